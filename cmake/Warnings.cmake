@@ -1,0 +1,10 @@
+# quarvel_warnings: the warning set every target of the project builds with.
+add_library(quarvel_warnings INTERFACE)
+target_compile_options(quarvel_warnings INTERFACE
+  $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion>
+  $<$<CXX_COMPILER_ID:MSVC>:/W4>)
+if(QUARVEL_WERROR)
+  target_compile_options(quarvel_warnings INTERFACE
+    $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Werror>
+    $<$<CXX_COMPILER_ID:MSVC>:/WX>)
+endif()

@@ -1,0 +1,45 @@
+#include "areas/AreaDefinition.h"
+
+#include "areas/CodePage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quarvel {
+
+std::string AreaDefinition::text(std::size_t offset) const
+{
+    const auto* begin = m_bytes.data() + offset;
+    const auto* end = std::find(begin, begin + kAreaTextFieldSize, std::uint8_t{0});
+    return std::string(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin));
+}
+
+void AreaDefinition::setText(std::size_t offset, std::string_view value)
+{
+    const std::size_t n = std::min(value.size(), kAreaTextMaxLength);
+    std::memcpy(m_bytes.data() + offset, value.data(), n);
+    m_bytes[offset + n] = 0;
+}
+
+AreaDefinition decodeAreaDefinition(const std::uint8_t* bytes)
+{
+    AreaRecordBytes raw;
+    std::memcpy(raw.data(), bytes, kAreaRecordSize);
+    return AreaDefinition(raw);
+}
+
+AreaRecordBytes encodeAreaDefinition(const AreaDefinition& definition) { return definition.bytes(); }
+
+bool isEmptyDefinition(const AreaDefinition& definition) { return definition.bytes()[0] == 0; }
+
+std::string areaDisplayName(const AreaDefinition& definition)
+{
+    return CodePages::active().oemToAnsi(definition.name());
+}
+
+void setAreaName(AreaDefinition& definition, std::string_view ansi)
+{
+    definition.setName(CodePages::active().ansiToOem(ansi));
+}
+
+}  // namespace quarvel

@@ -1,0 +1,134 @@
+#include "areas/AreaFile.h"
+
+#include "platform/FileSystem.h"
+
+#include <cstring>
+
+namespace quarvel {
+
+namespace {
+constexpr std::size_t kWindowRecords = 256;
+
+struct OpenMode {
+    FileAccess access;
+    FileShare share;
+    FileCreation creation;
+};
+
+OpenMode modeFor(AreaFileUse use)
+{
+    switch (use) {
+    case AreaFileUse::SaveTarget:
+        return {FileAccess::Write, FileShare::Exclusive, FileCreation::CreateOrTruncate};
+    case AreaFileUse::EditWrite:
+        return {FileAccess::Write, FileShare::Exclusive, FileCreation::OpenExisting};
+    case AreaFileUse::GlobalEdit:
+        return {FileAccess::ReadWrite, FileShare::DenyWrite, FileCreation::OpenExisting};
+    default:
+        return {FileAccess::Read, FileShare::DenyWrite, FileCreation::OpenExisting};
+    }
+}
+}  // namespace
+
+std::string areaFilePath(std::string_view systemDir) { return systemFilePath(systemDir, kAreaFileName); }
+
+AreaFile::AreaFile(SharedFile file, std::uint64_t length) : m_file(std::move(file)), m_length(length) {}
+
+Result<AreaFile> AreaFile::open(const std::string& path, AreaFileUse use)
+{
+    const OpenMode mode = modeFor(use);
+    auto file = SharedFile::open(path, mode.access, mode.share, mode.creation);
+    if (!file)
+        return file.status();
+    auto length = file->length();
+    if (!length)
+        return length.status();
+    return AreaFile(std::move(*file), *length);
+}
+
+Status AreaFile::fill(std::uint64_t offset)
+{
+    m_buffer.resize(kWindowRecords * kAreaRecordSize);
+    m_bufferStart = offset;
+    if (Status s = m_file.seek(offset); !s)
+        return s;
+    auto got = m_file.read(m_buffer.data(), m_buffer.size());
+    if (!got) {
+        m_buffer.clear();
+        return got.status();
+    }
+    m_buffer.resize(*got);
+    return Status::success();
+}
+
+Status AreaFile::readRecord(std::uint64_t index, AreaRecordBytes& record)
+{
+    const std::uint64_t offset = index * kAreaRecordSize;
+    const bool inWindow = offset >= m_bufferStart && offset + kAreaRecordSize <= m_bufferStart + m_buffer.size();
+    if (!inWindow) {
+        if (Status s = fill(offset); !s)
+            return s;
+        if (m_buffer.size() < kAreaRecordSize)
+            return Status::failure(fileErrorText("read", path(), "unexpected end of file"));
+    }
+    std::memcpy(record.data(), m_buffer.data() + (offset - m_bufferStart), kAreaRecordSize);
+    return Status::success();
+}
+
+Result<bool> AreaFile::readNextRecord(AreaRecordBytes& record)
+{
+    if (m_scanOffset + kAreaRecordSize > m_bufferStart + m_buffer.size() || m_scanOffset < m_bufferStart) {
+        if (Status s = fill(m_scanOffset); !s)
+            return s;
+        if (m_buffer.size() < kAreaRecordSize)
+            return false;
+    }
+    std::memcpy(record.data(), m_buffer.data() + (m_scanOffset - m_bufferStart), kAreaRecordSize);
+    m_scanOffset += kAreaRecordSize;
+    return true;
+}
+
+Status AreaFile::writeRecord(std::uint64_t index, const AreaRecordBytes& record)
+{
+    m_buffer.clear();  // the read-ahead window may hold the old bytes
+    if (Status s = m_file.seek(index * kAreaRecordSize); !s)
+        return s;
+    if (Status s = m_file.write(record.data(), record.size()); !s)
+        return s;
+    m_length = std::max(m_length, (index + 1) * kAreaRecordSize);
+    return Status::success();
+}
+
+Status AreaFile::appendRecord(const AreaRecordBytes& record)
+{
+    m_pending.insert(m_pending.end(), record.begin(), record.end());
+    m_length += kAreaRecordSize;
+    if (m_pending.size() >= kWindowRecords * kAreaRecordSize)
+        return writePending();
+    return Status::success();
+}
+
+Status AreaFile::writePending()
+{
+    if (m_pending.empty())
+        return Status::success();
+    Status s = m_file.write(m_pending.data(), m_pending.size());
+    m_pending.clear();
+    return s;
+}
+
+Status AreaFile::flush()
+{
+    if (Status s = writePending(); !s)
+        return s;
+    return m_file.flush();
+}
+
+Status AreaFile::close()
+{
+    Status pending = writePending();
+    Status closed = m_file.close();
+    return pending ? closed : pending;
+}
+
+}  // namespace quarvel

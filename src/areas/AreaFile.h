@@ -1,0 +1,63 @@
+#pragma once
+// One open use of QUARVEL.PRO, or of a file of its format (Save's QUARVEL.BIN).
+// Each use opens with the sharing mode the running BBS expects of it.
+#include "areas/AreaDefinition.h"
+#include "platform/Result.h"
+#include "platform/SharedFile.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarvel {
+
+inline constexpr std::string_view kAreaFileName = "QUARVEL.PRO";
+inline constexpr std::string_view kAreaTempFileName = "QUARVEL.BIN";
+
+enum class AreaFileUse {
+    Load,           // sequential read, deny writers
+    SaveSource,     // read by index, deny writers
+    SaveTarget,     // create or truncate, sequential write, exclusive
+    EditRead,       // one record by index, deny writers
+    EditWrite,      // one record in place, not truncated, exclusive
+    GlobalEdit,     // read and rewrite records in place, deny writers
+    Select,         // sequential read, deny writers
+    Index,          // sequential read, deny writers
+};
+
+std::string areaFilePath(std::string_view systemDir);
+
+class AreaFile {
+public:
+    static Result<AreaFile> open(const std::string& path, AreaFileUse use);
+
+    const std::string& path() const { return m_file.path(); }
+    std::uint64_t recordCount() const { return m_length / kAreaRecordSize; }
+
+    // Random access; a record that lies (partly) beyond the end is a failure.
+    Status readRecord(std::uint64_t index, AreaRecordBytes& record);
+    Status writeRecord(std::uint64_t index, const AreaRecordBytes& record);
+    // Sequential scan from record 0: gives false at the first short read.
+    Result<bool> readNextRecord(AreaRecordBytes& record);
+    // Sequential write (Save's new file); buffered until flush or close.
+    Status appendRecord(const AreaRecordBytes& record);
+    // Writes buffered records and flushes the file to the disk.
+    Status flush();
+    Status close();
+
+private:
+    explicit AreaFile(SharedFile file, std::uint64_t length);
+    Status fill(std::uint64_t offset);
+    Status writePending();
+
+    SharedFile m_file;
+    std::uint64_t m_length = 0;
+    std::uint64_t m_scanOffset = 0;
+    // Read-ahead window [m_bufferStart, m_bufferStart + m_buffer.size()).
+    std::vector<std::uint8_t> m_buffer;
+    std::uint64_t m_bufferStart = 0;
+    std::vector<std::uint8_t> m_pending;  // appended, not yet written
+};
+
+}  // namespace quarvel

@@ -1,0 +1,213 @@
+#include "areas/AreaList.h"
+
+#include <algorithm>
+
+namespace quarvel {
+
+AreaListEntry makeCloneOf(const AreaListEntry& source)
+{
+    AreaListEntry clone;
+    clone.text = source.text;
+    clone.sourceIndex = source.sourceIndex + kNewAreaTag;
+    clone.isClone = true;
+    if (source.isClone)
+        clone.cloneRecord = source.cloneRecord;
+    else if (source.sourceIndex < kNewAreaTag)
+        clone.cloneRecord = source.sourceIndex;
+    else
+        clone.cloneRecord = kNoRecord;  // the source is a new row
+    return clone;
+}
+
+std::optional<std::uint64_t> savedRecordIndex(const AreaListEntry& entry, std::uint64_t oldCount)
+{
+    std::uint64_t t = entry.sourceIndex;
+    if (entry.isClone) {
+        if (entry.cloneRecord == kNoRecord)
+            return std::nullopt;
+        t = entry.cloneRecord;
+    } else if (t > kNewAreaTag) {
+        t -= kNewAreaTag;
+    }
+    if (t < oldCount)
+        return t;
+    return std::nullopt;
+}
+
+void AreaList::addRow(AreaListEntry entry)
+{
+    if (entry.selected)
+        ++m_selectedCount;
+    m_rows.push_back(std::move(entry));
+    if (m_rows.size() == 1)
+        m_caret = 0;
+    if (m_observer)
+        m_observer->rowsInserted(count() - 1, 1);
+}
+
+void AreaList::insertRow(int row, AreaListEntry entry)
+{
+    row = std::clamp(row, 0, count());
+    entry.selected = false;
+    m_rows.insert(m_rows.begin() + row, std::move(entry));
+    if (m_rows.size() == 1)
+        m_caret = 0;
+    if (m_observer)
+        m_observer->rowsInserted(row, 1);
+}
+
+void AreaList::removeRow(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    if (m_rows[static_cast<std::size_t>(row)].selected)
+        --m_selectedCount;
+    m_rows.erase(m_rows.begin() + row);
+    clampCaret();
+    if (m_observer)
+        m_observer->rowsRemoved(row, 1);
+}
+
+void AreaList::reset()
+{
+    m_rows.clear();
+    m_selectedCount = 0;
+    m_caret = 0;
+    if (m_observer)
+        m_observer->listReset();
+}
+
+bool AreaList::reserve(std::size_t rows)
+{
+    try {
+        m_rows.reserve(rows);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+void AreaList::setSourceIndex(int row, std::uint32_t value)
+{
+    auto& e = m_rows[static_cast<std::size_t>(row)];
+    e.sourceIndex = value;
+    e.isClone = false;
+    e.cloneRecord = kNoRecord;
+    if (m_observer)
+        m_observer->rowsChanged(row, row);
+}
+
+void AreaList::setRowContent(int row, AreaListEntry content)
+{
+    auto& e = m_rows[static_cast<std::size_t>(row)];
+    content.selected = e.selected;
+    e = std::move(content);
+    if (m_observer)
+        m_observer->rowsChanged(row, row);
+}
+
+std::vector<int> AreaList::selectedRows() const
+{
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(m_selectedCount));
+    for (int i = 0; i < count() && static_cast<int>(rows.size()) < m_selectedCount; ++i) {
+        if (m_rows[static_cast<std::size_t>(i)].selected)
+            rows.push_back(i);
+    }
+    return rows;
+}
+
+int AreaList::firstSelectedRow() const
+{
+    if (m_selectedCount == 0)
+        return -1;
+    for (int i = 0; i < count(); ++i) {
+        if (m_rows[static_cast<std::size_t>(i)].selected)
+            return i;
+    }
+    return -1;
+}
+
+void AreaList::setSelected(int row, bool selected)
+{
+    if (row < 0 || row >= count())
+        return;
+    auto& e = m_rows[static_cast<std::size_t>(row)];
+    if (e.selected == selected)
+        return;
+    e.selected = selected;
+    m_selectedCount += selected ? 1 : -1;
+    if (m_observer)
+        m_observer->selectionChanged(row, row);
+}
+
+void AreaList::selectRange(int a, int b)
+{
+    const bool select = a <= b;
+    int lo = std::max(0, std::min(a, b));
+    int hi = std::min(count() - 1, std::max(a, b));
+    if (lo > hi)
+        return;
+    for (int i = lo; i <= hi; ++i) {
+        auto& e = m_rows[static_cast<std::size_t>(i)];
+        if (e.selected != select) {
+            e.selected = select;
+            m_selectedCount += select ? 1 : -1;
+        }
+    }
+    if (m_observer)
+        m_observer->selectionChanged(lo, hi);
+}
+
+void AreaList::setAllSelected(bool selected)
+{
+    if (m_rows.empty())
+        return;
+    selectRange(selected ? 0 : count() - 1, selected ? count() - 1 : 0);
+}
+
+void AreaList::setCaret(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    m_caret = row;
+    if (m_observer)
+        m_observer->caretChanged(row);
+}
+
+void AreaList::clampCaret()
+{
+    if (m_caret >= count())
+        m_caret = std::max(0, count() - 1);
+}
+
+void AreaList::replaceRows(std::vector<AreaListEntry> rows)
+{
+    const bool sameCount = rows.size() == m_rows.size();
+    m_rows = std::move(rows);
+    m_selectedCount = static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(),
+                                                     [](const AreaListEntry& e) { return e.selected; }));
+    clampCaret();
+    if (!m_observer)
+        return;
+    if (sameCount && !m_rows.empty()) {
+        // Rows only moved or changed: the view keeps its place.
+        m_observer->rowsChanged(0, count() - 1);
+        m_observer->selectionChanged(0, count() - 1);
+    } else {
+        m_observer->listReset();
+    }
+}
+
+void AreaList::renumber()
+{
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        m_rows[i].sourceIndex = static_cast<std::uint32_t>(i);
+        m_rows[i].isClone = false;
+        m_rows[i].cloneRecord = kNoRecord;
+    }
+    if (m_observer && !m_rows.empty())
+        m_observer->rowsChanged(0, count() - 1);
+}
+
+}  // namespace quarvel

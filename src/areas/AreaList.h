@@ -1,0 +1,97 @@
+#pragma once
+// The rows of the File Areas window: text and sourceIndex per row, plus the
+// selection and caret of an extended-selection list. The operations are those
+// of a list box, and each costs in proportion to what it changes. A view
+// bound to the list hears of every change through an AreaListObserver.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarvel {
+
+inline constexpr std::uint32_t kNewAreaTag = 32000;
+inline constexpr int kMaxAreas = 10000;
+inline constexpr std::uint32_t kNoRecord = 0xFFFFFFFFu;
+
+struct AreaListEntry {
+    std::string text;  // ANSI bytes, as shown, compared and sorted
+    std::uint32_t sourceIndex = 0;
+    // A clone carries sourceIndex = its source's + kNewAreaTag, and besides it
+    // the record Save copies for it: the record its source row stood for, or
+    // kNoRecord (an all-zero record) when the source was a new row. This keeps
+    // clones of row 0 and clones of clones apart from new rows.
+    bool isClone = false;
+    std::uint32_t cloneRecord = kNoRecord;
+    bool selected = false;
+};
+
+// A row that Save will write as a copy of what the source row stands for.
+AreaListEntry makeCloneOf(const AreaListEntry& source);
+// The record of a file of oldCount records that Save copies for this row, or
+// nothing when Save writes an all-zero record.
+std::optional<std::uint64_t> savedRecordIndex(const AreaListEntry& entry, std::uint64_t oldCount);
+
+class AreaListObserver {
+public:
+    virtual ~AreaListObserver() = default;
+    virtual void rowsInserted(int first, int count) = 0;
+    virtual void rowsRemoved(int first, int count) = 0;
+    virtual void rowsChanged(int first, int last) = 0;  // text or sourceIndex
+    virtual void listReset() = 0;
+    virtual void selectionChanged(int first, int last) = 0;
+    virtual void caretChanged(int row) = 0;
+};
+
+class AreaList {
+public:
+    int count() const { return static_cast<int>(m_rows.size()); }
+    bool empty() const { return m_rows.empty(); }
+
+    void addRow(AreaListEntry entry);              // appends; keeps its selected flag
+    void insertRow(int row, AreaListEntry entry);  // before row; inserted unselected
+    void removeRow(int row);
+    void reset();                                  // removes all rows
+    bool reserve(std::size_t rows);
+
+    const AreaListEntry& entry(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
+    const std::string& text(int row) const { return entry(row).text; }
+    std::uint32_t sourceIndex(int row) const { return entry(row).sourceIndex; }
+    void setSourceIndex(int row, std::uint32_t value);
+    // Replaces a row's text and source, keeping its selection.
+    void setRowContent(int row, AreaListEntry content);
+    const std::vector<AreaListEntry>& rows() const { return m_rows; }
+
+    int selectedCount() const { return m_selectedCount; }
+    std::vector<int> selectedRows() const;  // ascending
+    int firstSelectedRow() const;           // -1 when none
+    bool isSelected(int row) const { return entry(row).selected; }
+    void setSelected(int row, bool selected);
+    // a <= b selects rows a..b; a > b deselects rows b..a.
+    void selectRange(int a, int b);
+    void setAllSelected(bool selected);
+
+    // The caret is a row index; -1 only while the list is empty.
+    int caret() const { return m_rows.empty() ? -1 : m_caret; }
+    void setCaret(int row);
+
+    // Replaces every row at once (one reset for the view): for commands that
+    // compute their whole result, so that they stay linear.
+    void replaceRows(std::vector<AreaListEntry> rows);
+    // Sets every row's sourceIndex to its position.
+    void renumber();
+
+    void setObserver(AreaListObserver* observer) { m_observer = observer; }
+    AreaListObserver* observer() const { return m_observer; }
+
+private:
+    void clampCaret();
+
+    std::vector<AreaListEntry> m_rows;
+    int m_selectedCount = 0;
+    int m_caret = 0;
+    AreaListObserver* m_observer = nullptr;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,144 @@
+#include "areas/AreaListIo.h"
+
+#include "areas/AreaFile.h"
+#include "areas/CodePage.h"
+#include "platform/FileSystem.h"
+#include "res/Strings.h"
+
+namespace quarvel {
+
+namespace {
+
+std::string progressTextOf(const AreaRecordBytes& record)
+{
+    const AreaDefinition def(record);
+    if (isEmptyDefinition(def))
+        return std::string(kEmptyAreaProgressText);
+    return areaDisplayName(def);
+}
+
+void showError(UserPrompt& prompt, const std::string& caption, int stringId, std::string text)
+{
+    Message m;
+    m.stringId = stringId;
+    m.text = std::move(text);
+    m.caption = caption;
+    m.icon = MessageIcon::Error;
+    m.buttons = MessageButtons::Ok;
+    m.defaultAnswer = MessageAnswer::Ok;
+    prompt.show(m);
+}
+
+// Writes every row's record to target; the caller owns both files.
+Status writeRows(const AreaList& list, AreaFile& source, AreaFile& target, ProgressSink& progress)
+{
+    const std::uint64_t old = source.recordCount();
+    AreaRecordBytes record{};
+    for (const AreaListEntry& row : list.rows()) {
+        const auto index = savedRecordIndex(row, old);
+        if (index) {
+            if (Status s = source.readRecord(*index, record); !s)
+                return s;
+            progress.setText(progressTextOf(record));
+        } else {
+            record.fill(0);
+            progress.setText(kEmptyAreaProgressText);
+        }
+        if (Status s = target.appendRecord(record); !s)
+            return s;
+        progress.stepIt();
+    }
+    return target.flush();
+}
+
+}  // namespace
+
+Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress)
+{
+    auto file = AreaFile::open(areaFilePath(systemDir), AreaFileUse::Load);
+    if (!file)
+        return file.status();
+    const std::uint64_t n = file->recordCount();
+    std::vector<AreaListEntry> rows;
+    try {
+        rows.reserve(static_cast<std::size_t>(n));
+    } catch (const std::exception&) {
+        return Status::failure("Not enough memory for " + std::to_string(n) + " areas");
+    }
+    {
+        ProgressScope scope(progress, 0, static_cast<int>(n), 1);
+        AreaRecordBytes record{};
+        for (;;) {
+            auto more = file->readNextRecord(record);
+            if (!more)
+                return more.status();
+            if (!*more)
+                break;
+            const AreaDefinition def(record);
+            AreaListEntry row;
+            if (isEmptyDefinition(def)) {
+                progress.setText(kEmptyAreaProgressText);
+                row.text = std::string(kEmptyDefinitionText);
+            } else {
+                row.text = areaDisplayName(def);
+                progress.setText(row.text);
+            }
+            rows.push_back(std::move(row));
+            progress.stepIt();
+        }
+    }
+    (void)file->close();
+    if (list.empty()) {
+        list.replaceRows(std::move(rows));
+    } else {
+        for (auto& row : rows)
+            list.addRow(std::move(row));
+    }
+    renumberAreaList(list);
+    if (!list.empty()) {
+        list.setSelected(0, true);
+    }
+    return Status::success();
+}
+
+bool saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, UserPrompt& prompt,
+                  const std::string& caption)
+{
+    const std::string proPath = areaFilePath(systemDir);
+    const std::string binPath = systemFilePath(systemDir, kAreaTempFileName);
+    auto source = AreaFile::open(proPath, AreaFileUse::SaveSource);
+    if (!source) {
+        showError(prompt, caption, strings::kCannotOpenOriginal, loadString(strings::kCannotOpenOriginal));
+        return false;
+    }
+    auto target = AreaFile::open(binPath, AreaFileUse::SaveTarget);
+    if (!target) {
+        (void)source->close();
+        showError(prompt, caption, strings::kCannotCreateNew, loadString(strings::kCannotCreateNew));
+        return false;
+    }
+    Status written = Status::success();
+    {
+        ProgressScope scope(progress, 0, list.count(), 1);
+        written = writeRows(list, *source, *target, progress);
+    }
+    Status closed = target->close();
+    (void)source->close();
+    if (written && closed)
+        written = replaceFile(binPath, proPath);
+    else if (written)
+        written = closed;
+    if (!written) {
+        (void)removeFile(binPath);
+        showError(prompt, caption, -1,
+                  written.message() + ".\n\nThe areas were not saved; " + std::string(kAreaFileName) +
+                      " has not been changed.");
+        return false;
+    }
+    renumberAreaList(list);
+    return true;
+}
+
+void renumberAreaList(AreaList& list) { list.renumber(); }
+
+}  // namespace quarvel

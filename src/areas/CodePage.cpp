@@ -1,0 +1,177 @@
+#include "areas/CodePage.h"
+
+#include "areas/CodePageTables.h"
+
+#include <charconv>
+
+namespace quarvel {
+
+namespace t = codepage_tables;
+
+namespace {
+
+const char16_t* unicodeTable(int id)
+{
+    for (std::size_t i = 0; i < t::kPageCount; ++i) {
+        if (t::kPages[i].id == id)
+            return t::kPages[i].unicode;
+    }
+    return nullptr;
+}
+
+std::vector<int> pagesOf(bool oem)
+{
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < t::kPageCount; ++i) {
+        if (t::kPages[i].oem == oem)
+            ids.push_back(t::kPages[i].id);
+    }
+    return ids;
+}
+
+std::string mapBytes(std::string_view in, const unsigned char* table)
+{
+    std::string out(in.size(), '\0');
+    for (std::size_t i = 0; i < in.size(); ++i)
+        out[i] = static_cast<char>(table[static_cast<unsigned char>(in[i])]);
+    return out;
+}
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one code point; a malformed sequence yields U+FFFD and consumes one byte.
+char32_t nextCodePoint(std::string_view s, std::size_t& i)
+{
+    const auto b0 = static_cast<unsigned char>(s[i++]);
+    if (b0 < 0x80)
+        return b0;
+    int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) > s.size())
+        return 0xFFFD;
+    char32_t c = b0 & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+        if ((b & 0xC0) != 0x80)
+            return 0xFFFD;
+        c = (c << 6) | (b & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra);
+    return c;
+}
+
+CodePages& activeStorage()
+{
+    static CodePages pages = CodePages::make(CodePages::kDefaultOem, CodePages::kDefaultAnsi);
+    return pages;
+}
+
+}  // namespace
+
+CodePages CodePages::make(int oem, int ansi)
+{
+    CodePages pages;
+    for (std::size_t i = 0; i < t::kPairCount; ++i) {
+        if (t::kPairs[i].oem == oem && t::kPairs[i].ansi == ansi) {
+            pages.m_oem = oem;
+            pages.m_ansi = ansi;
+            pages.m_oemToAnsi = t::kPairs[i].oemToAnsi;
+            pages.m_ansiToOem = t::kPairs[i].ansiToOem;
+            pages.m_ansiUnicode = unicodeTable(ansi);
+        }
+    }
+    return pages;
+}
+
+const std::vector<int>& CodePages::knownOemPages()
+{
+    static const std::vector<int> ids = pagesOf(true);
+    return ids;
+}
+
+const std::vector<int>& CodePages::knownAnsiPages()
+{
+    static const std::vector<int> ids = pagesOf(false);
+    return ids;
+}
+
+const CodePages& CodePages::active() { return activeStorage(); }
+
+bool CodePages::setActive(int oem, int ansi)
+{
+    CodePages pages = make(oem, ansi);
+    if (!pages.valid())
+        return false;
+    activeStorage() = pages;
+    return true;
+}
+
+std::string CodePages::oemToAnsi(std::string_view oem) const { return mapBytes(oem, m_oemToAnsi); }
+
+std::string CodePages::ansiToOem(std::string_view ansi) const { return mapBytes(ansi, m_ansiToOem); }
+
+std::string CodePages::ansiToUtf8(std::string_view ansi) const
+{
+    std::string out;
+    out.reserve(ansi.size() * 2);
+    for (char ch : ansi)
+        appendUtf8(out, m_ansiUnicode[static_cast<unsigned char>(ch)]);
+    return out;
+}
+
+std::string CodePages::utf8ToAnsi(std::string_view utf8) const
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = nextCodePoint(utf8, i);
+        char byte = '?';
+        for (int b = 0; b < 256; ++b) {
+            if (m_ansiUnicode[b] == c && c != 0xFFFD) {
+                byte = static_cast<char>(b);
+                break;
+            }
+        }
+        out += byte;
+    }
+    return out;
+}
+
+bool parseCodePageSetting(std::string_view text, int& oem, int& ansi)
+{
+    auto parse = [](std::string_view s, int& v) {
+        const auto* end = s.data() + s.size();
+        auto [p, ec] = std::from_chars(s.data(), end, v);
+        return ec == std::errc() && p == end;
+    };
+    const auto comma = text.find(',');
+    int o = 0;
+    int a = ansi;
+    if (!parse(text.substr(0, comma), o))
+        return false;
+    if (comma != std::string_view::npos && !parse(text.substr(comma + 1), a))
+        return false;
+    if (!CodePages::make(o, a).valid())
+        return false;
+    oem = o;
+    ansi = a;
+    return true;
+}
+
+}  // namespace quarvel

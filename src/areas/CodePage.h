@@ -1,0 +1,49 @@
+#pragma once
+// Byte-for-byte conversions between the OEM (DOS) code page that the BBS stores
+// names in and the ANSI (Windows) code page the list shows and compares them in,
+// and between ANSI and UTF-8 for the screen and the command line.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarvel {
+
+class CodePages {
+public:
+    static constexpr int kDefaultOem = 437;
+    static constexpr int kDefaultAnsi = 1252;
+
+    // Gives nullptr-free pages; an unknown pair yields an invalid object (valid() false).
+    static CodePages make(int oem, int ansi);
+    static const std::vector<int>& knownOemPages();
+    static const std::vector<int>& knownAnsiPages();
+
+    // The pair in use by this process; the faces set it once from their setting.
+    static const CodePages& active();
+    static bool setActive(int oem, int ansi);
+
+    bool valid() const { return m_oemToAnsi != nullptr; }
+    int oemPage() const { return m_oem; }
+    int ansiPage() const { return m_ansi; }
+
+    // Both keep the length of the text; a character the other page lacks
+    // becomes a look-alike or '?'.
+    std::string oemToAnsi(std::string_view oem) const;
+    std::string ansiToOem(std::string_view ansi) const;
+
+    std::string ansiToUtf8(std::string_view ansi) const;
+    // One ANSI byte per code point; characters outside the page become '?'.
+    std::string utf8ToAnsi(std::string_view utf8) const;
+
+private:
+    int m_oem = 0;
+    int m_ansi = 0;
+    const unsigned char* m_oemToAnsi = nullptr;
+    const unsigned char* m_ansiToOem = nullptr;
+    const char16_t* m_ansiUnicode = nullptr;
+};
+
+// Parses a setting "OEM" or "OEM,ANSI" (for example "850" or "850,1252").
+bool parseCodePageSetting(std::string_view text, int& oem, int& ansi);
+
+}  // namespace quarvel

@@ -1,0 +1,131 @@
+#include "platform/FileSystem.h"
+
+#include "platform/SharedFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace quarvel {
+
+namespace {
+bool isSeparator(char c)
+{
+#ifdef _WIN32
+    return c == '\\' || c == '/';
+#else
+    return c == '/' || c == '\\';
+#endif
+}
+constexpr char kSeparator =
+#ifdef _WIN32
+    '\\';
+#else
+    '/';
+#endif
+}  // namespace
+
+std::string nativePath(std::string_view stored)
+{
+    std::string path(stored);
+#ifndef _WIN32
+    for (char& c : path) {
+        if (c == '\\')
+            c = '/';
+    }
+#endif
+    return path;
+}
+
+std::string systemFilePath(std::string_view systemDir, std::string_view fileName)
+{
+    std::string path = nativePath(systemDir);
+    if (path.empty() || !isSeparator(path.back()))
+        path += kSeparator;
+    path += fileName;
+    return path;
+}
+
+#ifdef _WIN32
+
+std::wstring widePath(const std::string& utf8)
+{
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+    return wide;
+}
+
+bool isDirectory(const std::string& path)
+{
+    const DWORD a = GetFileAttributesW(widePath(path).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool fileExists(const std::string& path)
+{
+    const DWORD a = GetFileAttributesW(widePath(path).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+Status replaceFile(const std::string& source, const std::string& target)
+{
+    if (!MoveFileExW(widePath(source).c_str(), widePath(target).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return Status::failure(fileErrorText("replace", target, "error " + std::to_string(GetLastError())));
+    return Status::success();
+}
+
+Status removeFile(const std::string& path)
+{
+    if (!DeleteFileW(widePath(path).c_str()))
+        return Status::failure(fileErrorText("delete", path, "error " + std::to_string(GetLastError())));
+    return Status::success();
+}
+
+#else
+
+bool isDirectory(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool fileExists(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+Status replaceFile(const std::string& source, const std::string& target)
+{
+    if (std::rename(source.c_str(), target.c_str()) != 0)
+        return Status::failure(fileErrorText("replace", target, std::strerror(errno)));
+    // Make the new directory entry durable too.
+    const auto slash = target.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)fsync(fd);
+        ::close(fd);
+    }
+    return Status::success();
+}
+
+Status removeFile(const std::string& path)
+{
+    if (std::remove(path.c_str()) != 0)
+        return Status::failure(fileErrorText("delete", path, std::strerror(errno)));
+    return Status::success();
+}
+
+#endif
+
+}  // namespace quarvel

@@ -1,0 +1,30 @@
+#pragma once
+// Paths and whole-file operations of the platform layer.
+#include "platform/Result.h"
+
+#include <string>
+#include <string_view>
+
+namespace quarvel {
+
+// systemDir joined to a file name with one separator. The BBS's own paths use
+// backslashes; on POSIX they are turned into slashes (see nativePath).
+std::string systemFilePath(std::string_view systemDir, std::string_view fileName);
+
+// A path as stored in a record or typed by the user, made usable on this
+// platform: on POSIX every backslash becomes a slash; elsewhere unchanged.
+std::string nativePath(std::string_view stored);
+
+bool isDirectory(const std::string& path);
+bool fileExists(const std::string& path);
+
+// Replaces target by source in one atomic step (rename over the target) and
+// makes the rename durable. On failure target is as it was.
+Status replaceFile(const std::string& source, const std::string& target);
+Status removeFile(const std::string& path);
+
+#ifdef _WIN32
+std::wstring widePath(const std::string& utf8);
+#endif
+
+}  // namespace quarvel

@@ -1,0 +1,52 @@
+#pragma once
+// The five calls of a progress window, as the long passes over all areas make
+// them: create, range, step, then a text and a step per item, then destroy.
+// The desktop implements it with its progress windows, the command line with
+// a terminal bar, tests with a recorder.
+#include <string_view>
+
+namespace quarvel {
+
+class ProgressSink {
+public:
+    virtual ~ProgressSink() = default;
+    // Shows the window and disables its owner; false when there is no window
+    // (later calls are then harmless).
+    virtual bool create() = 0;
+    virtual void setRange(int low, int high) = 0;
+    virtual int setStep(int step) = 0;       // gives the previous step
+    virtual void setText(std::string_view ansiText) = 0;
+    virtual int stepIt() = 0;                // gives the position before the step
+    virtual void destroy() = 0;              // closes the window, enables the owner
+};
+
+// Does nothing: for callers that want no progress.
+class NullProgress final : public ProgressSink {
+public:
+    bool create() override { return false; }
+    void setRange(int, int) override {}
+    int setStep(int) override { return 0; }
+    void setText(std::string_view) override {}
+    int stepIt() override { return 0; }
+    void destroy() override {}
+};
+
+// Creates a sink on construction and destroys it on every way out of a scope.
+class ProgressScope {
+public:
+    ProgressScope(ProgressSink& sink, int low, int high, int step = 1) : m_sink(sink)
+    {
+        m_sink.create();
+        m_sink.setRange(low, high);
+        m_sink.setStep(step);
+    }
+    ~ProgressScope() { m_sink.destroy(); }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+    ProgressSink* operator->() { return &m_sink; }
+
+private:
+    ProgressSink& m_sink;
+};
+
+}  // namespace quarvel

@@ -1,0 +1,281 @@
+#include "platform/SharedFile.h"
+
+#include "platform/FileSystem.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace quarvel {
+
+std::string fileErrorText(const std::string& verb, const std::string& path, const std::string& reason)
+{
+    return "Cannot " + verb + " " + path + ": " + reason;
+}
+
+SharedFile::SharedFile(SharedFile&& other) noexcept : m_path(std::move(other.m_path))
+{
+#ifdef _WIN32
+    m_handle = other.m_handle;
+    other.m_handle = nullptr;
+#else
+    m_fd = other.m_fd;
+    other.m_fd = -1;
+#endif
+}
+
+SharedFile& SharedFile::operator=(SharedFile&& other) noexcept
+{
+    if (this != &other) {
+        (void)close();
+        m_path = std::move(other.m_path);
+#ifdef _WIN32
+        m_handle = other.m_handle;
+        other.m_handle = nullptr;
+#else
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+#endif
+    }
+    return *this;
+}
+
+SharedFile::~SharedFile() { (void)close(); }
+
+#ifdef _WIN32
+
+namespace {
+std::string lastErrorText()
+{
+    const DWORD code = GetLastError();
+    if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
+        return "the file is in use by another program";
+    char* text = nullptr;
+    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string result = text ? text : "unknown error";
+    LocalFree(text);
+    while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == '.'))
+        result.pop_back();
+    return result;
+}
+}  // namespace
+
+Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, FileShare share,
+                                    FileCreation creation)
+{
+    DWORD desired = 0;
+    if (access != FileAccess::Write)
+        desired |= GENERIC_READ;
+    if (access != FileAccess::Read)
+        desired |= GENERIC_WRITE;
+    const DWORD shareMode = share == FileShare::DenyWrite ? FILE_SHARE_READ : 0;
+    const DWORD disposition = creation == FileCreation::CreateOrTruncate ? CREATE_ALWAYS : OPEN_EXISTING;
+    const std::wstring wide = widePath(path);
+    HANDLE h = CreateFileW(wide.c_str(), desired, shareMode, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return Status::failure(fileErrorText("open", path, lastErrorText()));
+    SharedFile file;
+    file.m_path = path;
+    file.m_handle = h;
+    return file;
+}
+
+bool SharedFile::isOpen() const { return m_handle != nullptr; }
+
+Result<std::uint64_t> SharedFile::length() const
+{
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(m_handle, &size))
+        return Status::failure(fileErrorText("read", m_path, lastErrorText()));
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+Status SharedFile::seek(std::uint64_t offset)
+{
+    LARGE_INTEGER pos;
+    pos.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(m_handle, pos, nullptr, FILE_BEGIN))
+        return Status::failure(fileErrorText("seek in", m_path, lastErrorText()));
+    return Status::success();
+}
+
+Result<std::size_t> SharedFile::read(void* buffer, std::size_t size)
+{
+    std::size_t total = 0;
+    while (total < size) {
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size - total, 1u << 30));
+        if (!ReadFile(m_handle, static_cast<char*>(buffer) + total, want, &got, nullptr))
+            return Status::failure(fileErrorText("read", m_path, lastErrorText()));
+        if (got == 0)
+            break;
+        total += got;
+    }
+    return total;
+}
+
+Status SharedFile::write(const void* buffer, std::size_t size)
+{
+    std::size_t total = 0;
+    while (total < size) {
+        DWORD put = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size - total, 1u << 30));
+        if (!WriteFile(m_handle, static_cast<const char*>(buffer) + total, want, &put, nullptr) || put == 0)
+            return Status::failure(fileErrorText("write", m_path, lastErrorText()));
+        total += put;
+    }
+    return Status::success();
+}
+
+Status SharedFile::flush()
+{
+    if (!FlushFileBuffers(m_handle))
+        return Status::failure(fileErrorText("write", m_path, lastErrorText()));
+    return Status::success();
+}
+
+Status SharedFile::close()
+{
+    if (m_handle == nullptr)
+        return Status::success();
+    const BOOL ok = CloseHandle(m_handle);
+    m_handle = nullptr;
+    if (!ok)
+        return Status::failure(fileErrorText("close", m_path, lastErrorText()));
+    return Status::success();
+}
+
+#else
+
+namespace {
+std::string errnoText(int err) { return std::strerror(err); }
+
+// Locks the whole file, now or never: a held conflicting lock is a sharing violation.
+bool lockWholeFile(int fd, short type, int& err)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    if (fcntl(fd, F_OFD_SETLK, &lock) == 0)
+        return true;
+    err = errno;
+    return false;
+}
+}  // namespace
+
+Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, FileShare share,
+                                    FileCreation creation)
+{
+    int flags = O_CLOEXEC;
+    flags |= access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
+    if (creation == FileCreation::CreateOrTruncate)
+        flags |= O_CREAT;  // truncated only once the lock is held
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0)
+        return Status::failure(fileErrorText("open", path, errnoText(errno)));
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return Status::failure(fileErrorText("open", path, std::strerror(EISDIR)));
+    }
+    // Writing denies other writers whatever the share mode asks, as a share
+    // mode does: another deny-write holder would refuse this open.
+    const short type = (share == FileShare::Exclusive || access != FileAccess::Read) ? F_WRLCK : F_RDLCK;
+    int err = 0;
+    if (!lockWholeFile(fd, type, err)) {
+        ::close(fd);
+        const std::string reason = (err == EAGAIN || err == EACCES) ? "the file is in use by another program"
+                                                                     : std::strerror(err);
+        return Status::failure(fileErrorText("open", path, reason));
+    }
+    if (creation == FileCreation::CreateOrTruncate && ftruncate(fd, 0) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return Status::failure(fileErrorText("create", path, std::strerror(e)));
+    }
+    SharedFile file;
+    file.m_path = path;
+    file.m_fd = fd;
+    return file;
+}
+
+bool SharedFile::isOpen() const { return m_fd >= 0; }
+
+Result<std::uint64_t> SharedFile::length() const
+{
+    struct stat st {};
+    if (fstat(m_fd, &st) != 0)
+        return Status::failure(fileErrorText("read", m_path, std::strerror(errno)));
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+Status SharedFile::seek(std::uint64_t offset)
+{
+    if (lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) < 0)
+        return Status::failure(fileErrorText("seek in", m_path, std::strerror(errno)));
+    return Status::success();
+}
+
+Result<std::size_t> SharedFile::read(void* buffer, std::size_t size)
+{
+    std::size_t total = 0;
+    while (total < size) {
+        const ssize_t got = ::read(m_fd, static_cast<char*>(buffer) + total, size - total);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return Status::failure(fileErrorText("read", m_path, std::strerror(errno)));
+        }
+        if (got == 0)
+            break;
+        total += static_cast<std::size_t>(got);
+    }
+    return total;
+}
+
+Status SharedFile::write(const void* buffer, std::size_t size)
+{
+    std::size_t total = 0;
+    while (total < size) {
+        const ssize_t put = ::write(m_fd, static_cast<const char*>(buffer) + total, size - total);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
+        }
+        total += static_cast<std::size_t>(put);
+    }
+    return Status::success();
+}
+
+Status SharedFile::flush()
+{
+    if (fsync(m_fd) != 0)
+        return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
+    return Status::success();
+}
+
+Status SharedFile::close()
+{
+    if (m_fd < 0)
+        return Status::success();
+    const int rc = ::close(m_fd);
+    const int err = errno;
+    m_fd = -1;
+    if (rc != 0)
+        return Status::failure(fileErrorText("close", m_path, std::strerror(err)));
+    return Status::success();
+}
+
+#endif
+
+}  // namespace quarvel

@@ -1,0 +1,3 @@
+target_sources(quarvel_core PRIVATE
+  platform/FileSystem.cpp
+  platform/SharedFile.cpp)

@@ -1,0 +1,91 @@
+#pragma once
+// Ids of the resources: windows (templates), controls, commands, menus,
+// images and animation clips. String numbers are in res/Strings.h.
+
+namespace quarvel::ids {
+
+// Templates and menus
+inline constexpr int kLauncherTemplate = 102;
+inline constexpr int kWorkingTemplate = 103;
+inline constexpr int kAreaEditorTemplate = 129;
+inline constexpr int kAreaEditorMenu = 130;
+inline constexpr int kAreaContextMenu = 143;
+inline constexpr int kSortPopupMenu = 184;
+inline constexpr int kSortingTemplate = 186;
+
+// Images and clips
+inline constexpr int kLauncherIcon = 128;
+inline constexpr int kToolBarBitmap = 173;
+inline constexpr int kWorkingClip = 181;
+inline constexpr int kSortingClip = 188;
+
+// Launcher controls and commands
+inline constexpr int kLauncherEditAreas = 1004;
+inline constexpr int kLauncherBuildIndex = 1008;
+inline constexpr int kLauncherExit = 1011;
+inline constexpr int kSysCommandAbout = 16;
+
+// Progress windows
+inline constexpr int kWorkingProgress = 1003;
+inline constexpr int kWorkingPercent = 1004;
+inline constexpr int kWorkingText = 1005;
+inline constexpr int kWorkingAnimation = 1105;
+inline constexpr int kSortingProgress = 1123;
+inline constexpr int kSortingAnimation = 1124;
+
+// File Areas window controls
+inline constexpr int kAreaList = 1012;
+inline constexpr int kToolBarFrame = 1093;
+inline constexpr int kToolBar = 173;
+inline constexpr int kButtonEdit = 1016;
+inline constexpr int kButtonGlobal = 1024;
+inline constexpr int kButtonFind = 1027;
+inline constexpr int kButtonSave = 1030;
+inline constexpr int kButtonMove = 1031;
+inline constexpr int kButtonSwap = 1033;
+inline constexpr int kButtonSort = 1034;
+inline constexpr int kButtonExit = 1011;
+
+// Menu 130
+inline constexpr int kCmdSave = 32771;
+inline constexpr int kCmdReload = 32772;
+inline constexpr int kCmdExit = 32773;
+inline constexpr int kCmdFind = 32774;
+inline constexpr int kCmdInsertEmpty = 32777;
+inline constexpr int kCmdDelete = 32778;
+inline constexpr int kCmdClear = 32779;
+inline constexpr int kCmdEditCurrent = 32780;
+inline constexpr int kCmdMoveSelected = 32782;
+inline constexpr int kCmdClone = 32794;
+inline constexpr int kCmdSwap = 32796;
+inline constexpr int kCmdPack = 32797;
+inline constexpr int kCmdSelectByGroup = 32798;
+inline constexpr int kCmdSelectByLevel = 32799;
+inline constexpr int kCmdSelectByType = 32800;
+inline constexpr int kCmdAbout = 32804;
+inline constexpr int kCmdGlobal = 32805;
+inline constexpr int kCmdSelectAll = 32807;
+inline constexpr int kCmdUnselectAll = 32808;
+inline constexpr int kCmdStardate = 32809;
+inline constexpr int kCmdMoveUp = 32810;
+inline constexpr int kCmdMoveDown = 32811;
+inline constexpr int kCmdTipOfTheDay = 32827;
+inline constexpr int kCmdSortAscending = 32835;
+inline constexpr int kCmdSortDescending = 32836;
+
+// Context menu 143
+inline constexpr int kCtxInsert = 32812;
+inline constexpr int kCtxDelete = 32818;
+inline constexpr int kCtxClear = 32819;
+inline constexpr int kCtxProperties = 32820;
+inline constexpr int kCtxClone = 32821;
+
+// Tool bar (image i of bitmap 173 goes with command 32828 + i)
+inline constexpr int kTbMoveUp = 32828;
+inline constexpr int kTbMoveDown = 32829;
+inline constexpr int kTbInsert = 32830;
+inline constexpr int kTbDelete = 32831;
+inline constexpr int kTbClone = 32832;
+inline constexpr int kTbClear = 32833;
+
+}  // namespace quarvel::ids

@@ -1,0 +1,74 @@
+#include "support/TempDir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace quarvel::test {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir()
+{
+    std::string pattern = (fs::temp_directory_path() / "quarvel-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    m_path = pattern;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(m_path, ec);
+}
+
+void TempDir::write(const std::string& name, const std::string& bytes) const
+{
+    std::ofstream out(file(name), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TempDir::read(const std::string& name) const
+{
+    std::ifstream in(file(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool TempDir::exists(const std::string& name) const { return fs::exists(file(name)); }
+
+AreaRecordBytes makeRecord(const std::string& oemName, const std::string& listingPath, std::uint8_t seed)
+{
+    AreaRecordBytes bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>((i * 7 + seed * 31 + 1) & 0xFF);
+    AreaDefinition def(bytes);
+    def.setName(oemName);
+    if (oemName.empty())
+        def.bytes()[0] = 0;
+    def.setListingPath(listingPath);
+    return def.bytes();
+}
+
+std::string recordsToBytes(const std::vector<AreaRecordBytes>& records)
+{
+    std::string out;
+    for (const auto& r : records)
+        out.append(reinterpret_cast<const char*>(r.data()), r.size());
+    return out;
+}
+
+std::string writeAreaFile(const TempDir& dir, const std::vector<std::string>& names)
+{
+    std::vector<AreaRecordBytes> records;
+    std::uint8_t seed = 1;
+    for (const auto& n : names)
+        records.push_back(makeRecord(n, "", seed++));
+    const std::string bytes = recordsToBytes(records);
+    dir.write("QUARVEL.PRO", bytes);
+    return bytes;
+}
+
+}  // namespace quarvel::test

@@ -1,0 +1,36 @@
+#pragma once
+// A fresh directory per test, removed afterwards, with byte-level file helpers.
+#include "areas/AreaDefinition.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quarvel::test {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+
+private:
+    std::string m_path;
+};
+
+// A record with the given OEM name and listing path; every other byte is a
+// pattern derived from seed, so that lost or moved bytes show.
+AreaRecordBytes makeRecord(const std::string& oemName, const std::string& listingPath = "", std::uint8_t seed = 1);
+std::string recordsToBytes(const std::vector<AreaRecordBytes>& records);
+// Writes QUARVEL.PRO with one record per name ("" gives an empty definition).
+std::string writeAreaFile(const TempDir& dir, const std::vector<std::string>& names);
+
+}  // namespace quarvel::test
