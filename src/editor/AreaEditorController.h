@@ -1,0 +1,164 @@
+#pragma once
+// The File Areas window without its pixels: the area list with selection and
+// caret, the dirty flag, the find and anchor state, and every command of the
+// window. The Qt window (and the command line's script) drive exactly this;
+// the window only shows what the controller decides.
+#include "areas/AreaList.h"
+#include "platform/ProgressSink.h"
+#include "platform/UserPrompt.h"
+
+#include <memory>
+#include <string>
+
+namespace quarvel {
+
+// Which buttons are enabled and which menu items of menu 130 are grayed, as
+// the selection-state rule leaves them. The window applies it as it stands.
+struct SelectionState {
+    bool editButton = true;      // 1016
+    bool globalButton = false;   // 1024
+    bool moveButton = false;     // 1031
+    bool sortButton = false;     // 1034
+    bool swapButton = false;     // 1033
+    bool menuEditCurrent = true;     // 32780
+    bool menuClone = true;           // 32794
+    bool menuMoveUp = true;          // 32810
+    bool menuMoveDown = true;        // 32811
+    bool menuGlobal = false;         // 32805
+    bool menuSwap = false;           // 32796
+    bool menuMoveSelected = false;   // 32782
+    bool menuSortAscending = false;  // 32835
+    bool menuSortDescending = false; // 32836
+
+    // The state of a button (control id) or menu item (command id); ids the
+    // rule does not govern are always enabled.
+    bool isEnabled(int id) const;
+    bool operator==(const SelectionState&) const = default;
+};
+
+// One Find Next (or the closing) as the Find window reports it.
+struct FindRequest {
+    std::string text;  // ANSI bytes, as typed
+    bool down = true;
+    bool matchCase = false;
+    bool terminating = false;
+};
+
+// What the window does for the controller besides showing the list.
+class AreaEditorView {
+public:
+    virtual ~AreaEditorView() = default;
+    virtual void focusList() = 0;                 // the keys act on the list again
+    virtual void scrollToRow(int row) = 0;        // make the row visible
+    virtual void applySelectionState(const SelectionState& state) = 0;
+    virtual void showFindWindow() = 0;            // a new Find window: empty text, Down, case off
+    virtual void closeFindWindow() = 0;
+    virtual void closeWindow() = 0;               // Exit: end the window's modal loop
+};
+
+// Makes the progress windows of the long commands, owned by the window.
+class ProgressFactory {
+public:
+    virtual ~ProgressFactory() = default;
+    virtual std::unique_ptr<ProgressSink> makeWorking() = 0;  // Load, Save
+    virtual std::unique_ptr<ProgressSink> makeSorting() = 0;  // the sorted move
+};
+
+// The program-wide memory of the Find window: it outlives the File Areas window.
+struct FindMemory {
+    std::string lastFindText;
+};
+
+struct AreaEditorServices {
+    UserPrompt& prompt;
+    ProgressFactory& progress;
+    AreaEditorView& view;
+    FindMemory& findMemory;
+};
+
+class AreaEditorController {
+public:
+    AreaEditorController(std::string systemDir, AreaEditorServices services);
+
+    // Opening: state reset, then Load (its failure is silent).
+    void open();
+
+    AreaList& list() { return m_list; }
+    const AreaList& list() const { return m_list; }
+    bool dirty() const { return m_dirty; }
+    bool findDialogOpen() const { return m_findDialogOpen; }
+    int findPosition() const { return m_findPosition; }
+    int anchorIndex() const { return m_anchorIndex; }
+    const std::string& messageCaption() const { return m_messageCaption; }
+    const std::string& systemDir() const { return m_systemDir; }
+    const SelectionState& selectionState() const { return m_selectionState; }
+
+    // A change of the selection made by the user (mouse or keyboard), already
+    // applied to list(): runs the selection-state rule.
+    void userChangedSelection();
+    // The two clicks of an extended-selection list, for callers without a
+    // list view of their own (the script): each ends in userChangedSelection().
+    void clickRow(int row);      // select only row, caret to row
+    void ctrlClickRow(int row);  // toggle row, caret to row
+
+    // Runs the command of a menu item, button, tool bar button or context
+    // menu item by id; false for an id this window does not know.
+    bool runCommand(int id);
+
+    // Commands
+    void save();
+    void reload();
+    void exit();
+    void selectAll();
+    void unselectAll();
+    void updateSelectionState();
+    bool askSaveFirst();
+    void insertEmptyArea();
+    void deleteSelectedAreas();
+    void clearSelectedAreas();
+    void cloneCurrentArea();
+    void packAllAreas();
+    void moveAreaUp();
+    void moveAreaDown();
+    void swapTwoAreas();
+    void moveSelectedAreas();
+    void sortedMoveSelected(bool ascending);
+    void openFindWindow();
+    int findNextMatch(const FindRequest& request);
+    // A key pressed on the list: -2 when it was one of the list's command keys
+    // (the list then does nothing more), -1 for the list's own handling.
+    int handleListKey(int virtualKey);
+    void showStardate();
+
+    // Context menu 143: whether Clone and Properties are enabled right now.
+    bool contextItemEnabled(int commandId) const;
+
+private:
+    // (the implementation's members)
+    std::string m_systemDir;
+    AreaEditorServices m_services;
+    AreaList m_list;
+    bool m_dirty = false;
+    bool m_findDialogOpen = false;
+    int m_findPosition = -1;
+    int m_anchorIndex = -1;
+    std::string m_messageCaption;
+    SelectionState m_selectionState;
+};
+
+// Virtual keys of the list's key table.
+inline constexpr int kVkBack = 0x08;
+inline constexpr int kVkReturn = 0x0D;
+inline constexpr int kVkInsert = 0x2D;
+inline constexpr int kVkDelete = 0x2E;
+
+struct LocalDateTime {
+    int year;       // four digits
+    int dayOfYear;  // 0 for 1 January
+    int hour;
+    int minute;
+    int second;
+};
+std::string formatStardate(const LocalDateTime& when);
+
+}  // namespace quarvel
