@@ -1,0 +1,39 @@
+#pragma once
+// FILESIDX.VK opened for one build: created or truncated, write-only, denying
+// other writers. Entries are gathered and written in large blocks; the file
+// always holds whole entries only: when a write fails (a full disk, a file
+// size limit) the file is cut back to its last whole entry.
+#include "index/FileIndexEntry.h"
+#include "platform/Result.h"
+#include "platform/SharedFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quarvel {
+
+class IndexWriter {
+public:
+    static Result<IndexWriter> create(const std::string& path);
+
+    const std::string& path() const { return m_file.path(); }
+    std::uint64_t entries() const { return m_entries; }
+
+    Status append(const FileIndexEntry& entry);
+    // Writes what is gathered and closes the file.
+    Status close();
+
+private:
+    explicit IndexWriter(SharedFile file);
+    Status writePending();
+    void cutToWholeEntries();
+
+    SharedFile m_file;
+    std::vector<std::uint8_t> m_pending;
+    std::uint64_t m_written = 0; // bytes known to be in the file
+    std::uint64_t m_entries = 0;
+    Status m_failure = Status::success(); // the first write error, sticky
+};
+
+} // namespace quarvel
