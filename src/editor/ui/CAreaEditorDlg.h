@@ -1,0 +1,86 @@
+#pragma once
+// The File Areas window: the template's controls, menu 130, the tool bar, the
+// context menu and the sort popup around the area list. Every command goes to
+// the AreaEditorController; this class only shows what the controller decides.
+//
+// The window opens the list (Load) when it is first shown, so that the
+// progress window of Load has a visible owner: `dlg.exec()` (or show()) loads.
+// The class lives in quarvel::ui, like the other windows.
+#include "editor/AreaEditorController.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <string>
+
+class QListView;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace quarvel::ui {
+class AreaListModel;
+class AreaListBinding;
+class CAreaToolBar;
+class CFindDlg;
+} // namespace quarvel::ui
+
+namespace quarvel::ui {
+
+class CAreaEditorDlg : public QDialog, private AreaEditorView, private ProgressFactory {
+    Q_OBJECT
+public:
+    CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, QWidget* parent = nullptr);
+    ~CAreaEditorDlg() override;
+
+    AreaEditorController& controller() { return *m_controller; }
+    QListView* listView() const { return m_listView; }
+    CFindDlg* findWindow() const { return m_findDlg; }
+    QMenu* contextMenu() const { return m_contextMenu; }
+    QMenu* sortPopup() const { return m_sortPopup; }
+
+    // The context menu as it shows now (Clone, Properties set by the
+    // selection) and where the sort popup opens, for the mouse and for tests.
+    void prepareContextMenu();
+    QPoint sortPopupPosition() const;
+
+public slots:
+    void reject() override; // Esc and the close box run Exit
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // AreaEditorView
+    void focusList() override;
+    void scrollToRow(int row) override;
+    void applySelectionState(const SelectionState& state) override;
+    void showFindWindow() override;
+    void closeFindWindow() override;
+    void closeWindow() override;
+    // ProgressFactory
+    std::unique_ptr<ProgressSink> makeWorking() override;
+    std::unique_ptr<ProgressSink> makeSorting() override;
+
+    void buildControls();
+    void buildMenuBar();
+    void buildPopupMenus();
+    void runCommand(int id);
+    void showSortPopup();
+    void showContextMenu(const QPoint& viewportPos);
+
+    std::unique_ptr<UserPrompt> m_prompt; // a QtPrompt over this window
+    std::unique_ptr<AreaEditorController> m_controller;
+    AreaListModel* m_model = nullptr;
+    AreaListBinding* m_binding = nullptr;
+    QListView* m_listView = nullptr;
+    CAreaToolBar* m_toolBar = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* m_contextMenu = nullptr;
+    QMenu* m_sortPopup = nullptr;
+    CFindDlg* m_findDlg = nullptr;
+    bool m_opened = false;
+};
+
+} // namespace quarvel::ui
