@@ -1,0 +1,23 @@
+#pragma once
+// The program's images, built from sources in tools/images into the resource
+// file. Image i of the tool bar strip goes with command ids::kTbMoveUp + i.
+#include <QIcon>
+#include <QPixmap>
+
+namespace quarvel::ui {
+
+inline constexpr const char* kLauncherIconPath = ":/quarvel/launcher.png";       // 32x32, icon 128
+inline constexpr const char* kAboutIconPath = ":/quarvel/about.png";             // 32x32
+inline constexpr const char* kToolBarStripPath = ":/quarvel/toolbar.png";        // 96x15, bitmap 173
+inline constexpr const char* kSplashPath = ":/quarvel/splash.png";               // 520x317
+inline constexpr const char* kTipPicturePath = ":/quarvel/tip.png";              // 40x53
+inline constexpr int kToolBarImageWidth = 16;
+inline constexpr int kToolBarImageHeight = 15;
+inline constexpr int kToolBarImageCount = 6;
+
+QPixmap loadPixmap(const char* path);
+QIcon loadIcon(const char* path);
+// Image `index` (0..5) of the tool bar strip.
+QPixmap toolBarImage(int index);
+
+}  // namespace quarvel::ui
