@@ -7,6 +7,8 @@
 #include <QDialog>
 
 class QProgressBar;
+namespace quarvel::ui {
+
 class CAnimationLabel;
 
 class CSortingDlg : public QDialog, public quarvel::ProgressSink {
@@ -38,3 +40,8 @@ private:
     QProgressBar* m_bar = nullptr;
     CAnimationLabel* m_animation = nullptr;
 };
+
+}  // namespace quarvel::ui
+
+// Reachable by the bare name too, as the contract names it.
+using quarvel::ui::CSortingDlg;

@@ -8,6 +8,8 @@
 
 class QLabel;
 class QProgressBar;
+namespace quarvel::ui {
+
 class CAnimationLabel;
 
 class CWorkingDlg : public QDialog, public quarvel::ProgressSink {
@@ -44,3 +46,8 @@ private:
     QProgressBar* m_bar = nullptr;
     CAnimationLabel* m_animation = nullptr;
 };
+
+}  // namespace quarvel::ui
+
+// Reachable by the bare name too, as the contract names it.
+using quarvel::ui::CWorkingDlg;

@@ -9,6 +9,8 @@
 class QDialog;
 class QWidget;
 
+namespace quarvel::ui {
+
 class ProgressWindow {
 public:
     static constexpr qint64 kDrainIntervalMs = 15;
@@ -33,3 +35,5 @@ private:
     bool m_open = false;
     QElapsedTimer m_sinceDrain;
 };
+
+}  // namespace quarvel::ui

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace quarvel::ui {
+
 class QtPrompt : public quarvel::UserPrompt {
 public:
     explicit QtPrompt(QWidget* parent);
@@ -22,3 +24,8 @@ public:
 private:
     QWidget* m_parent;
 };
+
+}  // namespace quarvel::ui
+
+// Reachable by the bare name too, as the contract names it.
+using quarvel::ui::QtPrompt;
