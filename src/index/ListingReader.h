@@ -31,12 +31,15 @@ public:
 
 private:
     Status fill();
+    bool haveBytes(); // false at the end, or on a read error (kept in m_failure)
 
     SharedFile m_file;
     std::vector<char> m_buffer; // kept across opens
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
-    bool m_atEnd = false; // no more bytes to read (end of file or Ctrl-Z)
+    bool m_atEnd = false;   // no more bytes to read (end of file or Ctrl-Z)
+    bool m_afterCr = false; // the last line ended with CR: an LF next belongs to it
+    Status m_failure = Status::success();
     std::array<char, kListingLineHeadSize> m_head{};
 };
 

@@ -134,6 +134,15 @@ Status SharedFile::write(const void* buffer, std::size_t size)
     return Status::success();
 }
 
+Status SharedFile::truncate(std::uint64_t length)
+{
+    if (Status s = seek(length); !s)
+        return s;
+    if (!SetEndOfFile(m_handle))
+        return Status::failure(fileErrorText("write", m_path, lastErrorText()));
+    return Status::success();
+}
+
 Status SharedFile::flush()
 {
     if (!FlushFileBuffers(m_handle))
@@ -254,6 +263,13 @@ Status SharedFile::write(const void* buffer, std::size_t size)
         }
         total += static_cast<std::size_t>(put);
     }
+    return Status::success();
+}
+
+Status SharedFile::truncate(std::uint64_t length)
+{
+    if (ftruncate(m_fd, static_cast<off_t>(length)) != 0)
+        return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
     return Status::success();
 }
 

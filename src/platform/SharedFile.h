@@ -39,6 +39,8 @@ public:
     Result<std::size_t> read(void* buffer, std::size_t size);
     // Writes all size bytes at the current position or fails.
     Status write(const void* buffer, std::size_t size);
+    // Cuts the file to length bytes (or extends it with zeros).
+    Status truncate(std::uint64_t length);
     // Flushes the file's data to the disk.
     Status flush();
     Status close();

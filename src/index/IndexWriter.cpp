@@ -1,0 +1,75 @@
+#include "index/IndexWriter.h"
+
+namespace quarvel {
+
+namespace {
+constexpr std::size_t kBlockEntries = 4096; // 60 KB per write
+}
+
+IndexWriter::IndexWriter(SharedFile file) : m_file(std::move(file))
+{
+    m_pending.reserve(kBlockEntries * kIndexEntrySize);
+}
+
+Result<IndexWriter> IndexWriter::create(const std::string& path)
+{
+    auto file = SharedFile::open(path, FileAccess::Write, FileShare::DenyWrite, FileCreation::CreateOrTruncate);
+    if (!file)
+        return file.status();
+    return IndexWriter(std::move(*file));
+}
+
+Status IndexWriter::append(const FileIndexEntry& entry)
+{
+    if (!m_failure)
+        return m_failure;
+    const auto bytes = entry.encode();
+    m_pending.insert(m_pending.end(), bytes.begin(), bytes.end());
+    ++m_entries;
+    if (m_pending.size() >= kBlockEntries * kIndexEntrySize)
+        return writePending();
+    return Status::success();
+}
+
+Status IndexWriter::writePending()
+{
+    if (m_pending.empty())
+        return Status::success();
+    Status written = m_file.write(m_pending.data(), m_pending.size());
+    if (!written) {
+        m_failure = written;
+        cutToWholeEntries();
+        return written;
+    }
+    m_written += m_pending.size();
+    m_pending.clear();
+    return Status::success();
+}
+
+// A failed write may have put part of the block into the file. The entries
+// that made it whole stay; the torn one goes.
+void IndexWriter::cutToWholeEntries()
+{
+    std::uint64_t length = m_written;
+    if (auto actual = m_file.length(); actual && *actual > m_written)
+        length = *actual - *actual % kIndexEntrySize;
+    if (m_file.truncate(length))
+        m_written = length;
+    else
+        (void)m_file.truncate(m_written);
+    m_entries = m_written / kIndexEntrySize;
+    m_pending.clear();
+}
+
+Status IndexWriter::close()
+{
+    if (!m_file.isOpen())
+        return m_failure;
+    Status written = m_failure ? writePending() : m_failure;
+    Status closed = m_file.close();
+    if (!written)
+        return written;
+    return closed;
+}
+
+} // namespace quarvel

@@ -1,0 +1,5 @@
+target_sources(quarvel_core PRIVATE
+  index/FileIndexBuilder.cpp
+  index/FileIndexEntry.cpp
+  index/IndexWriter.cpp
+  index/ListingReader.cpp)
