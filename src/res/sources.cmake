@@ -1,2 +1,3 @@
 target_sources(quarvel_core PRIVATE
-  res/Strings.cpp)
+  res/Strings.cpp
+  res/Menus.cpp)
