@@ -1,0 +1,183 @@
+#include "cli/Cli.h"
+
+#include "areas/CodePage.h"
+#include "cli/Commands.h"
+#include "platform/FileSystem.h"
+
+#include <ostream>
+
+namespace quarvel::cli {
+
+namespace {
+
+struct GlobalOptions {
+    std::optional<std::string> systemDir;
+    std::optional<std::string> codePage;
+    bool help = false;
+    bool version = false;
+    std::size_t commandIndex = 0; // position of the verb in args
+};
+
+void printHelp(std::ostream& out, const std::vector<std::unique_ptr<Command>>& commands)
+{
+    out << "Usage: quarvel-cli [-d DIR | --system-dir DIR] [--codepage OEM[,ANSI]] COMMAND [ARGS]\n"
+           "Works on the file areas of a Velkaran BBS.\n\n"
+           "Options:\n"
+           "  -d, --system-dir DIR      the BBS system directory (default: $VELKARAN)\n"
+           "      --codepage OEM[,ANSI] code pages of the stored names (default: $QUARVEL_CODEPAGE,\n"
+           "                            else 437,1252)\n"
+           "  -h, --help                show this help and exit\n"
+           "      --version             show the version and exit\n\n"
+           "Commands:\n";
+    for (const auto& command : commands) {
+        std::string name(command->name());
+        name.resize(10, ' ');
+        out << "  " << name << command->summary() << "\n";
+    }
+    out << "\nRun 'quarvel-cli COMMAND --help' for the arguments of a command.\n"
+           "Exit codes: 0 success, 1 the operation failed, 2 usage error.\n";
+}
+
+int usageError(const CliStreams& streams, std::string_view message)
+{
+    streams.err << "quarvel-cli: " << message << "\n"
+                << "Try 'quarvel-cli --help'.\n";
+    return kExitUsage;
+}
+
+// Takes the value of an option given as "--opt VALUE" or "--opt=VALUE".
+bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view shortName,
+               std::string_view longName, std::optional<std::string>& value, std::string& problem)
+{
+    const std::string& arg = args[i];
+    const std::string prefix = std::string(longName) + "=";
+    if (arg.compare(0, prefix.size(), prefix) == 0) {
+        value = arg.substr(prefix.size());
+        return true;
+    }
+    if (arg != longName && (shortName.empty() || arg != shortName))
+        return false;
+    if (i + 1 >= args.size()) {
+        problem = "option " + arg + " needs a value";
+        return true;
+    }
+    value = args[++i];
+    return true;
+}
+
+// Gives an empty text on success, else what was wrong.
+std::string parseGlobalOptions(const std::vector<std::string>& args, GlobalOptions& options)
+{
+    std::string problem;
+    std::size_t i = 0;
+    for (; i < args.size() && problem.empty(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (takeValue(args, i, "-d", "--system-dir", options.systemDir, problem) ||
+                   takeValue(args, i, "", "--codepage", options.codePage, problem)) {
+            continue;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            problem = "unknown option " + arg;
+        } else {
+            break;
+        }
+    }
+    options.commandIndex = i;
+    return problem;
+}
+
+int applyCodePages(const CliStreams& streams, const std::optional<std::string>& option, const EnvLookup& env)
+{
+    std::optional<std::string> setting = option;
+    if (!setting)
+        setting = env(kCodePageVariable);
+    int oem = CodePages::kDefaultOem;
+    int ansi = CodePages::kDefaultAnsi;
+    if (setting && !setting->empty()) {
+        if (!parseCodePageSetting(*setting, oem, ansi))
+            return usageError(streams, "bad code page setting '" + *setting + "' (expected OEM or OEM,ANSI)");
+    }
+    if (!CodePages::setActive(oem, ansi)) {
+        return usageError(streams, "unknown code page pair " + std::to_string(oem) + "," + std::to_string(ansi));
+    }
+    return kExitSuccess;
+}
+
+// Finds the system directory: the option, else VELKARAN. Gives an exit code
+// other than success when there is none or it is not a directory.
+int resolveSystemDir(const CliStreams& streams, const std::optional<std::string>& option, const EnvLookup& env,
+                     std::string& systemDir)
+{
+    std::optional<std::string> dir = option ? option : env(kSystemDirVariable);
+    if (!dir || dir->empty()) {
+        streams.err << "VELKARAN environment not set!\n";
+        return kExitUsage;
+    }
+    if (!isDirectory(*dir)) {
+        const char* reason = fileExists(*dir) ? "is not a directory" : "does not exist";
+        streams.err << "quarvel-cli: system directory " << *dir << " " << reason << "\n";
+        return kExitFailure;
+    }
+    systemDir = *dir;
+    return kExitSuccess;
+}
+
+Command* findCommand(const std::vector<std::unique_ptr<Command>>& commands, std::string_view name)
+{
+    for (const auto& command : commands) {
+        if (command->name() == name)
+            return command.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, const CliStreams& streams, const EnvLookup& env)
+{
+    const auto commands = allCommands();
+    GlobalOptions options;
+    if (std::string problem = parseGlobalOptions(args, options); !problem.empty())
+        return usageError(streams, problem);
+    if (options.help) {
+        printHelp(streams.out, commands);
+        return kExitSuccess;
+    }
+    if (options.version) {
+        streams.out << "quarvel-cli " << QUARVEL_VERSION << "\n";
+        return kExitSuccess;
+    }
+    if (options.commandIndex >= args.size())
+        return usageError(streams, "no command given");
+    Command* command = findCommand(commands, args[options.commandIndex]);
+    if (!command)
+        return usageError(streams, "unknown command '" + args[options.commandIndex] + "'");
+    const std::vector<std::string> commandArgs(args.begin() + static_cast<std::ptrdiff_t>(options.commandIndex) + 1,
+                                               args.end());
+    if (commandArgs.size() == 1 && (commandArgs[0] == "--help" || commandArgs[0] == "-h")) {
+        streams.out << "Usage: quarvel-cli [OPTIONS] " << command->name() << " " << command->usage() << "\n"
+                    << command->summary() << "\n";
+        return kExitSuccess;
+    }
+    if (int code = applyCodePages(streams, options.codePage, env); code != kExitSuccess)
+        return code;
+    CommandContext context{{}, streams.out, streams.err, streams.in, streams.errIsTerminal};
+    if (int code = resolveSystemDir(streams, options.systemDir, env, context.systemDir); code != kExitSuccess)
+        return code;
+    return command->run(commandArgs, context);
+}
+
+std::vector<std::unique_ptr<Command>> allCommands()
+{
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(makeIndexCommand());
+    commands.push_back(makeListCommand());
+    commands.push_back(makeGroupsCommand());
+    commands.push_back(makeScriptCommand());
+    return commands;
+}
+
+} // namespace quarvel::cli

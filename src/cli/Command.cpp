@@ -1,0 +1,38 @@
+#include "cli/Command.h"
+
+#include <ostream>
+
+namespace quarvel::cli {
+
+int Command::usageError(CommandContext& context, std::string_view message) const
+{
+    context.err << "quarvel-cli " << name() << ": " << message << "\n";
+    context.err << "Usage: quarvel-cli [OPTIONS] " << name() << " " << usage() << "\n";
+    return kExitUsage;
+}
+
+int Command::failure(CommandContext& context, std::string_view message)
+{
+    context.err << "quarvel-cli: " << message << "\n";
+    return kExitFailure;
+}
+
+std::optional<std::string> parseFlags(const std::vector<std::string>& args, const std::vector<std::string_view>& flags,
+                                      std::vector<bool>& seen)
+{
+    seen.assign(flags.size(), false);
+    for (const std::string& arg : args) {
+        bool known = false;
+        for (std::size_t i = 0; i < flags.size(); ++i) {
+            if (arg == flags[i]) {
+                seen[i] = true;
+                known = true;
+            }
+        }
+        if (!known)
+            return arg;
+    }
+    return std::nullopt;
+}
+
+} // namespace quarvel::cli

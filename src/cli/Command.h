@@ -1,0 +1,50 @@
+#pragma once
+// The base of every quarvel-cli verb. A verb is one small class: it gives its
+// name, a one-line summary and a usage line, and runs with the arguments that
+// follow its name on the command line. It writes only to the streams of its
+// context, so tests capture what it prints.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarvel::cli {
+
+// Exit codes of quarvel-cli.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1; // the operation failed (one line on err)
+inline constexpr int kExitUsage = 2;   // the command line was wrong
+
+// What a verb works with. systemDir is an existing directory when run() is called.
+struct CommandContext {
+    std::string systemDir;
+    std::ostream& out;
+    std::ostream& err;
+    std::istream& in;
+    bool errIsTerminal = false; // err is a terminal: progress may be drawn there
+};
+
+class Command {
+public:
+    virtual ~Command() = default;
+    virtual std::string_view name() const = 0;
+    virtual std::string_view summary() const = 0; // one line for --help
+    virtual std::string_view usage() const = 0;   // the arguments, e.g. "[--json]"
+    // args: what follows the verb; gives one of the exit codes above. A verb
+    // reports a bad argument with usageError().
+    virtual int run(const std::vector<std::string>& args, CommandContext& context) = 0;
+
+protected:
+    // Writes "quarvel-cli NAME: MESSAGE" and the usage line to err; gives kExitUsage.
+    int usageError(CommandContext& context, std::string_view message) const;
+    // Writes "quarvel-cli: MESSAGE" to err; gives kExitFailure.
+    static int failure(CommandContext& context, std::string_view message);
+};
+
+// Parses flag-only arguments: each of args must be one of flags. Sets
+// seen[i] for flags[i]; gives the first argument that is not a flag, if any.
+std::optional<std::string> parseFlags(const std::vector<std::string>& args, const std::vector<std::string_view>& flags,
+                                      std::vector<bool>& seen);
+
+} // namespace quarvel::cli

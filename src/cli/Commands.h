@@ -1,0 +1,18 @@
+#pragma once
+// Every verb of quarvel-cli. Each factory lives in the verb's own file.
+#include "cli/Command.h"
+
+#include <memory>
+#include <vector>
+
+namespace quarvel::cli {
+
+std::unique_ptr<Command> makeIndexCommand();
+std::unique_ptr<Command> makeListCommand();
+std::unique_ptr<Command> makeGroupsCommand();
+std::unique_ptr<Command> makeScriptCommand();
+
+// The registered verbs, in the order --help lists them.
+std::vector<std::unique_ptr<Command>> allCommands();
+
+} // namespace quarvel::cli

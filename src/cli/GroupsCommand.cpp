@@ -1,0 +1,67 @@
+// groups: the group records of FGROUPS.VK by group number.
+#include "areas/AreaDefinition.h"
+#include "areas/CodePage.h"
+#include "areas/GroupDefinitions.h"
+#include "cli/Commands.h"
+#include "cli/Json.h"
+
+#include <ostream>
+#include <sstream>
+
+namespace quarvel::cli {
+
+namespace {
+
+class GroupsCommand final : public Command {
+public:
+    std::string_view name() const override { return "groups"; }
+    std::string_view summary() const override { return "List the groups of FGROUPS.VK by number"; }
+    std::string_view usage() const override { return "[--json]"; }
+
+    int run(const std::vector<std::string>& args, CommandContext& context) override
+    {
+        std::vector<bool> seen;
+        if (auto bad = parseFlags(args, {"--json"}, seen))
+            return usageError(context, "unknown argument '" + *bad + "'");
+        auto names = readGroupNames(context.systemDir);
+        if (!names)
+            return failure(context, names.message());
+        seen[0] ? printJson(*names, context.out) : printLines(*names, context.out);
+        context.out.flush();
+        if (!context.out)
+            return failure(context, "cannot write the output");
+        return kExitSuccess;
+    }
+
+private:
+    // readGroupNames gives the empty-slot text for a record that starts with
+    // NUL. A stored name spelling that very text (OEM 0xFA dots) reads alike.
+    static bool isEmptySlot(const std::string& name) { return name == kEmptyDefinitionText; }
+
+    static void printLines(const std::vector<std::string>& names, std::ostream& out)
+    {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            out << i + 1 << '\t' << CodePages::active().ansiToUtf8(names[i]) << '\n';
+    }
+
+    static void printJson(const std::vector<std::string>& names, std::ostream& out)
+    {
+        out << "[";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const bool empty = isEmptySlot(names[i]);
+            out << (i ? ",\n" : "\n") << "  {\"number\": " << i + 1
+                << ", \"name\": " << jsonString(empty ? std::string() : CodePages::active().ansiToUtf8(names[i]))
+                << ", \"empty\": " << (empty ? "true" : "false") << "}";
+        }
+        out << (names.empty() ? "]\n" : "\n]\n");
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> makeGroupsCommand()
+{
+    return std::make_unique<GroupsCommand>();
+}
+
+} // namespace quarvel::cli

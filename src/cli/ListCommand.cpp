@@ -1,0 +1,111 @@
+// list: the records of QUARVEL.PRO by number, as text or as JSON.
+#include "areas/AreaFile.h"
+#include "areas/CodePage.h"
+#include "cli/Commands.h"
+#include "cli/Json.h"
+
+#include <ostream>
+#include <sstream>
+
+namespace quarvel::cli {
+
+namespace {
+
+std::string utf8(std::string_view ansi)
+{
+    return CodePages::active().ansiToUtf8(ansi);
+}
+
+std::string listText(const AreaDefinition& record)
+{
+    return utf8(isEmptyDefinition(record) ? kEmptyDefinitionText : areaDisplayName(record));
+}
+
+void writeJsonRecord(std::ostream& out, std::uint64_t number, const AreaDefinition& record)
+{
+    const bool empty = isEmptyDefinition(record);
+    out << "  {\"number\": " << number << ", \"empty\": " << (empty ? "true" : "false")
+        << ", \"name\": " << jsonString(utf8(areaDisplayName(record)))
+        << ", \"listingPath\": " << jsonString(utf8(record.listingPath()))
+        << ", \"filesPath\": " << jsonString(utf8(record.filesPath())) << ", \"accessLevel\": " << record.accessLevel()
+        << ", \"copyLocal\": " << int{record.copyLocal()} << ", \"maxFilesPerDay\": " << record.maxFilesPerDay()
+        << ", \"maxKbPerDay\": " << record.maxKbPerDay() << ", \"excludeFromTops\": " << int{record.excludeFromTops()}
+        << ", \"freeDownload\": " << int{record.freeDownload()} << ", \"groups\": [";
+    for (std::size_t slot = 0; slot < kAreaGroupSlots; ++slot)
+        out << (slot ? ", " : "") << int{record.group(slot)};
+    out << "], \"allGroups\": " << int{record.allGroups()} << ", \"minAge\": " << int{record.minAge()}
+        << ", \"dateFormat\": " << int{record.dateFormat()} << "}";
+}
+
+class ListCommand final : public Command {
+public:
+    std::string_view name() const override { return "list"; }
+    std::string_view summary() const override { return "List the areas of QUARVEL.PRO by number"; }
+    std::string_view usage() const override { return "[--json]"; }
+
+    int run(const std::vector<std::string>& args, CommandContext& context) override
+    {
+        std::vector<bool> seen;
+        if (auto bad = parseFlags(args, {"--json"}, seen))
+            return usageError(context, "unknown argument '" + *bad + "'");
+        auto file = AreaFile::open(areaFilePath(context.systemDir), AreaFileUse::Load);
+        if (!file)
+            return failure(context, file.message());
+        return seen[0] ? listJson(*file, context) : listLines(*file, context);
+    }
+
+private:
+    static int listLines(AreaFile& file, CommandContext& context)
+    {
+        AreaRecordBytes bytes{};
+        std::uint64_t number = 0;
+        for (;;) {
+            auto more = file.readNextRecord(bytes);
+            if (!more)
+                return failure(context, more.message());
+            if (!*more)
+                break;
+            context.out << ++number << '\t' << listText(AreaDefinition(bytes)) << '\n';
+        }
+        return finish(context);
+    }
+
+    static int listJson(AreaFile& file, CommandContext& context)
+    {
+        // The array is built whole before it is printed, so a read error
+        // never leaves half a JSON document on the output.
+        std::ostringstream json;
+        AreaRecordBytes bytes{};
+        std::uint64_t number = 0;
+        json << "[";
+        for (;;) {
+            auto more = file.readNextRecord(bytes);
+            if (!more)
+                return failure(context, more.message());
+            if (!*more)
+                break;
+            json << (number ? ",\n" : "\n");
+            writeJsonRecord(json, ++number, AreaDefinition(bytes));
+        }
+        json << (number ? "\n]\n" : "]\n");
+        context.out << json.str();
+        return finish(context);
+    }
+
+    static int finish(CommandContext& context)
+    {
+        context.out.flush();
+        if (!context.out)
+            return failure(context, "cannot write the output");
+        return kExitSuccess;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> makeListCommand()
+{
+    return std::make_unique<ListCommand>();
+}
+
+} // namespace quarvel::cli

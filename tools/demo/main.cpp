@@ -1,0 +1,153 @@
+// quarvel-demo: writes a demo BBS system directory (QUARVEL.PRO, FGROUPS.VK,
+// listing files and file directories) with the same bytes on every run.
+#include "DemoData.h"
+#include "ListingWriter.h"
+#include "areas/AreaDefinition.h"
+#include "areas/AreaFile.h"
+#include "areas/CodePage.h"
+#include "areas/GroupDefinitions.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace quarvel;
+using namespace quarvel::demo;
+
+namespace {
+
+struct Failure {
+    std::string message;
+};
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file)
+        throw Failure{"cannot write " + path.string()};
+}
+
+// A path as the record stores it: at most 79 bytes.
+std::string storedPath(const fs::path& path, bool directory)
+{
+    std::string text = path.string();
+    if (directory)
+        text += fs::path::preferred_separator;
+    if (text.size() > kAreaTextMaxLength)
+        throw Failure{"path too long for an area record (79 bytes at most): " + text};
+    return text;
+}
+
+AreaDefinition makeArea(const DemoArea& area, const fs::path& root, const CodePages& pages)
+{
+    AreaDefinition record;
+    if (!area.name && !area.listing)
+        return record; // a free slot, all zero
+    record.setName(pages.ansiToOem(pages.utf8ToAnsi(area.name ? area.name : "Old Games Area")));
+    if (!area.name)
+        record.bytes()[AreaDefinition::Offsets::name] = 0; // deleted: the rest stays behind
+    record.setListingPath(storedPath(root / "LISTINGS" / area.listing, false));
+    const std::string filesDir = area.filesDir;
+    const bool controlFile = filesDir.size() > 4 && filesDir.compare(filesDir.size() - 4, 4, ".CTL") == 0;
+    record.setFilesPath(storedPath(root / "FILES" / filesDir, !controlFile));
+    record.setAccessLevel(area.accessLevel);
+    record.setCopyLocal(area.copyLocal);
+    record.setMaxFilesPerDay(area.maxFilesPerDay);
+    record.setMaxKbPerDay(area.maxKbPerDay);
+    record.setExcludeFromTops(area.excludeFromTops);
+    record.setFreeDownload(area.freeDownload);
+    for (std::size_t slot = 0; slot < kAreaGroupSlots; ++slot)
+        record.setGroup(slot, area.groups[slot]);
+    record.setAllGroups(area.allGroups);
+    record.setMinAge(area.minAge);
+    record.setDateFormat(area.dateFormat);
+    return record;
+}
+
+void writeAreaFiles(const DemoArea& area, const fs::path& root, const CodePages& pages)
+{
+    if (!area.listing)
+        return;
+    if (!(area.style & kMissing))
+        writeFile(root / "LISTINGS" / area.listing, renderListing(area, pages));
+    const fs::path files = root / "FILES" / area.filesDir;
+    if (files.extension() == ".CTL") {
+        fs::create_directories(root / "FILES" / "CDROM" / "GARBO");
+        writeFile(files, (root / "FILES" / "CDROM" / "GARBO").string() + "\r\n");
+    } else {
+        fs::create_directories(files);
+    }
+}
+
+std::string groupFileBytes(const CodePages& pages)
+{
+    std::string bytes;
+    for (const char* name : demoGroups()) {
+        std::string record = name ? pages.ansiToOem(pages.utf8ToAnsi(name)) : std::string();
+        record.resize(kGroupRecordSize, '\0'); // the name, its NUL, then zero padding
+        bytes += record;
+    }
+    return bytes;
+}
+
+int writeDemo(const fs::path& root, bool force)
+{
+    const CodePages pages = CodePages::make(437, 1252);
+    fs::create_directories(root / "LISTINGS");
+    fs::create_directories(root / "FILES");
+    const fs::path areaFile = root / std::string(kAreaFileName);
+    if (fs::exists(areaFile) && !force) {
+        std::cerr << "quarvel-demo: " << areaFile.string() << " exists; give --force to overwrite it\n";
+        return 1;
+    }
+    std::string records;
+    for (const DemoArea& area : demoAreas()) {
+        const AreaRecordBytes bytes = encodeAreaDefinition(makeArea(area, root, pages));
+        records.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        writeAreaFiles(area, root, pages);
+    }
+    writeFile(root / std::string(kGroupFileName), groupFileBytes(pages));
+    writeFile(areaFile, records);
+    std::cout << "quarvel-demo: wrote " << demoAreas().size() << " areas and " << demoGroups().size() << " groups to "
+              << root.string() << "\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool force = false;
+    std::string dir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--force") {
+            force = true;
+        } else if (arg == "-h" || arg == "--help") {
+            std::cout << "Usage: quarvel-demo [--force] DIR\n"
+                         "Writes a demo Velkaran system directory to DIR; --force overwrites its QUARVEL.PRO.\n";
+            return 0;
+        } else if (dir.empty() && !arg.empty() && arg[0] != '-') {
+            dir = arg;
+        } else {
+            std::cerr << "quarvel-demo: unexpected argument '" << arg << "'\nUsage: quarvel-demo [--force] DIR\n";
+            return 2;
+        }
+    }
+    if (dir.empty()) {
+        std::cerr << "Usage: quarvel-demo [--force] DIR\n";
+        return 2;
+    }
+    try {
+        return writeDemo(fs::absolute(dir).lexically_normal(), force);
+    } catch (const Failure& failure) {
+        std::cerr << "quarvel-demo: " << failure.message << "\n";
+    } catch (const fs::filesystem_error& error) {
+        std::cerr << "quarvel-demo: " << error.what() << "\n";
+    }
+    return 1;
+}
