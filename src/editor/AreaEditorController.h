@@ -7,6 +7,7 @@
 #include "platform/ProgressSink.h"
 #include "platform/UserPrompt.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,11 +16,11 @@ namespace quarvel {
 // Which buttons are enabled and which menu items of menu 130 are grayed, as
 // the selection-state rule leaves them. The window applies it as it stands.
 struct SelectionState {
-    bool editButton = true;      // 1016
-    bool globalButton = false;   // 1024
-    bool moveButton = false;     // 1031
-    bool sortButton = false;     // 1034
-    bool swapButton = false;     // 1033
+    bool editButton = true;          // 1016
+    bool globalButton = false;       // 1024
+    bool moveButton = false;         // 1031
+    bool sortButton = false;         // 1034
+    bool swapButton = false;         // 1033
     bool menuEditCurrent = true;     // 32780
     bool menuClone = true;           // 32794
     bool menuMoveUp = true;          // 32810
@@ -36,9 +37,20 @@ struct SelectionState {
     bool operator==(const SelectionState&) const = default;
 };
 
+// The rule itself: the state for n selected rows.
+SelectionState selectionStateFor(int selectedCount);
+
+struct LocalDateTime {
+    int year;      // four digits
+    int dayOfYear; // 0 for 1 January
+    int hour;
+    int minute;
+    int second;
+};
+
 // One Find Next (or the closing) as the Find window reports it.
 struct FindRequest {
-    std::string text;  // ANSI bytes, as typed
+    std::string text; // ANSI bytes, as typed
     bool down = true;
     bool matchCase = false;
     bool terminating = false;
@@ -48,20 +60,20 @@ struct FindRequest {
 class AreaEditorView {
 public:
     virtual ~AreaEditorView() = default;
-    virtual void focusList() = 0;                 // the keys act on the list again
-    virtual void scrollToRow(int row) = 0;        // make the row visible
+    virtual void focusList() = 0;          // the keys act on the list again
+    virtual void scrollToRow(int row) = 0; // make the row visible
     virtual void applySelectionState(const SelectionState& state) = 0;
-    virtual void showFindWindow() = 0;            // a new Find window: empty text, Down, case off
+    virtual void showFindWindow() = 0; // a new Find window: empty text, Down, case off
     virtual void closeFindWindow() = 0;
-    virtual void closeWindow() = 0;               // Exit: end the window's modal loop
+    virtual void closeWindow() = 0; // Exit: end the window's modal loop
 };
 
 // Makes the progress windows of the long commands, owned by the window.
 class ProgressFactory {
 public:
     virtual ~ProgressFactory() = default;
-    virtual std::unique_ptr<ProgressSink> makeWorking() = 0;  // Load, Save
-    virtual std::unique_ptr<ProgressSink> makeSorting() = 0;  // the sorted move
+    virtual std::unique_ptr<ProgressSink> makeWorking() = 0; // Load, Save
+    virtual std::unique_ptr<ProgressSink> makeSorting() = 0; // the sorted move
 };
 
 // The program-wide memory of the Find window: it outlives the File Areas window.
@@ -98,11 +110,16 @@ public:
     void userChangedSelection();
     // The two clicks of an extended-selection list, for callers without a
     // list view of their own (the script): each ends in userChangedSelection().
-    void clickRow(int row);      // select only row, caret to row
-    void ctrlClickRow(int row);  // toggle row, caret to row
+    void clickRow(int row);     // select only row, caret to row
+    void ctrlClickRow(int row); // toggle row, caret to row
 
     // Runs the command of a menu item, button, tool bar button or context
-    // menu item by id; false for an id this window does not know.
+    // menu item by id; false for an id this window does not know. The window
+    // itself handles the ids whose dialogs are its own (About 32804, Tip of the
+    // Day 32827, the sort popup of button 1034). Edit Current (32780, 32820,
+    // 1016), the Global Area Editor (32805, 1024) and the three Select by
+    // commands (32798 to 32800) are not part of this controller yet: their ids
+    // give false.
     bool runCommand(int id);
 
     // Commands
@@ -129,12 +146,29 @@ public:
     // (the list then does nothing more), -1 for the list's own handling.
     int handleListKey(int virtualKey);
     void showStardate();
+    // Edit Current, reached by Enter on the list. Its property sheet is not
+    // part of this controller yet: it does nothing.
+    void editCurrentArea();
+
+    // Where showStardate takes the local date and time from (the system clock
+    // unless set).
+    void setClock(std::function<LocalDateTime()> clock);
 
     // Context menu 143: whether Clone and Properties are enabled right now.
     bool contextItemEnabled(int commandId) const;
 
 private:
-    // (the implementation's members)
+    MessageAnswer showMessage(int stringId, std::string text, MessageIcon icon,
+                              MessageButtons buttons = MessageButtons::Ok,
+                              MessageAnswer defaultAnswer = MessageAnswer::Ok);
+    MessageAnswer askQuestion(int stringId, MessageButtons buttons);
+    bool runArrangeOrHelpCommand(int id);
+    bool loadFromFile();
+    bool saveToFile();
+    // The end of Move Selected and the sorted move: the block starts at row
+    // first; only that row stays selected, with the caret.
+    void finishGathering(int first);
+
     std::string m_systemDir;
     AreaEditorServices m_services;
     AreaList m_list;
@@ -144,6 +178,7 @@ private:
     int m_anchorIndex = -1;
     std::string m_messageCaption;
     SelectionState m_selectionState;
+    std::function<LocalDateTime()> m_clock;
 };
 
 // Virtual keys of the list's key table.
@@ -152,13 +187,8 @@ inline constexpr int kVkReturn = 0x0D;
 inline constexpr int kVkInsert = 0x2D;
 inline constexpr int kVkDelete = 0x2E;
 
-struct LocalDateTime {
-    int year;       // four digits
-    int dayOfYear;  // 0 for 1 January
-    int hour;
-    int minute;
-    int second;
-};
 std::string formatStardate(const LocalDateTime& when);
+// The system's local date and time now.
+LocalDateTime currentLocalDateTime();
 
-}  // namespace quarvel
+} // namespace quarvel

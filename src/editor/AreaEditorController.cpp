@@ -1,0 +1,158 @@
+// The window's state, its opening, the File commands, the selection commands
+// and the selection-state rule.
+#include "editor/AreaEditorController.h"
+
+#include "areas/AreaListIo.h"
+#include "editor/CommandTables.h"
+#include "res/Strings.h"
+
+namespace quarvel {
+
+AreaEditorController::AreaEditorController(std::string systemDir, AreaEditorServices services)
+    : m_systemDir(std::move(systemDir)), m_services(services), m_clock(currentLocalDateTime)
+{
+}
+
+void AreaEditorController::open()
+{
+    m_findDialogOpen = false;
+    m_findPosition = -1;
+    m_anchorIndex = -1;
+    m_messageCaption = loadString(strings::kMessageCaption);
+    // The rule does not run at opening: the controls start as for one selected row.
+    m_selectionState = SelectionState{};
+    m_services.view.applySelectionState(m_selectionState);
+    m_list.reset();
+    (void)loadFromFile(); // an unreadable file opens the window with an empty list
+}
+
+MessageAnswer AreaEditorController::showMessage(int stringId, std::string text, MessageIcon icon,
+                                                MessageButtons buttons, MessageAnswer defaultAnswer)
+{
+    Message m;
+    m.stringId = stringId;
+    m.text = std::move(text);
+    m.caption = m_messageCaption;
+    m.icon = icon;
+    m.buttons = buttons;
+    m.defaultAnswer = defaultAnswer;
+    return m_services.prompt.show(m);
+}
+
+MessageAnswer AreaEditorController::askQuestion(int stringId, MessageButtons buttons)
+{
+    return showMessage(stringId, loadString(stringId), MessageIcon::Question, buttons, MessageAnswer::Yes);
+}
+
+bool AreaEditorController::loadFromFile()
+{
+    auto progress = m_services.progress.makeWorking();
+    if (!loadAreaList(m_list, m_systemDir, *progress))
+        return false;
+    m_dirty = false;
+    m_services.view.focusList();
+    return true;
+}
+
+bool AreaEditorController::saveToFile()
+{
+    auto progress = m_services.progress.makeWorking();
+    if (!saveAreaList(m_list, m_systemDir, *progress, m_services.prompt, m_messageCaption))
+        return false; // the changes are still unsaved
+    m_dirty = false;
+    return true;
+}
+
+void AreaEditorController::save()
+{
+    (void)saveToFile();
+}
+
+void AreaEditorController::reload()
+{
+    if (m_dirty) {
+        const MessageAnswer a = askQuestion(strings::kSaveBeforeReload, MessageButtons::YesNoCancel);
+        if (a == MessageAnswer::Cancel)
+            return;
+        if (a == MessageAnswer::Yes)
+            (void)saveToFile(); // a failed Save has said so; the reload goes on
+    }
+    m_list.reset();
+    if (!loadFromFile())
+        showMessage(strings::kUnableToLoad, loadString(strings::kUnableToLoad), MessageIcon::Error);
+}
+
+void AreaEditorController::exit()
+{
+    if (m_dirty) {
+        const MessageAnswer a = askQuestion(strings::kNotSavedOnExit, MessageButtons::YesNoCancel);
+        if (a == MessageAnswer::Cancel)
+            return;
+        if (a == MessageAnswer::Yes)
+            (void)saveToFile();
+    }
+    m_services.view.closeWindow();
+}
+
+void AreaEditorController::selectAll()
+{
+    if (!m_list.empty())
+        m_list.selectRange(0, m_list.count() - 1);
+    updateSelectionState();
+}
+
+void AreaEditorController::unselectAll()
+{
+    m_list.setAllSelected(false);
+    updateSelectionState();
+}
+
+void AreaEditorController::updateSelectionState()
+{
+    const int n = m_list.selectedCount();
+    m_anchorIndex = n > 0 ? m_list.caret() : -1;
+    m_selectionState = selectionStateFor(n);
+    m_services.view.applySelectionState(m_selectionState);
+    if (n == 1)
+        m_findPosition = m_list.firstSelectedRow();
+}
+
+bool AreaEditorController::askSaveFirst()
+{
+    if (askQuestion(strings::kSaveFirst, MessageButtons::YesNo) != MessageAnswer::Yes)
+        return false;
+    // The asking command works on the file by record position: after a failed
+    // Save the list and the file still disagree, so it must not go on.
+    return saveToFile();
+}
+
+void AreaEditorController::userChangedSelection()
+{
+    updateSelectionState();
+}
+
+void AreaEditorController::clickRow(int row)
+{
+    if (row < 0 || row >= m_list.count())
+        return;
+    m_list.setAllSelected(false);
+    m_list.setSelected(row, true);
+    m_list.setCaret(row);
+    userChangedSelection();
+}
+
+void AreaEditorController::ctrlClickRow(int row)
+{
+    if (row < 0 || row >= m_list.count())
+        return;
+    m_list.setSelected(row, !m_list.isSelected(row));
+    m_list.setCaret(row);
+    userChangedSelection();
+}
+
+bool AreaEditorController::contextItemEnabled(int commandId) const
+{
+    return contextMenuItemEnabled(commandId, m_list.selectedCount());
+}
+
+} // namespace quarvel

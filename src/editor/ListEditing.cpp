@@ -1,0 +1,117 @@
+// Insert Empty, Delete Areas, Clear Areas, Clone Current and Pack All. None
+// of them runs the selection-state rule except Pack All (through unselectAll).
+#include "editor/AreaEditorController.h"
+
+#include "areas/AreaDefinition.h"
+#include "editor/AreaTexts.h"
+#include "res/Strings.h"
+
+#include <algorithm>
+
+namespace quarvel {
+
+namespace {
+
+AreaListEntry newAreaRow()
+{
+    AreaListEntry row;
+    row.text = std::string(kEmptyDefinitionText);
+    row.sourceIndex = kNewAreaTag;
+    return row;
+}
+
+} // namespace
+
+void AreaEditorController::insertEmptyArea()
+{
+    if (m_list.count() >= kMaxAreas) {
+        showMessage(strings::kAreaLimit, loadString(strings::kAreaLimit), MessageIcon::Exclamation);
+        return;
+    }
+    const int p = std::max(0, m_list.firstSelectedRow());
+    m_list.insertRow(p, newAreaRow());
+    m_list.setSelected(p, true);
+    m_list.setSelected(p + 1, false);
+    m_services.view.focusList();
+    m_dirty = true;
+}
+
+void AreaEditorController::deleteSelectedAreas()
+{
+    const int n = m_list.selectedCount();
+    if (n > 1 && showMessage(strings::kDeleteSeveral, loadString(strings::kDeleteSeveral), MessageIcon::Question,
+                             MessageButtons::YesNo, MessageAnswer::Yes) != MessageAnswer::Yes)
+        return;
+    const int first = m_list.firstSelectedRow();
+    if (n == 1) {
+        m_list.removeRow(first);
+    } else if (n > 1) {
+        // One pass over the rows: every selected row goes, the rest keep their order.
+        std::vector<AreaListEntry> kept;
+        kept.reserve(static_cast<std::size_t>(m_list.count() - n));
+        for (const AreaListEntry& row : m_list.rows()) {
+            if (!row.selected)
+                kept.push_back(row);
+        }
+        m_list.replaceRows(std::move(kept));
+    }
+    if (n > 0 && !m_list.empty())
+        m_list.setSelected(std::min(first, m_list.count() - 1), true);
+    m_services.view.focusList();
+    m_dirty = true;
+}
+
+void AreaEditorController::clearSelectedAreas()
+{
+    const std::vector<int> rows = m_list.selectedRows();
+    for (int row : rows) {
+        m_list.setRowContent(row, newAreaRow());
+        m_list.setSelected(row, false);
+    }
+    if (!rows.empty())
+        m_list.setSelected(rows.front(), true);
+    m_services.view.focusList();
+    m_dirty = true;
+}
+
+void AreaEditorController::cloneCurrentArea()
+{
+    if (m_list.selectedCount() != 1) {
+        showMessage(strings::kCloneNeedsOne, loadString(strings::kCloneNeedsOne), MessageIcon::Stop);
+        return;
+    }
+    const int p = m_list.firstSelectedRow();
+    m_list.insertRow(p + 1, makeCloneOf(m_list.entry(p)));
+    m_list.setCaret(p + 1);
+    m_services.view.scrollToRow(p + 1);
+    m_list.setSelected(p, false);
+    m_list.setSelected(p + 1, true);
+    m_services.view.focusList();
+    m_dirty = true;
+}
+
+void AreaEditorController::packAllAreas()
+{
+    std::vector<AreaListEntry> kept;
+    kept.reserve(m_list.rows().size());
+    for (const AreaListEntry& row : m_list.rows()) {
+        if (!isMarkerText(row.text))
+            kept.push_back(row);
+    }
+    const int removed = m_list.count() - static_cast<int>(kept.size());
+    if (removed > 0)
+        m_list.replaceRows(std::move(kept));
+    unselectAll();
+    if (!m_list.empty()) {
+        m_list.setCaret(0);
+        m_list.setSelected(0, true);
+    }
+    if (removed > 0) {
+        m_dirty = true;
+        showMessage(-1, "Removed " + std::to_string(removed) + " areas from the list.", MessageIcon::Information);
+    } else {
+        showMessage(-1, "No areas were removed from the list.", MessageIcon::Information);
+    }
+}
+
+} // namespace quarvel

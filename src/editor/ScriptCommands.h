@@ -1,0 +1,21 @@
+#pragma once
+// The commands of the File Areas script language, each run on the controller.
+#include "editor/ScriptLine.h"
+#include "editor/ScriptServices.h"
+
+#include <iosfwd>
+#include <vector>
+
+namespace quarvel {
+
+struct ScriptContext {
+    AreaEditorController& controller;
+    ScriptPrompt& prompt;
+    std::ostream& out;
+    int line;
+};
+
+// Runs one non-empty line; fails, with the reason, for a malformed one.
+Status runScriptCommand(const std::vector<ScriptWord>& words, ScriptContext& context);
+
+} // namespace quarvel

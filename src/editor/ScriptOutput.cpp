@@ -1,0 +1,96 @@
+#include "editor/ScriptOutput.h"
+
+#include "areas/CodePage.h"
+
+#include <cstdio>
+
+namespace quarvel {
+
+namespace {
+
+std::string_view iconName(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error:
+        return "error";
+    case MessageIcon::Question:
+        return "question";
+    case MessageIcon::Exclamation:
+        return "exclamation";
+    case MessageIcon::Information:
+        return "information";
+    case MessageIcon::Stop:
+        return "stop";
+    case MessageIcon::None:
+        break;
+    }
+    return "none";
+}
+
+void appendJsonString(std::string& out, std::string_view utf8)
+{
+    out += '"';
+    for (const char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (b < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", b);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+} // namespace
+
+std::string escapeMessageText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string messageLine(const Message& message)
+{
+    std::string line = "message ";
+    line += message.stringId < 0 ? std::string("-") : std::to_string(message.stringId);
+    line += ' ';
+    line += iconName(message.icon);
+    line += ": ";
+    line += escapeMessageText(message.text);
+    return line;
+}
+
+std::string windowStateJson(const AreaEditorController& controller)
+{
+    const AreaList& list = controller.list();
+    const CodePages& pages = CodePages::active();
+    std::string json = "{\"rows\":[";
+    for (int row = 0; row < list.count(); ++row) {
+        const AreaListEntry& e = list.entry(row);
+        json += row ? ",{\"text\":" : "{\"text\":";
+        appendJsonString(json, pages.ansiToUtf8(e.text));
+        json += ",\"sourceIndex\":" + std::to_string(e.sourceIndex);
+        json += e.selected ? ",\"selected\":true}" : ",\"selected\":false}";
+    }
+    json += "],\"caret\":" + std::to_string(list.caret());
+    json += ",\"anchorIndex\":" + std::to_string(controller.anchorIndex());
+    json += ",\"findPosition\":" + std::to_string(controller.findPosition());
+    json += ",\"dirty\":" + std::string(controller.dirty() ? "1" : "0") + "}";
+    return json;
+}
+
+} // namespace quarvel

@@ -1,0 +1,37 @@
+#pragma once
+// Replays the File Areas window's commands from a script, one command a line,
+// through the controller: the engine of `quarvel-cli script`. The window
+// opens as on the desktop (QUARVEL.PRO of systemDir is loaded; an unreadable
+// file gives an empty list). Message boxes, beeps and `print` go to out;
+// a malformed line ("line N: ...") or an unanswered question goes to err.
+#include "editor/AreaEditorController.h"
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace quarvel {
+
+inline constexpr int kScriptSucceeded = 0;
+inline constexpr int kScriptUnanswered = 1; // a question found no queued answer
+inline constexpr int kScriptMalformed = 2;  // a line the script language does not have
+
+class ScriptRunner {
+public:
+    ScriptRunner(std::string systemDir, std::ostream& out, std::ostream& err);
+
+    // The clock of the stardate command (the system's local time unless set).
+    void setClock(std::function<LocalDateTime()> clock) { m_clock = std::move(clock); }
+
+    // Runs the script to its end, its exit, or its first failure; gives one
+    // of the exit codes above.
+    int run(std::istream& script);
+
+private:
+    std::string m_systemDir;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    std::function<LocalDateTime()> m_clock;
+};
+
+} // namespace quarvel

@@ -1,0 +1,55 @@
+// Sort on Move: the selected rows gather at the anchor as for Move Selected,
+// as one block in alphabetical order.
+#include "editor/AreaEditorController.h"
+
+#include "editor/AreaTexts.h"
+#include "editor/Gathering.h"
+#include "res/Strings.h"
+
+#include <algorithm>
+
+namespace quarvel {
+
+namespace {
+
+// Rows with equal texts end up in the opposite of their old order: a row
+// that arrives later goes before the equal rows already gathered. Reversing
+// the block and then sorting it stably gives exactly that.
+void sortBlock(std::vector<AreaListEntry>& rows, int first, int size, bool ascending)
+{
+    const auto begin = rows.begin() + first;
+    const auto end = begin + size;
+    std::reverse(begin, end);
+    std::stable_sort(begin, end, [ascending](const AreaListEntry& a, const AreaListEntry& b) {
+        const int c = compareAreaTexts(a.text, b.text);
+        return ascending ? c < 0 : c > 0;
+    });
+}
+
+} // namespace
+
+void AreaEditorController::sortedMoveSelected(bool ascending)
+{
+    if (m_anchorIndex == -1) {
+        showMessage(strings::kNoAnchor, loadString(strings::kNoAnchor), MessageIcon::Exclamation);
+        return;
+    }
+    auto progress = m_services.progress.makeSorting();
+    (void)progress->create(); // the sort runs also without its window
+    progress->setRange(0, m_list.count() - 1);
+
+    GatheredRows gathered = gatherAtAnchor(m_list.rows(), m_anchorIndex);
+    sortBlock(gathered.rows, gathered.blockStart, gathered.blockSize, ascending);
+    // The walk over the list examines every row once and every moved row a
+    // second time; the window gets one step for each.
+    const int steps = m_list.count() + gathered.blockSize;
+    for (int i = 0; i < steps; ++i)
+        progress->stepIt();
+
+    m_list.replaceRows(std::move(gathered.rows));
+    m_dirty = true;
+    finishGathering(gathered.blockStart);
+    progress->destroy();
+}
+
+} // namespace quarvel
