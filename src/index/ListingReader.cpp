@@ -7,7 +7,6 @@
 namespace quarvel {
 
 namespace {
-constexpr std::size_t kBufferSize = 256 * 1024;
 constexpr char kCtrlZ = '\x1A';
 
 // The first CR or LF in [p, end), or end.
@@ -20,7 +19,7 @@ const char* findLineEnd(const char* p, const char* end)
 }
 } // namespace
 
-ListingReader::ListingReader() : m_buffer(kBufferSize) {}
+ListingReader::ListingReader() : m_buffer(kListingBufferSize) {}
 
 Status ListingReader::open(const std::string& path)
 {

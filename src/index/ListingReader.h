@@ -18,6 +18,8 @@ namespace quarvel {
 
 // Enough to tell a 12-character name from a longer run.
 inline constexpr std::size_t kListingLineHeadSize = 16;
+// Listings are read in blocks of this size.
+inline constexpr std::size_t kListingBufferSize = 256 * 1024;
 
 class ListingReader {
 public:

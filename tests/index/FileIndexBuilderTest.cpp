@@ -1,0 +1,223 @@
+#include "index/FileIndex.h"
+
+#include "platform/SharedFile.h"
+#include "support/Recorders.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace quarvel {
+namespace {
+
+using test::ProgressRecorder;
+using test::TempDir;
+
+struct Area {
+    std::string name; // "" gives an empty definition
+    std::string listingPath;
+};
+
+void writeAreas(const TempDir& dir, const std::vector<Area>& areas)
+{
+    std::vector<AreaRecordBytes> records;
+    std::uint8_t seed = 1;
+    for (const Area& a : areas)
+        records.push_back(test::makeRecord(a.name, a.listingPath, seed++));
+    dir.write("QUARVEL.PRO", test::recordsToBytes(records));
+}
+
+std::string entries(const std::vector<FileIndexEntry>& list)
+{
+    std::string bytes;
+    for (const FileIndexEntry& e : list) {
+        const auto encoded = e.encode();
+        bytes.append(encoded.begin(), encoded.end());
+    }
+    return bytes;
+}
+
+TEST(BuildFileIndex, NumbersAreasOverAllRecordsAndStepsForEach)
+{
+    TempDir dir;
+    dir.write("A.BBS", "pkzip.exe   Compression utility\r\nReadme.txt\tRead me\r\n"
+                       "  continued\r\n; comment\r\n\r\npkzip.exe again\r\n");
+    dir.write("B.BBS", "never read\n");
+    dir.write("C.BBS", "PKZIP.EXE 1\n");
+    writeAreas(dir, {{"Alpha", dir.file("A.BBS")}, {"", dir.file("B.BBS")}, {"Gamma", dir.file("C.BBS")}});
+    dir.write("FILESIDX.VK", std::string(300, 'o')); // nothing of an old index survives
+
+    ProgressRecorder progress;
+    const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(outcome.areas, 3u);
+    EXPECT_EQ(outcome.entries, 4u);
+    EXPECT_EQ(dir.read("FILESIDX.VK"),
+              entries({{"PKZIP.EXE", 1}, {"README.TXT", 1}, {"PKZIP.EXE", 1}, {"PKZIP.EXE", 3}}));
+    const std::vector<std::string> calls{"create", "range 0 3",  "step 1", "text Alpha", "stepIt",
+                                         "stepIt", "text Gamma", "stepIt", "destroy"};
+    EXPECT_EQ(progress.calls, calls);
+
+    const std::string first = dir.read("FILESIDX.VK");
+    ASSERT_TRUE(buildFileIndex(dir.path(), progress).ok());
+    EXPECT_EQ(dir.read("FILESIDX.VK"), first);
+}
+
+TEST(BuildFileIndex, EmptyAreaFileGivesEmptyIndex)
+{
+    TempDir dir;
+    dir.write("QUARVEL.PRO", std::string(100, 'x')); // shorter than one record
+    dir.write("FILESIDX.VK", "old");
+    ProgressRecorder progress;
+    EXPECT_TRUE(buildFileIndex(dir.path(), progress).ok());
+    EXPECT_EQ(dir.read("FILESIDX.VK"), "");
+    EXPECT_EQ(progress.calls, (std::vector<std::string>{"create", "range 0 0", "step 1", "destroy"}));
+}
+
+TEST(BuildFileIndex, ListingsThatCannotBeReadAddNothing)
+{
+    TempDir dir;
+    dir.write("GOOD.BBS", "good.zip\n");
+    dir.write("LOCKED.BBS", "locked.zip\n");
+    std::filesystem::create_directory(dir.file("ADIR.BBS"));
+    writeAreas(dir, {{"Missing", dir.file("NOSUCH.BBS")},
+                     {"No path", ""},
+                     {"Directory", dir.file("ADIR.BBS")},
+                     {"Locked", dir.file("LOCKED.BBS")},
+                     {"Good", dir.file("GOOD.BBS")}});
+    // Another program writing the listing holds it against readers that deny writes.
+    auto writer = SharedFile::open(dir.file("LOCKED.BBS"), FileAccess::Write, FileShare::DenyWrite);
+    ASSERT_TRUE(writer.ok()) << writer.message();
+
+    NullProgress progress;
+    const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"GOOD.ZIP", 5}}));
+}
+
+TEST(BuildFileIndex, ListingPathsAsStoredRelativeToTheCurrentDirectory)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("LISTS"));
+    dir.write("LISTS/FILES.BBS", "rel.zip\n");
+    writeAreas(dir, {{"Relative", "LISTS\\FILES.BBS"}});
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    NullProgress progress;
+    const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
+    std::filesystem::current_path(cwd);
+    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"REL.ZIP", 1}}));
+}
+
+TEST(BuildFileIndex, FailuresBeforeTheBuildLeaveTheOldIndex)
+{
+    TempDir dir;
+    dir.write("FILESIDX.VK", "old index");
+    ProgressRecorder progress;
+
+    IndexOutcome outcome = buildFileIndex(dir.path(), progress); // no QUARVEL.PRO
+    EXPECT_EQ(outcome.failure, IndexFailure::AreaFileOpen);
+    EXPECT_NE(outcome.message.find("QUARVEL.PRO"), std::string::npos) << outcome.message;
+
+    writeAreas(dir, {{"Alpha", ""}});
+    auto holder = SharedFile::open(dir.file("FILESIDX.VK"), FileAccess::Read, FileShare::DenyWrite);
+    ASSERT_TRUE(holder.ok());
+    outcome = buildFileIndex(dir.path(), progress);
+    EXPECT_EQ(outcome.failure, IndexFailure::IndexCreate);
+    EXPECT_NE(outcome.message.find("FILESIDX.VK"), std::string::npos) << outcome.message;
+    (void)holder->close();
+
+    EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
+    EXPECT_TRUE(progress.calls.empty());
+}
+
+// Area numbers are 16 bits: 65,535 records are numbered to the last, one
+// more is refused before anything is written.
+TEST(BuildFileIndex, RefusesAreaFilesWhoseNumbersWouldWrap)
+{
+    TempDir dir;
+    dir.write("LAST.BBS", "last.zip\n");
+    dir.write("FILESIDX.VK", "old index");
+    const auto last = test::makeRecord("Last", dir.file("LAST.BBS"));
+    const std::string lastBytes(last.begin(), last.end());
+    const std::string empties((kMaxIndexAreas - 1) * kAreaRecordSize, '\0');
+    NullProgress progress;
+
+    dir.write("QUARVEL.PRO", empties + std::string(kAreaRecordSize, '\0') + lastBytes);
+    const IndexOutcome refused = buildFileIndex(dir.path(), progress);
+    EXPECT_EQ(refused.failure, IndexFailure::TooManyAreas);
+    EXPECT_NE(refused.message.find("65536"), std::string::npos) << refused.message;
+    EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
+
+    dir.write("QUARVEL.PRO", empties + lastBytes);
+    ASSERT_TRUE(buildFileIndex(dir.path(), progress).ok());
+    EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"LAST.ZIP", 65535}}));
+}
+
+TEST(BuildFileIndex, ReadErrorOfAListingEndsTheBuildKeepingEarlierEntries)
+{
+    TempDir dir;
+    dir.write("A.BBS", "a.zip\n");
+    dir.write("C.BBS", "c.zip\n");
+    // Reading a process's memory at offset 0 fails with EIO after a good open.
+    writeAreas(dir, {{"Alpha", dir.file("A.BBS")}, {"Broken", "/proc/self/mem"}, {"Gamma", dir.file("C.BBS")}});
+    ProgressRecorder progress;
+    const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
+    EXPECT_EQ(outcome.failure, IndexFailure::ReadWrite);
+    EXPECT_NE(outcome.message.find("/proc/self/mem"), std::string::npos) << outcome.message;
+    EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"A.ZIP", 1}}));
+    EXPECT_EQ(progress.calls.back(), "destroy");
+}
+
+// A real write error: the file size limit makes write() fail with EFBIG part
+// way through a block. Run in a child so the limit binds nothing else.
+TEST(BuildFileIndex, WriteErrorKeepsWholeEntriesOnly)
+{
+    struct LimitCase {
+        int lines;
+        rlim_t limit;
+    };
+    for (const LimitCase c : {LimitCase{200, 1000}, LimitCase{10000, 100000}}) {
+        TempDir dir;
+        std::string listing;
+        for (int i = 0; i < c.lines; ++i)
+            listing += "F" + std::to_string(i) + ".ZIP 1234 A file\r\n";
+        dir.write("FILES.BBS", listing);
+        writeAreas(dir, {{"Many", dir.file("FILES.BBS")}});
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.limit, c.limit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            ProgressRecorder progress;
+            const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
+            const bool reported = outcome.failure == IndexFailure::ReadWrite &&
+                                  outcome.message.find("FILESIDX.VK") != std::string::npos &&
+                                  outcome.message.find("too large") != std::string::npos;
+            _exit(reported && !progress.alive ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "limit " << c.limit;
+
+        const std::string index = dir.read("FILESIDX.VK");
+        ASSERT_EQ(index.size(), c.limit - c.limit % kIndexEntrySize);
+        for (std::size_t i = 0; i < index.size() / kIndexEntrySize; ++i) {
+            const std::string name = "F" + std::to_string(i) + ".ZIP";
+            ASSERT_EQ(index.substr(i * kIndexEntrySize, kIndexEntrySize), entries({{name, 1}})) << i;
+        }
+    }
+}
+
+} // namespace
+} // namespace quarvel
