@@ -81,7 +81,9 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, QW
 
 CAreaEditorDlg::~CAreaEditorDlg()
 {
-    delete m_findDlg;
+    // The binding observes the controller's list: it goes first.
+    delete m_binding;
+    m_binding = nullptr;
     m_controller->list().setObserver(nullptr);
 }
 
@@ -145,7 +147,7 @@ void CAreaEditorDlg::buildMenuBar()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menu%1").arg(ids::kAreaEditorMenu));
-    buildMenuBar(*m_menuBar, loadMenu(ids::kAreaEditorMenu), QStringLiteral("menu"), m_menuActions,
+    fillMenuBar(*m_menuBar, loadMenu(ids::kAreaEditorMenu), QStringLiteral("menu"), m_menuActions,
                  [this](int id) { runCommand(id); });
     layout()->setMenuBar(m_menuBar);
 }
@@ -155,10 +157,10 @@ void CAreaEditorDlg::buildPopupMenus()
     const CommandRunner run = [this](int id) { runCommand(id); };
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("menu%1").arg(ids::kAreaContextMenu));
-    buildPopupMenu(*m_contextMenu, loadMenu(ids::kAreaContextMenu), QStringLiteral("ctx"), m_contextActions, run);
+    fillPopupMenu(*m_contextMenu, loadMenu(ids::kAreaContextMenu), QStringLiteral("ctx"), m_contextActions, run);
     m_sortPopup = new QMenu(this);
     m_sortPopup->setObjectName(QStringLiteral("menu%1").arg(ids::kSortPopupMenu));
-    buildPopupMenu(*m_sortPopup, loadMenu(ids::kSortPopupMenu), QStringLiteral("sort"), m_sortActions, run);
+    fillPopupMenu(*m_sortPopup, loadMenu(ids::kSortPopupMenu), QStringLiteral("sort"), m_sortActions, run);
 }
 
 void CAreaEditorDlg::showEvent(QShowEvent* event)
@@ -210,11 +212,6 @@ void CAreaEditorDlg::showSortPopup()
     for (QAction* action : m_sortPopup->actions())
         action->setEnabled(true);
     m_sortPopup->exec(sortPopupPosition());
-}
-
-bool CAreaEditorDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    return QDialog::eventFilter(watched, event);
 }
 
 // AreaEditorView

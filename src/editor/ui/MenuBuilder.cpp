@@ -43,7 +43,7 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items, const QString& pr
 
 }  // namespace
 
-void buildMenuBar(QMenuBar& bar, const MenuDefinition& definition, const QString& namePrefix, CommandActions& actions,
+void fillMenuBar(QMenuBar& bar, const MenuDefinition& definition, const QString& namePrefix, CommandActions& actions,
                   const CommandRunner& run)
 {
     for (const MenuItem& popup : definition.items) {
@@ -53,7 +53,7 @@ void buildMenuBar(QMenuBar& bar, const MenuDefinition& definition, const QString
     }
 }
 
-void buildPopupMenu(QMenu& menu, const MenuDefinition& definition, const QString& namePrefix, CommandActions& actions,
+void fillPopupMenu(QMenu& menu, const MenuDefinition& definition, const QString& namePrefix, CommandActions& actions,
                     const CommandRunner& run)
 {
     if (definition.items.empty())

@@ -29,10 +29,10 @@ using CommandRunner = std::function<void(int)>;
 
 // Fills the bar with the popups of the definition. Actions are named
 // namePrefix + command id ("menu32771").
-void buildMenuBar(QMenuBar& bar, const MenuDefinition& definition, const QString& namePrefix, CommandActions& actions,
+void fillMenuBar(QMenuBar& bar, const MenuDefinition& definition, const QString& namePrefix, CommandActions& actions,
                   const CommandRunner& run);
 // Fills menu with the items of the definition's first popup.
-void buildPopupMenu(QMenu& menu, const MenuDefinition& definition, const QString& namePrefix, CommandActions& actions,
+void fillPopupMenu(QMenu& menu, const MenuDefinition& definition, const QString& namePrefix, CommandActions& actions,
                     const CommandRunner& run);
 
 }  // namespace quarvel::ui
