@@ -1,5 +1,8 @@
+// script: replays the File Areas window's commands from a file or stdin.
 #include "cli/Commands.h"
+#include "editor/ScriptRunner.h"
 
+#include <fstream>
 #include <ostream>
 
 namespace quarvel::cli {
@@ -10,11 +13,19 @@ class ScriptCommand final : public Command {
 public:
     std::string_view name() const override { return "script"; }
     std::string_view summary() const override { return "Run File Areas window commands from a script"; }
-    std::string_view usage() const override { return "[ARGS]"; }
-    int run(const std::vector<std::string>&, CommandContext& context) override
+    std::string_view usage() const override { return "[FILE]"; }
+
+    int run(const std::vector<std::string>& args, CommandContext& context) override
     {
-        context.err << "script: not available yet\n";
-        return kExitFailure;
+        if (args.size() > 1)
+            return usageError(context, "only one script file may be given");
+        ScriptRunner runner(context.systemDir, context.out, context.err);
+        if (args.empty() || args[0] == "-")
+            return runner.run(context.in);
+        std::ifstream file(args[0], std::ios::binary);
+        if (!file)
+            return failure(context, "cannot open the script " + args[0]);
+        return runner.run(file);
     }
 };
 
