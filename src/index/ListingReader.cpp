@@ -19,7 +19,7 @@ const char* findLineEnd(const char* p, const char* end)
 }
 } // namespace
 
-ListingReader::ListingReader() : m_buffer(kListingBufferSize) {}
+ListingReader::ListingReader(std::size_t bufferSize) : m_buffer(std::max<std::size_t>(bufferSize, 1)) {}
 
 Status ListingReader::open(const std::string& path)
 {

@@ -23,7 +23,7 @@ inline constexpr std::size_t kListingBufferSize = 256 * 1024;
 
 class ListingReader {
 public:
-    ListingReader();
+    explicit ListingReader(std::size_t bufferSize = kListingBufferSize);
 
     // Opens the file for reading, denying writers; a failure names the file.
     Status open(const std::string& path);
