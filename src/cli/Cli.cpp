@@ -89,6 +89,17 @@ std::string parseGlobalOptions(const std::vector<std::string>& args, GlobalOptio
     return problem;
 }
 
+std::string knownPagesText()
+{
+    std::string text = "expected OEM or OEM,ANSI, OEM one of";
+    for (int page : CodePages::knownOemPages())
+        text += " " + std::to_string(page);
+    text += ", ANSI one of";
+    for (int page : CodePages::knownAnsiPages())
+        text += " " + std::to_string(page);
+    return text;
+}
+
 int applyCodePages(const CliStreams& streams, const std::optional<std::string>& option, const EnvLookup& env)
 {
     std::optional<std::string> setting = option;
@@ -96,13 +107,10 @@ int applyCodePages(const CliStreams& streams, const std::optional<std::string>& 
         setting = env(kCodePageVariable);
     int oem = CodePages::kDefaultOem;
     int ansi = CodePages::kDefaultAnsi;
-    if (setting && !setting->empty()) {
-        if (!parseCodePageSetting(*setting, oem, ansi))
-            return usageError(streams, "bad code page setting '" + *setting + "' (expected OEM or OEM,ANSI)");
-    }
-    if (!CodePages::setActive(oem, ansi)) {
+    if (setting && !setting->empty() && !parseCodePageSetting(*setting, oem, ansi))
+        return usageError(streams, "bad code page setting '" + *setting + "': " + knownPagesText());
+    if (!CodePages::setActive(oem, ansi))
         return usageError(streams, "unknown code page pair " + std::to_string(oem) + "," + std::to_string(ansi));
-    }
     return kExitSuccess;
 }
 

@@ -1,0 +1,29 @@
+#include "CliRunner.h"
+
+#include "cli/Cli.h"
+
+#include <sstream>
+
+namespace quarvel::test {
+
+CliRun runQuarvelCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                     bool errIsTerminal)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    std::istringstream in;
+    const cli::CliStreams streams{out, err, in, errIsTerminal};
+    const auto lookup = [&env](std::string_view name) -> std::optional<std::string> {
+        const auto it = env.find(std::string(name));
+        if (it == env.end())
+            return std::nullopt;
+        return it->second;
+    };
+    CliRun run;
+    run.code = cli::runCli(args, streams, lookup);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+} // namespace quarvel::test

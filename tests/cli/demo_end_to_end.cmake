@@ -1,0 +1,46 @@
+# Runs the built quarvel-cli on a copy of the demo system directory (the
+# listings stay where the demo's records point) and checks what it prints.
+# -DCLI=binary -DDEMO=demo dir -DWORK=scratch dir
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(COPY ${DEMO}/QUARVEL.PRO ${DEMO}/FGROUPS.VK DESTINATION ${WORK})
+
+function(run_cli expected_code)
+  execute_process(COMMAND ${CLI} -d ${WORK} ${ARGN}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL expected_code)
+    message(FATAL_ERROR "quarvel-cli ${ARGN}: exit ${code}, expected ${expected_code}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_match text pattern what)
+  if(NOT text MATCHES "${pattern}")
+    message(FATAL_ERROR "${what}: no match for '${pattern}' in:\n${text}")
+  endif()
+endfunction()
+
+run_cli(0 index --stats)
+expect_match("${out}" "^areas\t42\nentries\t[1-9][0-9]*\nseconds\t[0-9.]+\n$" "index --stats")
+file(SIZE ${WORK}/FILESIDX.VK index_size)
+math(EXPR remainder "${index_size} % 15")
+if(index_size EQUAL 0 OR NOT remainder EQUAL 0)
+  message(FATAL_ERROR "FILESIDX.VK has ${index_size} bytes")
+endif()
+
+run_cli(0 list)
+expect_match("${out}" "14\tJeux et Démos\n" "list")
+expect_match("${out}" "23\tÜbersetzungen\n" "list")
+expect_match("${out}" "21\t···<empty definition>···\n" "list")
+
+run_cli(0 list --json)
+expect_match("${out}" "\"number\": 18, \"empty\": false, \"name\": \"Música MIDI\"" "list --json")
+
+run_cli(0 groups)
+expect_match("${out}" "^1\tGeneral Public\n" "groups")
+expect_match("${out}" "4\t···<empty definition>···\n" "groups")
+
+run_cli(2 no-such-verb)
+file(REMOVE ${WORK}/QUARVEL.PRO)
+run_cli(1 index)
