@@ -1,6 +1,6 @@
 # Runs the built quarvel-cli on a copy of the demo system directory (the
 # listings stay where the demo's records point) and checks what it prints.
-# -DCLI=binary -DDEMO=demo dir -DWORK=scratch dir
+# -DCLI=binary -DDEMO=demo dir -DWORK=scratch dir -DDEMO_TOOL=quarvel-demo
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${DEMO}/QUARVEL.PRO ${DEMO}/FGROUPS.VK DESTINATION ${WORK})
@@ -44,3 +44,19 @@ expect_match("${out}" "4\t···<empty definition>···\n" "groups")
 run_cli(2 no-such-verb)
 file(REMOVE ${WORK}/QUARVEL.PRO)
 run_cli(1 index)
+
+# The generator: same bytes on every run, and no overwriting without --force.
+execute_process(COMMAND ${DEMO_TOOL} ${WORK}/fresh RESULT_VARIABLE code OUTPUT_QUIET)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "quarvel-demo into a new directory: exit ${code}")
+endif()
+file(SHA256 ${WORK}/fresh/QUARVEL.PRO first_run)
+execute_process(COMMAND ${DEMO_TOOL} ${WORK}/fresh RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT code EQUAL 1 OR NOT err MATCHES "--force")
+  message(FATAL_ERROR "quarvel-demo over an existing QUARVEL.PRO: exit ${code}\n${err}")
+endif()
+execute_process(COMMAND ${DEMO_TOOL} --force ${WORK}/fresh RESULT_VARIABLE code OUTPUT_QUIET)
+file(SHA256 ${WORK}/fresh/QUARVEL.PRO second_run)
+if(NOT code EQUAL 0 OR NOT first_run STREQUAL second_run)
+  message(FATAL_ERROR "quarvel-demo --force: exit ${code}, same bytes: ${first_run} ${second_run}")
+endif()
