@@ -7,9 +7,11 @@
 // progress window of Load has a visible owner: `dlg.exec()` (or show()) loads.
 // The class lives in quarvel::ui, like the other windows.
 #include "editor/AreaEditorController.h"
+#include "editor/ui/MenuBuilder.h"
 
 #include <QDialog>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -49,7 +51,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // AreaEditorView
@@ -77,6 +78,10 @@ private:
     QListView* m_listView = nullptr;
     CAreaToolBar* m_toolBar = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    std::map<int, QPushButton*> m_buttons;
+    CommandActions m_menuActions;
+    CommandActions m_contextActions;
+    CommandActions m_sortActions;
     QMenu* m_contextMenu = nullptr;
     QMenu* m_sortPopup = nullptr;
     CFindDlg* m_findDlg = nullptr;
@@ -84,3 +89,6 @@ private:
 };
 
 } // namespace quarvel::ui
+
+// Reachable by the bare name too, like the shell windows.
+using quarvel::ui::CAreaEditorDlg;

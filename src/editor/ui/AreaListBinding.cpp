@@ -1,0 +1,185 @@
+#include "editor/ui/AreaListBinding.h"
+
+#include "editor/ui/AreaListModel.h"
+
+#include <QItemSelectionModel>
+
+namespace quarvel::ui {
+
+namespace {
+
+// Sets a flag for the length of a scope.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = m_old; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_old;
+};
+
+} // namespace
+
+AreaListBinding::AreaListBinding(AreaList& list, AreaListModel& model, QItemSelectionModel& selection,
+                                 std::function<void()> userChanged, QObject* parent)
+    : QObject(parent), m_list(list), m_model(model), m_selection(selection), m_userChanged(std::move(userChanged))
+{
+    connect(&m_selection, &QItemSelectionModel::selectionChanged, this, &AreaListBinding::viewSelectionChanged);
+    connect(&m_selection, &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) { viewCurrentChanged(current); });
+    m_list.setObserver(this);
+    listReset();
+}
+
+AreaListBinding::~AreaListBinding()
+{
+    if (m_list.observer() == this)
+        m_list.setObserver(nullptr);
+}
+
+void AreaListBinding::rowsInserted(int first, int count)
+{
+    FlagScope guard(m_syncing);
+    m_model.insertedRows(first, count);
+    // The view stretches a selected range over rows inserted inside it; the
+    // list says what the new rows are.
+    showSelection(first, first + count - 1);
+    showCaret();
+}
+
+void AreaListBinding::rowsRemoved(int first, int count)
+{
+    FlagScope guard(m_syncing);
+    m_model.removedRows(first, count);
+    showCaret();
+}
+
+void AreaListBinding::rowsChanged(int first, int last)
+{
+    FlagScope guard(m_syncing);
+    m_model.changedRows(first, last);
+}
+
+void AreaListBinding::listReset()
+{
+    FlagScope guard(m_syncing);
+    m_model.resetRows();
+    showSelection(0, m_list.count() - 1);
+    showCaret();
+}
+
+void AreaListBinding::selectionChanged(int first, int last)
+{
+    if (m_syncing)
+        return; // the view's own change coming back
+    FlagScope guard(m_syncing);
+    showSelection(first, last);
+}
+
+void AreaListBinding::caretChanged(int)
+{
+    if (m_syncing)
+        return;
+    FlagScope guard(m_syncing);
+    showCaret();
+}
+
+void AreaListBinding::showSelection(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, std::min(m_list.count(), m_model.rowCount()) - 1);
+    if (first > last)
+        return;
+    // Runs of equal state become one range each.
+    QItemSelection selected;
+    QItemSelection deselected;
+    int runStart = first;
+    for (int row = first; row <= last; ++row) {
+        const bool state = m_list.isSelected(row);
+        if (row < last && m_list.isSelected(row + 1) == state)
+            continue;
+        QItemSelection& target = state ? selected : deselected;
+        target.append(QItemSelectionRange(m_model.index(runStart), m_model.index(row)));
+        runStart = row + 1;
+    }
+    if (first == 0 && last == m_model.rowCount() - 1) {
+        m_selection.select(selected, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    if (!deselected.isEmpty())
+        m_selection.select(deselected, QItemSelectionModel::Deselect);
+    if (!selected.isEmpty())
+        m_selection.select(selected, QItemSelectionModel::Select);
+}
+
+void AreaListBinding::showCaret()
+{
+    const int caret = m_list.caret();
+    const QModelIndex index = caret >= 0 && caret < m_model.rowCount() ? m_model.index(caret) : QModelIndex();
+    if (m_selection.currentIndex() != index)
+        m_selection.setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+}
+
+void AreaListBinding::viewSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    if (m_syncing)
+        return;
+    {
+        FlagScope guard(m_syncing);
+        for (const QItemSelectionRange& range : deselected) {
+            if (range.top() == range.bottom())
+                m_list.setSelected(range.top(), false);
+            else
+                m_list.selectRange(range.bottom(), range.top());
+        }
+        for (const QItemSelectionRange& range : selected)
+            m_list.selectRange(range.top(), range.bottom());
+        // The current row may have moved in the same event but not yet told.
+        const QModelIndex current = m_selection.currentIndex();
+        if (current.isValid())
+            m_list.setCaret(current.row());
+    }
+    m_userChangePending = true;
+    reportUserChange();
+}
+
+void AreaListBinding::viewCurrentChanged(const QModelIndex& current)
+{
+    if (m_syncing || !current.isValid())
+        return;
+    FlagScope guard(m_syncing);
+    m_list.setCaret(current.row());
+}
+
+void AreaListBinding::beginUserInput()
+{
+    ++m_inputDepth;
+}
+
+void AreaListBinding::endUserInput()
+{
+    if (m_inputDepth > 0)
+        --m_inputDepth;
+    reportUserChange();
+}
+
+void AreaListBinding::noteRowClicked()
+{
+    m_userChangePending = true;
+}
+
+void AreaListBinding::reportUserChange()
+{
+    if (!m_userChangePending)
+        return;
+    if (m_inputDepth > 0)
+        return; // at the end of the input event, when the current row is set too
+    m_userChangePending = false;
+    if (m_userChanged)
+        m_userChanged();
+}
+
+} // namespace quarvel::ui

@@ -1,0 +1,93 @@
+#include "editor/ui/AreaListModel.h"
+
+#include "areas/CodePage.h"
+
+namespace quarvel::ui {
+
+AreaListModel::AreaListModel(const AreaList& list, QObject* parent)
+    : QAbstractListModel(parent), m_list(list), m_texts(static_cast<std::size_t>(list.count()))
+{
+}
+
+int AreaListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_texts.size());
+}
+
+QVariant AreaListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_list.count() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return displayText(index.row());
+    return {};
+}
+
+Qt::ItemFlags AreaListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+const QString& AreaListModel::displayText(int row) const
+{
+    CachedText& cached = m_texts[static_cast<std::size_t>(row)];
+    if (!cached.valid) {
+        cached.text = QString::fromStdString(CodePages::active().ansiToUtf8(m_list.text(row)));
+        cached.valid = true;
+    }
+    return cached.text;
+}
+
+void AreaListModel::insertedRows(int first, int count)
+{
+    const int known = rowCount();
+    if (count <= 0)
+        return;
+    if (first < 0 || first > known || known + count != m_list.count()) {
+        resetRows();
+        return;
+    }
+    beginInsertRows(QModelIndex(), first, first + count - 1);
+    m_texts.insert(m_texts.begin() + first, static_cast<std::size_t>(count), CachedText{});
+    endInsertRows();
+}
+
+void AreaListModel::removedRows(int first, int count)
+{
+    const int known = rowCount();
+    if (count <= 0)
+        return;
+    if (first < 0 || first + count > known || known - count != m_list.count()) {
+        resetRows();
+        return;
+    }
+    beginRemoveRows(QModelIndex(), first, first + count - 1);
+    m_texts.erase(m_texts.begin() + first, m_texts.begin() + first + count);
+    endRemoveRows();
+}
+
+void AreaListModel::changedRows(int first, int last)
+{
+    if (rowCount() != m_list.count()) {
+        resetRows();
+        return;
+    }
+    first = std::max(first, 0);
+    last = std::min(last, rowCount() - 1);
+    if (first > last)
+        return;
+    for (int row = first; row <= last; ++row)
+        m_texts[static_cast<std::size_t>(row)].valid = false;
+    emit dataChanged(index(first), index(last), {Qt::DisplayRole});
+}
+
+void AreaListModel::resetRows()
+{
+    beginResetModel();
+    m_texts.assign(static_cast<std::size_t>(m_list.count()), CachedText{});
+    endResetModel();
+}
+
+} // namespace quarvel::ui

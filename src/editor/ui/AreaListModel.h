@@ -1,0 +1,45 @@
+#pragma once
+// The rows of an AreaList as a Qt list model. The model reads the AreaList
+// directly and keeps only its own row count and a cache of the texts turned
+// into Unicode. The AreaList tells of a change after it has happened, so each
+// notification first brings the model's count level with the list inside the
+// matching begin/end pair; views never see a count that disagrees with the
+// rows they were told about.
+#include "areas/AreaList.h"
+
+#include <QAbstractListModel>
+#include <QString>
+
+#include <vector>
+
+namespace quarvel::ui {
+
+class AreaListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    AreaListModel(const AreaList& list, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The list has already changed; these tell the views.
+    void insertedRows(int first, int count);
+    void removedRows(int first, int count);
+    void changedRows(int first, int last);
+    void resetRows();
+
+    // The text of a row as the screen shows it.
+    const QString& displayText(int row) const;
+
+private:
+    struct CachedText {
+        QString text;
+        bool valid = false;
+    };
+
+    const AreaList& m_list;
+    mutable std::vector<CachedText> m_texts; // one per row the views know of
+};
+
+} // namespace quarvel::ui

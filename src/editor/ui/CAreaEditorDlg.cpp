@@ -1,0 +1,282 @@
+#include "editor/ui/CAreaEditorDlg.h"
+
+#include "app/ui/CSortingDlg.h"
+#include "app/ui/CWorkingDlg.h"
+#include "app/ui/QtPrompt.h"
+#include "editor/ui/AreaListBinding.h"
+#include "editor/ui/AreaListModel.h"
+#include "editor/ui/CAreaListBox.h"
+#include "editor/ui/CAreaToolBar.h"
+#include "editor/ui/CFindDlg.h"
+#include "editor/ui/EditorFeatures.h"
+#include "res/Menus.h"
+#include "res/ResourceIds.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quarvel::ui {
+
+namespace {
+
+struct ButtonSpec {
+    int id;
+    const char* text;
+};
+
+// The push buttons of the template, top to bottom.
+constexpr ButtonSpec kButtons[] = {
+    {ids::kButtonEdit, "E&dit..."}, {ids::kButtonGlobal, "&Global..."}, {ids::kButtonFind, "F&ind..."},
+    {ids::kButtonMove, "&Move"},    {ids::kButtonSort, "&Sort..."},     {ids::kButtonSwap, "S&wap"},
+    {ids::kButtonSave, "Sa&ve"},    {ids::kButtonExit, "E&xit"},
+};
+
+} // namespace
+
+// Whether the window offers a command at all: those whose windows are not
+// built yet stay disabled whatever the selection.
+bool commandAvailable(int id)
+{
+    switch (id) {
+    case ids::kCmdEditCurrent:
+    case ids::kCtxProperties:
+    case ids::kButtonEdit:
+        return features::kEditCurrent;
+    case ids::kCmdGlobal:
+    case ids::kButtonGlobal:
+        return features::kGlobalAreaEditor;
+    case ids::kCmdSelectByGroup:
+    case ids::kCmdSelectByLevel:
+    case ids::kCmdSelectByType:
+        return features::kSelectBy;
+    case ids::kCmdTipOfTheDay:
+        return features::kTipOfTheDay;
+    case ids::kCmdAbout:
+        return features::kAboutBox;
+    default:
+        return true;
+    }
+}
+
+CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("areaEditor%1").arg(ids::kAreaEditorTemplate));
+    setWindowTitle(QStringLiteral("Quarvel/95: File Areas"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    m_prompt = std::make_unique<QtPrompt>(this);
+    m_controller = std::make_unique<AreaEditorController>(std::move(systemDir),
+                                                          AreaEditorServices{*m_prompt, *this, *this, findMemory});
+    buildControls();
+    buildMenuBar();
+    buildPopupMenus();
+    applySelectionState(m_controller->selectionState());
+}
+
+CAreaEditorDlg::~CAreaEditorDlg()
+{
+    // The binding observes the controller's list: it goes first.
+    delete m_binding;
+    m_binding = nullptr;
+    m_controller->list().setObserver(nullptr);
+}
+
+void CAreaEditorDlg::buildControls()
+{
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("groupBox"));
+    auto* label = new QLabel(QStringLiteral("File Areas:"), group);
+    label->setObjectName(QStringLiteral("labelFileAreas"));
+
+    auto* frame = new QFrame(group);
+    frame->setObjectName(QStringLiteral("frame%1").arg(ids::kToolBarFrame));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(1);
+    m_toolBar = new CAreaToolBar(frame);
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->setContentsMargins(1, 1, 1, 1); // the tool bar sits one pixel inside the border
+    frameLayout->setSpacing(0);
+    frameLayout->addWidget(m_toolBar);
+    frameLayout->addStretch(1);
+    connect(m_toolBar, &CAreaToolBar::command, this, [this](int id) { runCommand(id); });
+
+    auto* list = new CAreaListBox(group);
+    list->setObjectName(QStringLiteral("list%1").arg(ids::kAreaList));
+    list->setMinimumSize(320, 300);
+    m_listView = list;
+    m_model = new AreaListModel(m_controller->list(), this);
+    list->setModel(m_model);
+    m_binding = new AreaListBinding(
+        m_controller->list(), *m_model, *list->selectionModel(), [this] { m_controller->userChangedSelection(); },
+        this);
+    list->setBinding(m_binding);
+    list->setKeyHandler([this](int vk) { return m_controller->handleListKey(vk); });
+    connect(list, &CAreaListBox::contextMenuAt, this, &CAreaEditorDlg::showContextMenu);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(label);
+    top->addWidget(frame, 1);
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addLayout(top);
+    groupLayout->addWidget(list, 1);
+
+    auto* buttons = new QVBoxLayout;
+    for (const ButtonSpec& spec : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
+        button->setObjectName(QStringLiteral("button%1").arg(spec.id));
+        const int id = spec.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
+        if (id == ids::kButtonSave)
+            buttons->addStretch(1);
+        buttons->addWidget(button);
+        m_buttons[id] = button;
+    }
+    m_buttons[ids::kButtonEdit]->setDefault(true);
+
+    auto* main = new QHBoxLayout(this);
+    main->addWidget(group, 1);
+    main->addLayout(buttons);
+}
+
+void CAreaEditorDlg::buildMenuBar()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menu%1").arg(ids::kAreaEditorMenu));
+    fillMenuBar(*m_menuBar, loadMenu(ids::kAreaEditorMenu), QStringLiteral("menu"), m_menuActions,
+                [this](int id) { runCommand(id); });
+    layout()->setMenuBar(m_menuBar);
+}
+
+void CAreaEditorDlg::buildPopupMenus()
+{
+    const CommandRunner run = [this](int id) { runCommand(id); };
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->setObjectName(QStringLiteral("menu%1").arg(ids::kAreaContextMenu));
+    fillPopupMenu(*m_contextMenu, loadMenu(ids::kAreaContextMenu), QStringLiteral("ctx"), m_contextActions, run);
+    m_sortPopup = new QMenu(this);
+    m_sortPopup->setObjectName(QStringLiteral("menu%1").arg(ids::kSortPopupMenu));
+    fillPopupMenu(*m_sortPopup, loadMenu(ids::kSortPopupMenu), QStringLiteral("sort"), m_sortActions, run);
+}
+
+void CAreaEditorDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_opened)
+        return;
+    m_opened = true;
+    m_controller->open();
+}
+
+void CAreaEditorDlg::runCommand(int id)
+{
+    if (!commandAvailable(id))
+        return;
+    if (id == ids::kButtonSort) {
+        showSortPopup();
+        return;
+    }
+    m_controller->runCommand(id);
+}
+
+void CAreaEditorDlg::reject()
+{
+    runCommand(ids::kButtonExit);
+}
+
+void CAreaEditorDlg::prepareContextMenu()
+{
+    for (const auto& [id, action] : m_contextActions.all())
+        action->setEnabled(m_controller->contextItemEnabled(id) && commandAvailable(id));
+}
+
+void CAreaEditorDlg::showContextMenu(const QPoint& globalPos)
+{
+    prepareContextMenu();
+    m_contextMenu->exec(globalPos);
+}
+
+QPoint CAreaEditorDlg::sortPopupPosition() const
+{
+    const QPushButton* button = m_buttons.at(ids::kButtonSort);
+    const QPoint bottomLeft = button->mapToGlobal(QPoint(0, button->height()));
+    return {bottomLeft.x() - m_sortPopup->sizeHint().width(), bottomLeft.y()};
+}
+
+void CAreaEditorDlg::showSortPopup()
+{
+    for (QAction* action : m_sortPopup->actions())
+        action->setEnabled(true);
+    m_sortPopup->exec(sortPopupPosition());
+}
+
+// AreaEditorView
+
+void CAreaEditorDlg::focusList()
+{
+    m_listView->setFocus(Qt::OtherFocusReason);
+}
+
+void CAreaEditorDlg::scrollToRow(int row)
+{
+    if (row >= 0 && row < m_model->rowCount())
+        m_listView->scrollTo(m_model->index(row));
+}
+
+void CAreaEditorDlg::applySelectionState(const SelectionState& state)
+{
+    for (const auto& [id, button] : m_buttons)
+        button->setEnabled(state.isEnabled(id) && commandAvailable(id));
+    for (const auto& [id, action] : m_menuActions.all())
+        action->setEnabled(state.isEnabled(id) && commandAvailable(id));
+}
+
+void CAreaEditorDlg::showFindWindow()
+{
+    closeFindWindow();
+    m_findDlg = new CFindDlg(this);
+    connect(m_findDlg, &CFindDlg::findNext, this,
+            [this](const FindRequest& request) { m_controller->findNextMatch(request); });
+    connect(m_findDlg, &CFindDlg::terminating, this, [this] {
+        FindRequest request;
+        request.terminating = true;
+        m_controller->findNextMatch(request);
+        closeFindWindow();
+    });
+    m_findDlg->show();
+}
+
+void CAreaEditorDlg::closeFindWindow()
+{
+    if (!m_findDlg)
+        return;
+    CFindDlg* dlg = m_findDlg;
+    m_findDlg = nullptr;
+    dlg->hide();
+    dlg->deleteLater();
+}
+
+void CAreaEditorDlg::closeWindow()
+{
+    closeFindWindow();
+    QDialog::done(QDialog::Accepted);
+}
+
+// ProgressFactory
+
+std::unique_ptr<ProgressSink> CAreaEditorDlg::makeWorking()
+{
+    return std::make_unique<CWorkingDlg>(this, 0);
+}
+
+std::unique_ptr<ProgressSink> CAreaEditorDlg::makeSorting()
+{
+    return std::make_unique<CSortingDlg>(this);
+}
+
+} // namespace quarvel::ui

@@ -1,0 +1,118 @@
+#include "editor/ui/CAreaListBox.h"
+
+#include "editor/AreaEditorController.h"
+#include "editor/ui/AreaListBinding.h"
+#include "editor/ui/EditorFeatures.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace quarvel::ui {
+
+int listVirtualKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return kVkBack;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kVkReturn;
+    case Qt::Key_Insert:
+        return kVkInsert;
+    case Qt::Key_Delete:
+        return kVkDelete;
+    default:
+        return 0;
+    }
+}
+
+CAreaListBox::CAreaListBox(QWidget* parent) : QListView(parent)
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setDragEnabled(false);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+bool CAreaListBox::event(QEvent* event)
+{
+    return handleInput(event, false);
+}
+
+bool CAreaListBox::viewportEvent(QEvent* event)
+{
+    return handleInput(event, true);
+}
+
+bool CAreaListBox::handleInput(QEvent* event, bool viewport)
+{
+    const QEvent::Type type = event->type();
+    const bool input = type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+                       type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ||
+                       type == QEvent::MouseButtonDblClick;
+    if (!input || !m_binding)
+        return viewport ? QListView::viewportEvent(event) : QListView::event(event);
+    m_binding->beginUserInput();
+    const bool result = viewport ? QListView::viewportEvent(event) : QListView::event(event);
+    m_binding->endUserInput();
+    return result;
+}
+
+void CAreaListBox::keyPressEvent(QKeyEvent* event)
+{
+    const int vk = listVirtualKey(event->key());
+    if (vk == kVkReturn && !features::kEditCurrent) {
+        event->accept(); // Enter belongs to Edit Current, not to the default button
+        return;
+    }
+    if (vk != 0 && m_keyHandler && m_keyHandler(vk) == -2) {
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void CAreaListBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept(); // the context menu works on the selection as it is
+        return;
+    }
+    if (event->button() == Qt::LeftButton && m_binding && indexAt(event->position().toPoint()).isValid())
+        m_binding->noteRowClicked();
+    QListView::mousePressEvent(event);
+}
+
+void CAreaListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QListView::mouseReleaseEvent(event);
+}
+
+void CAreaListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QListView::mouseDoubleClickEvent(event);
+}
+
+void CAreaListBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    // A request from the keyboard carries no mouse position: no menu.
+    if (event->reason() != QContextMenuEvent::Mouse)
+        return;
+    emit contextMenuAt(event->globalPos());
+}
+
+} // namespace quarvel::ui

@@ -1,0 +1,47 @@
+#pragma once
+// The area list control (1012): an extended-selection list view whose command
+// keys (Ins, Del, Backspace, Enter, with or without Shift or Ctrl) go to the
+// window before the list acts on them, whose right click asks for the context
+// menu without touching the selection, and whose input events are bracketed
+// for the selection binding.
+#include <QListView>
+
+#include <functional>
+
+namespace quarvel::ui {
+
+class AreaListBinding;
+
+class CAreaListBox : public QListView {
+    Q_OBJECT
+public:
+    explicit CAreaListBox(QWidget* parent);
+
+    void setBinding(AreaListBinding* binding) { m_binding = binding; }
+    // Takes a virtual key; -2 means handled, the list does nothing more.
+    void setKeyHandler(std::function<int(int)> handler) { m_keyHandler = std::move(handler); }
+
+signals:
+    // A context-menu request by the mouse, at a point in screen coordinates.
+    void contextMenuAt(const QPoint& globalPos);
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool handleInput(QEvent* event, bool viewport);
+
+    AreaListBinding* m_binding = nullptr;
+    std::function<int(int)> m_keyHandler;
+};
+
+// The virtual key of a Qt key for the list's key table, or 0.
+int listVirtualKey(int qtKey);
+
+} // namespace quarvel::ui

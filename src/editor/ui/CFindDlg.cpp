@@ -1,0 +1,110 @@
+#include "editor/ui/CFindDlg.h"
+
+#include "areas/CodePage.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quarvel::ui {
+
+namespace {
+// A row text is at most 79 characters; the common find dialog's own limit.
+constexpr int kMaxFindText = 128;
+} // namespace
+
+CFindDlg::CFindDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("findDialog"));
+    setWindowTitle(QStringLiteral("Find"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    buildControls();
+    updateFindNext();
+}
+
+void CFindDlg::buildControls()
+{
+    auto* label = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("findText"));
+    m_text->setMaxLength(kMaxFindText);
+    m_text->setMinimumWidth(180);
+    label->setBuddy(m_text);
+
+    m_matchCase = new QCheckBox(QStringLiteral("Match &case"), this);
+    m_matchCase->setObjectName(QStringLiteral("findMatchCase"));
+
+    auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
+    direction->setObjectName(QStringLiteral("findDirection"));
+    m_up = new QRadioButton(QStringLiteral("&Up"), direction);
+    m_up->setObjectName(QStringLiteral("findUp"));
+    m_down = new QRadioButton(QStringLiteral("&Down"), direction);
+    m_down->setObjectName(QStringLiteral("findDown"));
+    m_down->setChecked(true);
+    auto* directionLayout = new QHBoxLayout(direction);
+    directionLayout->addWidget(m_up);
+    directionLayout->addWidget(m_down);
+
+    m_findNext = new QPushButton(QStringLiteral("&Find Next"), this);
+    m_findNext->setObjectName(QStringLiteral("findNext"));
+    m_findNext->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("findCancel"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(m_text, 0, 1, 1, 2);
+    grid->addWidget(m_findNext, 0, 3);
+    grid->addWidget(m_matchCase, 1, 0, 1, 2, Qt::AlignBottom);
+    grid->addWidget(direction, 1, 2);
+    grid->addWidget(m_cancel, 1, 3, Qt::AlignTop);
+    grid->setColumnStretch(1, 1);
+    setLayout(grid);
+
+    connect(m_text, &QLineEdit::textChanged, this, &CFindDlg::updateFindNext);
+    connect(m_findNext, &QPushButton::clicked, this, [this] {
+        if (!m_text->text().isEmpty())
+            emit findNext(request());
+    });
+    connect(m_cancel, &QPushButton::clicked, this, &CFindDlg::reject);
+}
+
+FindRequest CFindDlg::request() const
+{
+    FindRequest request;
+    request.text = CodePages::active().utf8ToAnsi(m_text->text().toStdString());
+    request.down = m_down->isChecked();
+    request.matchCase = m_matchCase->isChecked();
+    return request;
+}
+
+void CFindDlg::updateFindNext()
+{
+    m_findNext->setEnabled(!m_text->text().isEmpty());
+}
+
+void CFindDlg::reject()
+{
+    hide();
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    emit terminating();
+}
+
+void CFindDlg::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    reject();
+}
+
+} // namespace quarvel::ui

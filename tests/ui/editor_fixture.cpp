@@ -1,0 +1,140 @@
+#include "editor_fixture.h"
+
+#include "areas/CodePage.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace quarvel::test {
+
+EditorWindow::EditorWindow(const std::vector<std::string>& names)
+{
+    ui::QtPrompt::setNextAnswers({});
+    ui::QtPrompt::clearShown();
+    if (!names.empty())
+        m_bytes = writeAreaFile(m_dir, names);
+    m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(), m_findMemory);
+    // Checks every change the model announces against what it then reports.
+    new QAbstractItemModelTester(m_dlg->listView()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal,
+                                 m_dlg.get());
+    m_dlg->show();
+    QApplication::setActiveWindow(m_dlg.get());
+    QTest::qWait(0);
+}
+
+EditorWindow::~EditorWindow()
+{
+    ui::QtPrompt::setNextAnswers({});
+}
+
+QPushButton* EditorWindow::button(int id)
+{
+    return m_dlg->findChild<QPushButton*>(QStringLiteral("button%1").arg(id));
+}
+
+QAction* EditorWindow::menuAction(int id)
+{
+    return m_dlg->findChild<QAction*>(QStringLiteral("menu%1").arg(id));
+}
+
+void EditorWindow::click(int row, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex index = list().model()->index(row, 0);
+    list().scrollTo(index);
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, modifiers, list().visualRect(index).center());
+}
+
+void EditorWindow::rightClick(int row)
+{
+    const QModelIndex index = list().model()->index(row, 0);
+    QTest::mouseClick(list().viewport(), Qt::RightButton, Qt::NoModifier, list().visualRect(index).center());
+}
+
+void EditorWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    list().setFocus();
+    QTest::keyClick(&list(), key, modifiers);
+}
+
+void EditorWindow::press(int buttonId)
+{
+    QPushButton* b = button(buttonId);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+std::vector<std::string> EditorWindow::texts() const
+{
+    std::vector<std::string> out;
+    for (const auto& row : m_dlg->controller().list().rows())
+        out.push_back(row.text);
+    return out;
+}
+
+std::vector<int> EditorWindow::listSelection() const
+{
+    return m_dlg->controller().list().selectedRows();
+}
+
+std::vector<int> EditorWindow::viewSelection() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_dlg->listView()->selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+bool EditorWindow::viewAgrees() const
+{
+    const AreaList& areas = m_dlg->controller().list();
+    const QAbstractItemModel* model = m_dlg->listView()->model();
+    if (model->rowCount() != areas.count())
+        return false;
+    for (int row = 0; row < areas.count(); ++row) {
+        const std::string shown = model->index(row, 0).data().toString().toStdString();
+        if (shown != CodePages::active().ansiToUtf8(areas.text(row)))
+            return false;
+    }
+    const QModelIndex current = m_dlg->listView()->selectionModel()->currentIndex();
+    const int caret = current.isValid() ? current.row() : -1;
+    return viewSelection() == listSelection() && caret == areas.caret();
+}
+
+void saveScreenshot(QWidget& widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("QUARVEL_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    widget.grab().save(dir + QStringLiteral("/") + name + QStringLiteral(".png"));
+}
+
+void whenPopupOpens(std::function<void(QMenu&)> check)
+{
+    // Polls, for at most two seconds, from the popup's own event loop.
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, check] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu && ++*tries < 200)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (!menu)
+            return;
+        check(*menu);
+        if (menu->isVisible())
+            menu->close();
+    });
+    timer->start(10);
+}
+
+} // namespace quarvel::test

@@ -1,0 +1,231 @@
+// The area list of the File Areas window under the mouse and the keyboard:
+// the selection goes into the AreaList and runs the selection-state rule,
+// a command's change shows in the view, the list's command keys and the
+// context menu.
+#include "editor_fixture.h"
+
+#include "res/ResourceIds.h"
+#include "res/Strings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+using namespace quarvel;
+using namespace quarvel::test;
+using Texts = std::vector<std::string>;
+using Rows = std::vector<int>;
+
+class EditorListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ctrlClickSetsTheAnchorForMove();
+    void ctrlClickOnASelectedRowLeavesItOut();
+    void buttonStatesFollowTheSelection_data();
+    void buttonStatesFollowTheSelection();
+    void keyboardSelectionRunsTheRule();
+    void commandKeysOnTheList();
+    void deleteKeyWithSeveralRowsAsksFirst_data();
+    void deleteKeyWithSeveralRowsAsksFirst();
+    void contextMenuGraysCloneWithTwoRows();
+    void keyboardContextMenuShowsNothing();
+};
+
+static const Texts kSix = {"A", "B", "C", "D", "E", "F"};
+
+void EditorListTest::ctrlClickSetsTheAnchorForMove()
+{
+    EditorWindow w(kSix);
+    w.click(1);
+    w.click(3, Qt::ControlModifier);
+    w.click(4, Qt::ControlModifier); // E joins the rows and is the anchor
+    QCOMPARE(w.listSelection(), (Rows{1, 3, 4}));
+    QCOMPARE(w.controller().anchorIndex(), 4);
+    QVERIFY(w.button(ids::kButtonMove)->isEnabled());
+    w.press(ids::kButtonMove);
+    QCOMPARE(w.texts(), (Texts{"A", "C", "B", "D", "E", "F"}));
+    QCOMPARE(w.listSelection(), Rows{2});
+    QVERIFY(w.viewAgrees());
+    QVERIFY(w.controller().dirty());
+    QVERIFY(!w.button(ids::kButtonMove)->isEnabled());
+}
+
+void EditorListTest::ctrlClickOnASelectedRowLeavesItOut()
+{
+    EditorWindow w(kSix);
+    w.click(1);
+    w.click(3, Qt::ControlModifier);
+    w.click(4, Qt::ControlModifier);
+    w.click(4, Qt::ControlModifier); // E toggled off, the caret stays on it
+    QCOMPARE(w.listSelection(), (Rows{1, 3}));
+    QCOMPARE(w.controller().anchorIndex(), 4);
+    w.press(ids::kButtonMove);
+    QCOMPARE(w.texts(), (Texts{"A", "C", "B", "D", "E", "F"}));
+    QVERIFY(w.viewAgrees());
+}
+
+void EditorListTest::buttonStatesFollowTheSelection_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("move"); // also Sort and the two sort items
+    QTest::addColumn<bool>("swap");
+    QTest::addColumn<bool>("moveUp"); // also Move Down and Clone
+    QTest::newRow("none") << 0 << false << false << true;
+    QTest::newRow("one") << 1 << false << false << true;
+    QTest::newRow("two") << 2 << true << true << false;
+    QTest::newRow("three") << 3 << true << false << false;
+}
+
+void EditorListTest::buttonStatesFollowTheSelection()
+{
+    QFETCH(int, selected);
+    QFETCH(bool, move);
+    QFETCH(bool, swap);
+    QFETCH(bool, moveUp);
+    EditorWindow w(kSix);
+    w.click(0);
+    for (int row = 1; row < selected; ++row)
+        w.click(row, Qt::ShiftModifier);
+    if (selected == 0)
+        w.click(0, Qt::ControlModifier);
+    QCOMPARE(w.controller().list().selectedCount(), selected);
+    QCOMPARE(w.controller().anchorIndex(), selected == 0 ? -1 : selected - 1);
+    QVERIFY(w.viewAgrees());
+
+    QCOMPARE(w.button(ids::kButtonMove)->isEnabled(), move);
+    QCOMPARE(w.button(ids::kButtonSort)->isEnabled(), move);
+    QCOMPARE(w.button(ids::kButtonSwap)->isEnabled(), swap);
+    QCOMPARE(w.menuAction(ids::kCmdMoveSelected)->isEnabled(), move);
+    QCOMPARE(w.menuAction(ids::kCmdSortAscending)->isEnabled(), move);
+    QCOMPARE(w.menuAction(ids::kCmdSortDescending)->isEnabled(), move);
+    QCOMPARE(w.menuAction(ids::kCmdSwap)->isEnabled(), swap);
+    QCOMPARE(w.menuAction(ids::kCmdMoveUp)->isEnabled(), moveUp);
+    QCOMPARE(w.menuAction(ids::kCmdMoveDown)->isEnabled(), moveUp);
+    QCOMPARE(w.menuAction(ids::kCmdClone)->isEnabled(), moveUp);
+    // Edit Current and the Global Area Editor have no windows yet.
+    QVERIFY(!w.button(ids::kButtonEdit)->isEnabled());
+    QVERIFY(!w.button(ids::kButtonGlobal)->isEnabled());
+    QVERIFY(!w.menuAction(ids::kCmdEditCurrent)->isEnabled());
+    QVERIFY(!w.menuAction(ids::kCmdGlobal)->isEnabled());
+    for (int id : {ids::kButtonFind, ids::kButtonSave, ids::kButtonExit})
+        QVERIFY(w.button(id)->isEnabled());
+    for (int id : {ids::kCmdInsertEmpty, ids::kCmdDelete, ids::kCmdClear, ids::kCmdPack, ids::kCmdFind})
+        QVERIFY(w.menuAction(id)->isEnabled());
+}
+
+void EditorListTest::keyboardSelectionRunsTheRule()
+{
+    EditorWindow w(kSix);
+    w.click(1);
+    w.key(Qt::Key_Down, Qt::ShiftModifier);
+    w.key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(w.listSelection(), (Rows{1, 2, 3}));
+    QCOMPARE(w.controller().anchorIndex(), 3); // the caret after the key, not before
+    QVERIFY(w.button(ids::kButtonMove)->isEnabled());
+    w.key(Qt::Key_End);
+    QCOMPARE(w.listSelection(), Rows{5});
+    QCOMPARE(w.controller().anchorIndex(), 5);
+    w.key(Qt::Key_Home);
+    QCOMPARE(w.listSelection(), Rows{0});
+    w.key(Qt::Key_D); // type-ahead
+    QCOMPARE(w.listSelection(), Rows{3});
+    QCOMPARE(w.controller().findPosition(), 3);
+    QVERIFY(w.viewAgrees());
+}
+
+void EditorListTest::commandKeysOnTheList()
+{
+    EditorWindow w(kSix);
+    w.click(2);
+    w.key(Qt::Key_Insert);
+    QCOMPARE(w.controller().list().count(), 7);
+    QCOMPARE(w.controller().list().sourceIndex(2), kNewAreaTag);
+    QCOMPARE(w.listSelection(), Rows{2});
+    QVERIFY(w.viewAgrees());
+
+    w.click(4);
+    w.key(Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(w.controller().list().sourceIndex(4), kNewAreaTag);
+    QCOMPARE(w.controller().list().text(4), w.controller().list().text(2));
+    QVERIFY(w.viewAgrees());
+
+    w.click(0);
+    w.key(Qt::Key_Delete, Qt::ShiftModifier); // one row: no question
+    QCOMPARE(w.texts().front(), std::string("B"));
+    QCOMPARE(w.controller().list().count(), 6);
+    QVERIFY(ui::QtPrompt::shownMessages().empty());
+    QVERIFY(w.viewAgrees());
+    QVERIFY(w.dlg().isVisible()); // Enter and the keys pressed no button
+}
+
+void EditorListTest::deleteKeyWithSeveralRowsAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void EditorListTest::deleteKeyWithSeveralRowsAsksFirst()
+{
+    QFETCH(bool, yes);
+    EditorWindow w(kSix);
+    w.click(1);
+    w.click(3, Qt::ControlModifier);
+    ui::QtPrompt::setNextAnswers({yes ? MessageAnswer::Yes : MessageAnswer::No});
+    w.key(Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
+    const Message& asked = ui::QtPrompt::shownMessages().front();
+    QCOMPARE(asked.stringId, strings::kDeleteSeveral);
+    QCOMPARE(asked.caption, std::string("Quarvel/95"));
+    QCOMPARE(asked.icon, MessageIcon::Question);
+    QCOMPARE(asked.buttons, MessageButtons::YesNo);
+    QCOMPARE(asked.defaultAnswer, MessageAnswer::Yes);
+    QCOMPARE(w.texts(), yes ? (Texts{"A", "C", "E", "F"}) : kSix);
+    QVERIFY(w.viewAgrees());
+}
+
+void EditorListTest::contextMenuGraysCloneWithTwoRows()
+{
+    EditorWindow w(kSix);
+    w.click(1);
+    w.click(2, Qt::ControlModifier);
+    w.rightClick(4);
+    QCOMPARE(w.listSelection(), (Rows{1, 2})); // the right click selects nothing
+    QVERIFY(w.viewAgrees());
+
+    bool shown = false;
+    whenPopupOpens([&](QMenu& menu) {
+        shown = &menu == w.dlg().contextMenu();
+        QStringList texts;
+        for (QAction* action : menu.actions()) {
+            if (action->isSeparator())
+                continue;
+            texts << action->text();
+            const bool one = action->text() == "Clone" || action->text() == "Properties";
+            QCOMPARE(action->isEnabled(), !one);
+        }
+        QCOMPARE(texts, (QStringList{"Insert", "Delete", "Clear", "Clone", "Properties"}));
+        saveScreenshot(menu, "context-menu");
+    });
+    const QPoint at = w.list().visualRect(w.list().model()->index(4, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.list().viewport()->mapToGlobal(at));
+    QApplication::sendEvent(w.list().viewport(), &event);
+    QVERIFY(shown);
+    QCOMPARE(w.listSelection(), (Rows{1, 2}));
+}
+
+void EditorListTest::keyboardContextMenuShowsNothing()
+{
+    EditorWindow w(kSix);
+    bool shown = false;
+    whenPopupOpens([&](QMenu&) { shown = true; });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), w.list().viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w.list().viewport(), &event);
+    QTest::qWait(50);
+    QVERIFY(!shown);
+}
+
+QTEST_MAIN(EditorListTest)
+#include "editor_list_test.moc"
