@@ -26,9 +26,9 @@ TerminalProgress::TerminalProgress(std::ostream& terminal, Clock clock)
 
 bool TerminalProgress::create()
 {
+    // The first line is drawn once the range is known.
     m_alive = true;
     m_position = m_low;
-    redraw(true);
     return true;
 }
 
@@ -37,6 +37,7 @@ void TerminalProgress::setRange(int low, int high)
     m_low = low;
     m_high = high;
     m_position = low;
+    redraw(true);
 }
 
 int TerminalProgress::setStep(int step)

@@ -30,7 +30,9 @@ TEST_F(TerminalProgressTest, DrawsBarPercentageAndName)
 {
     TerminalProgress bar(m_terminal, m_time.clock());
     bar.create();
+    EXPECT_EQ(m_terminal.str(), ""); // nothing before the range is known
     bar.setRange(0, 100);
+    EXPECT_EQ(m_terminal.str(), "\r[" + std::string(30, ' ') + "]   0% ");
     bar.setStep(1);
     bar.setText("Jeux et D\xE9mos"); // ANSI
     for (int i = 0; i < 42; ++i)
