@@ -41,6 +41,18 @@ run_cli(0 groups)
 expect_match("${out}" "^1\tGeneral Public\n" "groups")
 expect_match("${out}" "4\t···<empty definition>···\n" "groups")
 
+# A write error (here a file size limit) fails with the reason and keeps whole entries.
+find_program(SH sh)
+if(SH)
+  execute_process(COMMAND ${SH} -c "ulimit -f 1 && exec \"$0\" -d \"$1\" index" ${CLI} ${WORK}
+    RESULT_VARIABLE code ERROR_VARIABLE err)
+  file(SIZE ${WORK}/FILESIDX.VK index_size)
+  math(EXPR remainder "${index_size} % 15")
+  if(NOT code EQUAL 1 OR NOT err MATCHES "FILESIDX.VK" OR NOT remainder EQUAL 0)
+    message(FATAL_ERROR "index under a file size limit: exit ${code}, ${index_size} bytes\n${err}")
+  endif()
+endif()
+
 run_cli(2 no-such-verb)
 file(REMOVE ${WORK}/QUARVEL.PRO)
 run_cli(1 index)
