@@ -25,31 +25,30 @@ MenuItem popup(std::string text, std::vector<MenuItem> items)
 
 MenuDefinition areaEditorMenu()
 {
-    return {ids::kAreaEditorMenu,
-            {
-                popup("&File", {command("&Save", ids::kCmdSave), command("Re&load", ids::kCmdReload), separator(),
-                                command("E&xit", ids::kCmdExit)}),
-                popup("&Select", {command("&Find Text...", ids::kCmdFind), command("Select All", ids::kCmdSelectAll),
-                                  command("&Unselect All", ids::kCmdUnselectAll), separator(),
-                                  popup("&Select by", {command("&Group...", ids::kCmdSelectByGroup),
-                                                       command("Access &Level...", ids::kCmdSelectByLevel),
-                                                       command("Area &Settings...", ids::kCmdSelectByType)})}),
-                popup("&Edit", {command("&Insert Empty\tIns", ids::kCmdInsertEmpty),
-                                command("&Delete Areas\tDel", ids::kCmdDelete),
-                                command("&Clear Areas\tBackspace", ids::kCmdClear),
-                                command("&Edit Current...", ids::kCmdEditCurrent),
-                                command("C&lone Current", ids::kCmdClone), command("&Pack All", ids::kCmdPack),
-                                separator(), command("&Global...", ids::kCmdGlobal, true)}),
-                popup("&Arrange", {command("Move Area &Down", ids::kCmdMoveDown),
-                                   command("Move Area &Up", ids::kCmdMoveUp),
-                                   command("S&wap Two Areas", ids::kCmdSwap, true),
-                                   command("&Move Selected", ids::kCmdMoveSelected, true),
-                                   popup("&Sort on Move", {command("&Ascending", ids::kCmdSortAscending, true),
-                                                           command("&Descending", ids::kCmdSortDescending, true)})}),
-                popup("&Help", {command("T&ip of the Day...", ids::kCmdTipOfTheDay),
-                                command("Today's Star&date...", ids::kCmdStardate), separator(),
-                                command("&About", ids::kCmdAbout)}),
-            }};
+    return {
+        ids::kAreaEditorMenu,
+        {
+            popup("&File", {command("&Save", ids::kCmdSave), command("Re&load", ids::kCmdReload), separator(),
+                            command("E&xit", ids::kCmdExit)}),
+            popup("&Select", {command("&Find Text...", ids::kCmdFind), command("Select All", ids::kCmdSelectAll),
+                              command("&Unselect All", ids::kCmdUnselectAll), separator(),
+                              popup("&Select by", {command("&Group...", ids::kCmdSelectByGroup),
+                                                   command("Access &Level...", ids::kCmdSelectByLevel),
+                                                   command("Area &Settings...", ids::kCmdSelectByType)})}),
+            popup("&Edit",
+                  {command("&Insert Empty\tIns", ids::kCmdInsertEmpty), command("&Delete Areas\tDel", ids::kCmdDelete),
+                   command("&Clear Areas\tBackspace", ids::kCmdClear),
+                   command("&Edit Current...", ids::kCmdEditCurrent), command("C&lone Current", ids::kCmdClone),
+                   command("&Pack All", ids::kCmdPack), separator(), command("&Global...", ids::kCmdGlobal, true)}),
+            popup("&Arrange", {command("Move Area &Down", ids::kCmdMoveDown), command("Move Area &Up", ids::kCmdMoveUp),
+                               command("S&wap Two Areas", ids::kCmdSwap, true),
+                               command("&Move Selected", ids::kCmdMoveSelected, true),
+                               popup("&Sort on Move", {command("&Ascending", ids::kCmdSortAscending, true),
+                                                       command("&Descending", ids::kCmdSortDescending, true)})}),
+            popup("&Help",
+                  {command("T&ip of the Day...", ids::kCmdTipOfTheDay),
+                   command("Today's Star&date...", ids::kCmdStardate), separator(), command("&About", ids::kCmdAbout)}),
+        }};
 }
 
 // Clone and Properties are enabled by the window when it pops the menu up.
@@ -63,12 +62,12 @@ MenuDefinition areaContextMenu()
 
 MenuDefinition sortPopupMenu()
 {
-    return {ids::kSortPopupMenu,
-            {popup("", {command("&Ascending", ids::kCmdSortAscending),
-                        command("&Descending", ids::kCmdSortDescending)})}};
+    return {
+        ids::kSortPopupMenu,
+        {popup("", {command("&Ascending", ids::kCmdSortAscending), command("&Descending", ids::kCmdSortDescending)})}};
 }
 
-}  // namespace
+} // namespace
 
 const MenuDefinition& loadMenu(int id)
 {
@@ -82,4 +81,4 @@ const MenuDefinition& loadMenu(int id)
     return it == menus.end() ? none : it->second;
 }
 
-}  // namespace quarvel
+} // namespace quarvel

@@ -9,19 +9,19 @@ namespace quarvel {
 struct MenuItem {
     enum class Kind { Command, Separator, Popup };
     Kind kind = Kind::Command;
-    std::string text;  // UTF-8, '&' before the mnemonic, '\t' before the key hint
-    int command = 0;   // for Kind::Command
+    std::string text; // UTF-8, '&' before the mnemonic, '\t' before the key hint
+    int command = 0;  // for Kind::Command
     bool grayed = false;
-    std::vector<MenuItem> items;  // for Kind::Popup
+    std::vector<MenuItem> items; // for Kind::Popup
 };
 
 struct MenuDefinition {
     int id = 0;
-    std::vector<MenuItem> items;  // the bar's popups, or one popup for a context menu
+    std::vector<MenuItem> items; // the bar's popups, or one popup for a context menu
 };
 
 // Menu `id` (ids::kAreaEditorMenu, kAreaContextMenu, kSortPopupMenu), or an
 // empty definition for an id without a menu.
 const MenuDefinition& loadMenu(int id);
 
-}  // namespace quarvel
+} // namespace quarvel

@@ -72,7 +72,7 @@ void drawSheet(QPainter& p, QPointF centre, double angleDegrees, double alpha)
     p.restore();
 }
 
-}  // namespace
+} // namespace
 
 QImage workingClip()
 {
@@ -173,10 +173,10 @@ void drawTorch(QPainter& p)
     p.setBrush(QColor(255, 255, 200));
     p.drawRect(QRectF(-3.8, -17.6, 7.6, 1.4));
     p.setBrush(QColor(30, 30, 30));
-    p.drawRect(QRectF(-1, -8, 2, 3));  // the switch
+    p.drawRect(QRectF(-1, -8, 2, 3)); // the switch
 }
 
-}  // namespace
+} // namespace
 
 QImage sortingClip()
 {
@@ -200,4 +200,4 @@ QImage sortingClip()
     return strip;
 }
 
-}  // namespace images
+} // namespace images

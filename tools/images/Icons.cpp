@@ -55,7 +55,7 @@ void folder(QPainter& p, int x, int top, int tabX, const QColor& face, const QCo
     fill(p, tabX + 1, top + 1, 2, 2, face);
 }
 
-}  // namespace
+} // namespace
 
 QImage launcherIcon()
 {
@@ -66,7 +66,7 @@ QImage launcherIcon()
     folder(p, 13, 0, 16, vga::aqua, vga::teal);
     folder(p, 18, 2, 20, vga::yellow, vga::olive);
     raisedBox(p, 6, 7, 20, 24, vga::silver);
-    fill(p, 7, 7, 18, 1, vga::grey);  // the opening's inner edge
+    fill(p, 7, 7, 18, 1, vga::grey); // the opening's inner edge
     drawer(p, 9);
     drawer(p, 19);
     // Feet.
@@ -81,8 +81,8 @@ QImage aboutIcon()
     QPainter p(&image);
     p.fillRect(0, 0, 32, 32, vga::navy);
     p.setRenderHint(QPainter::Antialiasing);
-    for (const QPoint star : {QPoint(3, 4), QPoint(27, 3), QPoint(24, 27), QPoint(5, 25), QPoint(14, 2),
-                              QPoint(29, 17), QPoint(2, 14)}) {
+    for (const QPoint star :
+         {QPoint(3, 4), QPoint(27, 3), QPoint(24, 27), QPoint(5, 25), QPoint(14, 2), QPoint(29, 17), QPoint(2, 14)}) {
         p.fillRect(star.x(), star.y(), 1, 1, vga::white);
     }
     p.fillRect(26, 8, 1, 3, vga::yellow);
@@ -107,4 +107,4 @@ QImage aboutIcon()
     return image;
 }
 
-}  // namespace images
+} // namespace images

@@ -25,16 +25,16 @@ inline const QColor blue{0, 0, 255};
 inline const QColor fuchsia{255, 0, 255};
 inline const QColor aqua{0, 255, 255};
 inline const QColor white{255, 255, 255};
-}  // namespace vga
+} // namespace vga
 
 // A transparent image of the given size.
 QImage blankImage(int width, int height);
 
-QImage launcherIcon();   // 32x32
-QImage aboutIcon();      // 32x32
-QImage toolBarStrip();   // 96x15: six 16x15 images on light grey
-QImage splashPicture();  // 520x317
-QImage tipPicture();     // 40x53
+QImage launcherIcon();  // 32x32
+QImage aboutIcon();     // 32x32
+QImage toolBarStrip();  // 96x15: six 16x15 images on light grey
+QImage splashPicture(); // 520x317
+QImage tipPicture();    // 40x53
 
 // Clips are strips: frame i is the frameWidth-wide slice at x = i * frameWidth.
 inline constexpr int kWorkingFrames = 17;
@@ -46,4 +46,4 @@ inline constexpr int kSortingFrameHeight = 48;
 QImage workingClip();
 QImage sortingClip();
 
-}  // namespace images
+} // namespace images

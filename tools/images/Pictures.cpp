@@ -55,7 +55,7 @@ void drawPlanet(QPainter& p)
     QPen ringPen(QColor(230, 200, 90, 200), 7);
     p.setBrush(Qt::NoBrush);
     p.setPen(ringPen);
-    p.drawArc(ring, 0, 180 * 16);  // far side, behind the planet
+    p.drawArc(ring, 0, 180 * 16); // far side, behind the planet
     QRadialGradient body(centre + QPointF(-60, -90), 260);
     body.setColorAt(0, QColor(120, 220, 230));
     body.setColorAt(0.45, QColor(0, 128, 140));
@@ -65,7 +65,7 @@ void drawPlanet(QPainter& p)
     p.drawEllipse(centre, 170, 170);
     p.setPen(ringPen);
     p.setBrush(Qt::NoBrush);
-    p.drawArc(ring, 180 * 16, 180 * 16);  // near side, in front
+    p.drawArc(ring, 180 * 16, 180 * 16); // near side, in front
     p.setPen(QPen(QColor(255, 240, 170, 120), 2));
     p.drawArc(ring.adjusted(12, 5, -12, -5), 180 * 16, 180 * 16);
 }
@@ -103,7 +103,7 @@ void drawTitle(QPainter& p)
     p.drawText(QRect(38, 286, 300, 18), Qt::AlignLeft, "Areas, listings and the filebase index");
 }
 
-}  // namespace
+} // namespace
 
 QImage splashPicture()
 {
@@ -175,4 +175,4 @@ QImage tipPicture()
     return image;
 }
 
-}  // namespace images
+} // namespace images

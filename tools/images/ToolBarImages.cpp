@@ -75,7 +75,7 @@ void blankPage(QPainter& p)
     p.drawPolygon(QPolygon({QPoint(9, 1), QPoint(9, 4), QPoint(12, 4)}));
 }
 
-}  // namespace
+} // namespace
 
 QImage toolBarStrip()
 {
@@ -103,4 +103,4 @@ QImage toolBarStrip()
     return image;
 }
 
-}  // namespace images
+} // namespace images

@@ -24,9 +24,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::vector<std::pair<QString, std::function<QImage()>>> images = {
-        {"launcher.png", images::launcherIcon}, {"about.png", images::aboutIcon},
-        {"toolbar.png", images::toolBarStrip},  {"splash.png", images::splashPicture},
-        {"tip.png", images::tipPicture},        {"working.png", images::workingClip},
+        {"launcher.png", images::launcherIcon}, {"about.png", images::aboutIcon}, {"toolbar.png", images::toolBarStrip},
+        {"splash.png", images::splashPicture},  {"tip.png", images::tipPicture},  {"working.png", images::workingClip},
         {"sorting.png", images::sortingClip},
     };
     QFile qrc(out.filePath("images.qrc"));

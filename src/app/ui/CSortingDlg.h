@@ -3,8 +3,10 @@
 // bar. It has no text line: setText is ignored.
 #include "app/ProgressRule.h"
 #include "app/ui/ProgressWindow.h"
+#include "platform/ProgressSink.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QProgressBar;
 namespace quarvel::ui {
@@ -35,13 +37,14 @@ protected:
 private:
     void showState();
 
+    QPointer<QWidget> m_parent;
     ProgressWindow m_window;
     quarvel::ProgressModel m_model;
     QProgressBar* m_bar = nullptr;
     CAnimationLabel* m_animation = nullptr;
 };
 
-}  // namespace quarvel::ui
+} // namespace quarvel::ui
 
 // Reachable by the bare name too, as the contract names it.
 using quarvel::ui::CSortingDlg;

@@ -3,8 +3,10 @@
 // line, a bar and its percentage. Its owner takes no input while it lives.
 #include "app/ProgressRule.h"
 #include "app/ui/ProgressWindow.h"
+#include "platform/ProgressSink.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QProgressBar;
@@ -37,6 +39,7 @@ protected:
 private:
     void showState();
 
+    QPointer<QWidget> m_parent;
     ProgressWindow m_window;
     quarvel::ProgressModel m_model;
     std::string m_text;
@@ -47,7 +50,7 @@ private:
     CAnimationLabel* m_animation = nullptr;
 };
 
-}  // namespace quarvel::ui
+} // namespace quarvel::ui
 
 // Reachable by the bare name too, as the contract names it.
 using quarvel::ui::CWorkingDlg;

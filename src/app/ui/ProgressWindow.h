@@ -5,9 +5,13 @@
 // once per kDrainInterval, and always at create and destroy.
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QWidget>
+
+#include "app/ProgressRule.h"
 
 class QDialog;
-class QWidget;
+class QKeyEvent;
+class QProgressBar;
 
 namespace quarvel::ui {
 
@@ -17,8 +21,9 @@ public:
 
     explicit ProgressWindow(QDialog* dialog);
 
-    // Shows the dialog centred over its owner and disables the owner.
-    void open();
+    // Disables the window of `parent` (the owner) if it is enabled, then shows
+    // the dialog as a window of its own, centred on the screen, above the owner.
+    void open(QWidget* parent);
     // Hides the dialog and enables the owner again if open() disabled it.
     void close();
     bool isOpen() const { return m_open; }
@@ -36,4 +41,11 @@ private:
     QElapsedTimer m_sinceDrain;
 };
 
-}  // namespace quarvel::ui
+// Puts the range and position on a progress bar. An empty range shows an
+// empty bar rather than the busy indicator.
+void showProgress(QProgressBar& bar, const ProgressBarState& state);
+
+// Enter and Esc do nothing in a progress window: the user cannot close it.
+bool swallowsDialogKey(const QKeyEvent& event);
+
+} // namespace quarvel::ui

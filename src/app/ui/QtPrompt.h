@@ -25,7 +25,7 @@ private:
     QWidget* m_parent;
 };
 
-}  // namespace quarvel::ui
+} // namespace quarvel::ui
 
 // Reachable by the bare name too, as the contract names it.
 using quarvel::ui::QtPrompt;

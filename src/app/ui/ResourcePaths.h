@@ -6,11 +6,11 @@
 
 namespace quarvel::ui {
 
-inline constexpr const char* kLauncherIconPath = ":/quarvel/launcher.png";       // 32x32, icon 128
-inline constexpr const char* kAboutIconPath = ":/quarvel/about.png";             // 32x32
-inline constexpr const char* kToolBarStripPath = ":/quarvel/toolbar.png";        // 96x15, bitmap 173
-inline constexpr const char* kSplashPath = ":/quarvel/splash.png";               // 520x317
-inline constexpr const char* kTipPicturePath = ":/quarvel/tip.png";              // 40x53
+inline constexpr const char* kLauncherIconPath = ":/quarvel/launcher.png"; // 32x32, icon 128
+inline constexpr const char* kAboutIconPath = ":/quarvel/about.png";       // 32x32
+inline constexpr const char* kToolBarStripPath = ":/quarvel/toolbar.png";  // 96x15, bitmap 173
+inline constexpr const char* kSplashPath = ":/quarvel/splash.png";         // 520x317
+inline constexpr const char* kTipPicturePath = ":/quarvel/tip.png";        // 40x53
 inline constexpr int kToolBarImageWidth = 16;
 inline constexpr int kToolBarImageHeight = 15;
 inline constexpr int kToolBarImageCount = 6;
@@ -20,4 +20,4 @@ QIcon loadIcon(const char* path);
 // Image `index` (0..5) of the tool bar strip.
 QPixmap toolBarImage(int index);
 
-}  // namespace quarvel::ui
+} // namespace quarvel::ui

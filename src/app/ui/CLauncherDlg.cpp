@@ -1,0 +1,151 @@
+#include "app/ui/CLauncherDlg.h"
+
+#include "app/ui/CAboutBox.h"
+#include "app/ui/LauncherCommands.h"
+#include "app/ui/ResourcePaths.h"
+#include "res/ResourceIds.h"
+#include "res/Strings.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace quarvel::ui {
+
+namespace {
+constexpr int kButtonWidth = 236;
+constexpr int kButtonHeight = 26;
+
+const QString& aboutItemText()
+{
+    static const QString text = QString::fromStdString(loadString(strings::kAboutMenuItem));
+    return text;
+}
+} // namespace
+
+CLauncherDlg::CLauncherDlg(FindMemory& findMemory, bool showLogo, QWidget* parent)
+    : QDialog(parent), m_findMemory(findMemory), m_showLogo(showLogo), m_prompt(this)
+{
+    setWindowTitle(QStringLiteral("Quarvel/95"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->setSpacing(8);
+    m_editButton = addButton("Configure and edit the file &areas...", "button1004");
+    m_indexButton = addButton("Create the filebase &index", "button1008");
+    layout->addSpacing(4);
+    m_exitButton = addButton("E&xit", "button1011");
+    m_exitButton->setDefault(true);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(m_editButton, &QPushButton::clicked, this, &CLauncherDlg::editAreas);
+    connect(m_indexButton, &QPushButton::clicked, this, &CLauncherDlg::buildIndex);
+    connect(m_exitButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QPushButton* CLauncherDlg::addButton(const char* text, const char* objectName)
+{
+    auto* button = new QPushButton(QString::fromLatin1(text), this);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setFixedSize(kButtonWidth, kButtonHeight);
+    layout()->addWidget(button);
+    return button;
+}
+
+int CLauncherDlg::exec()
+{
+    if (m_showLogo) {
+        showSplash();
+    }
+    if (m_showLogo) {
+        showStartupTip();
+    }
+    if (!initialize()) {
+        setResult(QDialog::Accepted);
+        return QDialog::Accepted;
+    }
+    return QDialog::exec();
+}
+
+// VELKARAN is kept whole, however long: the directory a user named is the one
+// to use, and nothing here has a fixed-size buffer to fill. An empty value
+// names no directory and counts as not set.
+bool CLauncherDlg::initialize()
+{
+    addAboutToSystemMenu();
+    setWindowIcon(loadIcon(kLauncherIconPath));
+    const QByteArray velkaran = qgetenv("VELKARAN");
+    if (velkaran.isEmpty()) {
+        m_prompt.show(Message{-1, "VELKARAN environment not set!", "Quarvel/32", MessageIcon::Error, MessageButtons::Ok,
+                              MessageAnswer::Ok});
+        return false;
+    }
+    m_systemDir = velkaran.toStdString();
+    m_exitButton->setFocus();
+    return true;
+}
+
+void CLauncherDlg::editAreas()
+{
+    openAreaEditor(m_systemDir, m_findMemory, this);
+}
+
+void CLauncherDlg::buildIndex()
+{
+    buildIndexOverLauncher(m_systemDir, this, m_prompt);
+}
+
+void CLauncherDlg::showAbout()
+{
+    CAboutBox about(this);
+    about.exec();
+}
+
+void CLauncherDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+#ifdef Q_OS_WIN
+    QDialog::contextMenuEvent(event);
+#else
+    if (aboutItemText().isEmpty()) {
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction(aboutItemText(), this, &CLauncherDlg::showAbout);
+    menu.exec(event->globalPos());
+#endif
+}
+
+#ifdef Q_OS_WIN
+void CLauncherDlg::addAboutToSystemMenu()
+{
+    if (aboutItemText().isEmpty()) {
+        return;
+    }
+    HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
+    if (menu != nullptr) {
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING, ids::kSysCommandAbout, reinterpret_cast<LPCWSTR>(aboutItemText().utf16()));
+    }
+}
+
+bool CLauncherDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    const MSG* msg = static_cast<const MSG*>(message);
+    // The platform keeps the lowest four bits of a system command for itself.
+    if (msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == ids::kSysCommandAbout) {
+        showAbout();
+        *result = 0;
+        return true;
+    }
+    return QDialog::nativeEvent(eventType, message, result);
+}
+#else
+void CLauncherDlg::addAboutToSystemMenu() {}
+#endif
+
+} // namespace quarvel::ui

@@ -1,0 +1,59 @@
+#pragma once
+// The launcher, the program's main window: three buttons that open the File
+// Areas window, build the filebase index, or exit. It shows the start-up logo
+// (splash and tip) before it initialises, and refuses to work without the
+// BBS system directory in VELKARAN.
+#include "app/ui/QtPrompt.h"
+#include "editor/AreaEditorController.h"
+
+#include <QDialog>
+
+#include <string>
+
+class QPushButton;
+
+namespace quarvel::ui {
+
+class CLauncherDlg : public QDialog {
+    Q_OBJECT
+public:
+    CLauncherDlg(FindMemory& findMemory, bool showLogo, QWidget* parent = nullptr);
+
+    // Creation (the logo), initialisation (the VELKARAN check), then the
+    // modal loop. Without VELKARAN the launcher closes as by OK at once.
+    int exec() override;
+    const std::string& systemDir() const { return m_systemDir; }
+    QPushButton* editButton() const { return m_editButton; }
+    QPushButton* indexButton() const { return m_indexButton; }
+    QPushButton* exitButton() const { return m_exitButton; }
+
+public slots:
+    void editAreas();  // command 1004
+    void buildIndex(); // command 1008
+    void showAbout();  // system command 16
+
+protected:
+    // The start-up logo; the splash window and the tip of the day plug in here.
+    virtual void showSplash() {}
+    virtual void showStartupTip() {}
+    // The About item, where the platform has no system menu to hold it.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
+
+private:
+    bool initialize();
+    void addAboutToSystemMenu();
+    QPushButton* addButton(const char* text, const char* objectName);
+
+    FindMemory& m_findMemory;
+    bool m_showLogo;
+    std::string m_systemDir;
+    QtPrompt m_prompt;
+    QPushButton* m_editButton = nullptr;
+    QPushButton* m_indexButton = nullptr;
+    QPushButton* m_exitButton = nullptr;
+};
+
+} // namespace quarvel::ui

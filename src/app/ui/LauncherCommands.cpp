@@ -1,0 +1,40 @@
+#include "app/ui/LauncherCommands.h"
+
+#include "app/ui/CWorkingDlg.h"
+#include "res/Strings.h"
+
+#ifdef QUARVEL_HAVE_AREA_EDITOR
+#include "editor/ui/CAreaEditorDlg.h"
+#endif
+#include "index/FileIndex.h"
+
+namespace quarvel::ui {
+
+void openAreaEditor(const std::string& systemDir, FindMemory& findMemory, QWidget* launcher)
+{
+#ifdef QUARVEL_HAVE_AREA_EDITOR
+    CAreaEditorDlg dlg(systemDir, findMemory, launcher);
+    dlg.exec();
+#else
+    (void)systemDir;
+    (void)findMemory;
+    (void)launcher;
+#endif
+}
+
+void buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, UserPrompt& prompt)
+{
+    IndexOutcome outcome;
+    {
+        CWorkingDlg progress(launcher);
+        outcome = buildFileIndex(systemDir, progress);
+    }
+    const bool silent = outcome.failure == IndexFailure::None || outcome.failure == IndexFailure::AreaFileOpen ||
+                        outcome.failure == IndexFailure::IndexCreate;
+    if (!silent) {
+        prompt.show(Message{-1, outcome.message, loadString(strings::kMessageCaption), MessageIcon::Error,
+                            MessageButtons::Ok, MessageAnswer::Ok});
+    }
+}
+
+} // namespace quarvel::ui

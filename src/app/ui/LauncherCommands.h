@@ -1,0 +1,20 @@
+#pragma once
+// The launcher's two commands that reach into the rest of the program.
+#include "editor/AreaEditorController.h"
+#include "platform/UserPrompt.h"
+
+#include <string>
+
+class QWidget;
+
+namespace quarvel::ui {
+
+// Command 1004: the File Areas window, modal over the launcher.
+void openAreaEditor(const std::string& systemDir, FindMemory& findMemory, QWidget* launcher);
+
+// Command 1008: builds FILESIDX.VK under a progress window over the launcher.
+// Silent when QUARVEL.PRO cannot be opened or the index cannot be created;
+// any other failure is shown with the error icon, naming file and reason.
+void buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, UserPrompt& prompt);
+
+} // namespace quarvel::ui
