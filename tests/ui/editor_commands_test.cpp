@@ -1,0 +1,246 @@
+// The File Areas window's commands through its buttons, tool bar, menus and
+// the Find window, with the message boxes they ask, and screenshots.
+#include "editor_fixture.h"
+
+#include "editor/ui/CFindDlg.h"
+#include "res/ResourceIds.h"
+#include "res/Strings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace quarvel;
+using namespace quarvel::test;
+using Texts = std::vector<std::string>;
+using Rows = std::vector<int>;
+
+namespace {
+
+std::string record(const std::string& bytes, int index)
+{
+    return bytes.substr(static_cast<std::size_t>(index) * kAreaRecordSize, kAreaRecordSize);
+}
+
+void makeDirty(EditorWindow& w)
+{
+    w.click(0);
+    QTest::mouseClick(w.dlg().findChild<QToolButton*>("tb32829"), Qt::LeftButton); // Move Area Down
+    QVERIFY(w.controller().dirty());
+}
+
+} // namespace
+
+class EditorCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void exitWithUnsavedChanges_data();
+    void exitWithUnsavedChanges();
+    void escapeRunsExit();
+    void saveWritesTheRowsInOrder();
+    void findNextAddsRowsToTheSelection();
+    void secondFindKeepsTheOpenWindow();
+    void sortPopupSitsLeftOfTheButton();
+    void stardateHasNoIcon();
+    void windowLayout();
+};
+
+void EditorCommandsTest::exitWithUnsavedChanges_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("yes") << MessageAnswer::Yes << true << true;
+    QTest::newRow("no") << MessageAnswer::No << true << false;
+    QTest::newRow("cancel") << MessageAnswer::Cancel << false << false;
+}
+
+void EditorCommandsTest::exitWithUnsavedChanges()
+{
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    EditorWindow w({"A", "B", "C"});
+    makeDirty(w);
+    ui::QtPrompt::setNextAnswers({answer});
+    w.press(ids::kButtonExit);
+    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
+    const Message& asked = ui::QtPrompt::shownMessages().front();
+    QCOMPARE(asked.stringId, strings::kNotSavedOnExit);
+    QCOMPARE(asked.icon, MessageIcon::Question);
+    QCOMPARE(asked.buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(asked.caption, std::string("Quarvel/95"));
+    QCOMPARE(w.dlg().isVisible(), !closes);
+    if (closes)
+        QCOMPARE(w.dlg().result(), int(QDialog::Accepted));
+    const std::string& before = w.fileBytes();
+    const std::string expected = saved ? record(before, 1) + record(before, 0) + record(before, 2) : before;
+    QCOMPARE(w.dir().read("QUARVEL.PRO"), expected);
+    if (!closes)
+        QCOMPARE(w.texts(), (Texts{"B", "A", "C"}));
+}
+
+void EditorCommandsTest::escapeRunsExit()
+{
+    EditorWindow w({"A", "B"});
+    makeDirty(w);
+    ui::QtPrompt::setNextAnswers({MessageAnswer::Cancel});
+    w.key(Qt::Key_Escape);
+    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
+    QVERIFY(w.dlg().isVisible());
+    ui::QtPrompt::setNextAnswers({MessageAnswer::No});
+    w.dlg().close(); // the close box
+    QVERIFY(!w.dlg().isVisible());
+}
+
+void EditorCommandsTest::saveWritesTheRowsInOrder()
+{
+    EditorWindow w({"A", "B", "C", "D"});
+    w.click(3);
+    QTest::mouseClick(w.dlg().findChild<QToolButton*>("tb32828"), Qt::LeftButton); // Move Area Up
+    w.click(0);
+    QTest::mouseClick(w.dlg().findChild<QToolButton*>("tb32831"), Qt::LeftButton); // Delete
+    QCOMPARE(w.texts(), (Texts{"B", "D", "C"}));
+    w.press(ids::kButtonSave);
+    const std::string& before = w.fileBytes();
+    QCOMPARE(w.dir().read("QUARVEL.PRO"), record(before, 1) + record(before, 3) + record(before, 2));
+    QVERIFY(!w.controller().dirty());
+    QVERIFY(w.viewAgrees());
+}
+
+void EditorCommandsTest::findNextAddsRowsToTheSelection()
+{
+    EditorWindow w({"Games", "Utilities", "Game Demos"});
+    w.menuAction(ids::kCmdUnselectAll)->trigger();
+    w.press(ids::kButtonFind);
+    ui::CFindDlg* find = w.dlg().findWindow();
+    QVERIFY(find && find->isVisible());
+    auto* next = find->findChild<QPushButton*>("findNext");
+    QVERIFY(!next->isEnabled());
+    QVERIFY(find->findChild<QRadioButton*>("findDown")->isChecked());
+    QVERIFY(!find->findChild<QCheckBox*>("findMatchCase")->isChecked());
+    QTest::keyClicks(find->findChild<QLineEdit*>("findText"), "game");
+    QVERIFY(next->isEnabled());
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(w.listSelection(), (Rows{0}));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(w.listSelection(), (Rows{0, 2}));
+    QCOMPARE(w.controller().list().caret(), 2);
+    QVERIFY(w.viewAgrees());
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
+    QCOMPARE(ui::QtPrompt::shownMessages().front().text, std::string("Could not find the string 'game'."));
+    QCOMPARE(ui::QtPrompt::shownMessages().front().icon, MessageIcon::Exclamation);
+
+    QTest::mouseClick(find->findChild<QRadioButton*>("findUp"), Qt::LeftButton);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(w.listSelection(), (Rows{2})); // row 0 found upwards and deselected
+    QVERIFY(w.viewAgrees());
+
+    QTest::mouseClick(find->findChild<QPushButton*>("findCancel"), Qt::LeftButton);
+    QVERIFY(!w.controller().findDialogOpen());
+    QVERIFY(!w.dlg().findWindow());
+}
+
+void EditorCommandsTest::secondFindKeepsTheOpenWindow()
+{
+    EditorWindow w({"Games"});
+    w.press(ids::kButtonFind);
+    ui::CFindDlg* first = w.dlg().findWindow();
+    QTest::keyClicks(first->findChild<QLineEdit*>("findText"), "x");
+    w.menuAction(ids::kCmdFind)->trigger(); // only beeps
+    QCOMPARE(w.dlg().findWindow(), first);
+    QCOMPARE(first->findChild<QLineEdit*>("findText")->text(), QString("x"));
+    saveScreenshot(*first, "find-window");
+    first->close();
+    QVERIFY(!w.controller().findDialogOpen());
+    w.press(ids::kButtonFind);
+    QVERIFY(w.dlg().findWindow());
+    QVERIFY(w.dlg().findWindow()->findChild<QLineEdit*>("findText")->text().isEmpty());
+}
+
+void EditorCommandsTest::sortPopupSitsLeftOfTheButton()
+{
+    EditorWindow w({"Zulu", "delta", "Alpha", "x-ray", "bravo", "Echo"});
+    w.click(1);
+    w.click(2, Qt::ControlModifier);
+    w.click(4, Qt::ControlModifier);
+    w.click(5, Qt::ControlModifier);
+    QPushButton* sort = w.button(ids::kButtonSort);
+    QVERIFY(sort->isEnabled());
+    QRect popupRect;
+    whenPopupOpens([&](QMenu& menu) {
+        QCOMPARE(&menu, w.dlg().sortPopup());
+        popupRect = menu.geometry();
+        saveScreenshot(menu, "sort-popup");
+        for (QAction* action : menu.actions()) {
+            QVERIFY(action->isEnabled());
+            if (action->objectName() == QStringLiteral("sort%1").arg(ids::kCmdSortAscending)) {
+                menu.close();
+                action->trigger();
+            }
+        }
+    });
+    QTest::mouseClick(sort, Qt::LeftButton);
+    const QPoint buttonBottomLeft = sort->mapToGlobal(QPoint(0, sort->height()));
+    QCOMPARE(popupRect.right() + 1, buttonBottomLeft.x());
+    QCOMPARE(popupRect.top(), buttonBottomLeft.y());
+    QCOMPARE(w.texts(), (Texts{"Zulu", "x-ray", "Alpha", "bravo", "delta", "Echo"}));
+    QCOMPARE(w.listSelection(), (Rows{2}));
+    QVERIFY(w.viewAgrees());
+}
+
+void EditorCommandsTest::stardateHasNoIcon()
+{
+    EditorWindow w({"A"});
+    w.menuAction(ids::kCmdStardate)->trigger();
+    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
+    const Message& shown = ui::QtPrompt::shownMessages().front();
+    QVERIFY(QString::fromStdString(shown.text).startsWith("Today's stardate is "));
+    QCOMPARE(shown.icon, MessageIcon::None);
+    QCOMPARE(shown.caption, std::string("Quarvel/95"));
+}
+
+void EditorCommandsTest::windowLayout()
+{
+    const Texts names = {"Main Files",          "BBS Utilities",     "Communications",    "Windows 95 Programs",
+                         "DOS Utilities",       "Games - Arcade",    "Games - Adventure", "Graphics & Images",
+                         "Sound Blaster Music", "Programming Tools", "Pascal Sources",    "C/C++ Sources",
+                         "Text Files",          "Ham Radio",         "Fido Nodelists",    "Caf\x82 Cr\x8Ame Docs",
+                         "Se\xA4or Soft",       "Upload Area",       "Sysop Only"};
+    EditorWindow w(names);
+    QCOMPARE(w.dlg().windowTitle(), QString("Quarvel/95: File Areas"));
+    QCOMPARE(w.list().model()->index(15, 0).data().toString(), QString::fromUtf8("Café Crème Docs"));
+    QCOMPARE(w.listSelection(), (Rows{0}));
+    QVERIFY(w.list().hasFocus());
+    QVERIFY(w.button(ids::kButtonEdit)->isDefault());
+    QVERIFY(w.dlg().findChild<QWidget*>("frame1093")->isAncestorOf(w.dlg().findChild<QWidget*>("toolbar173")));
+    for (int i = 0; i < 6; ++i) {
+        auto* tb = w.dlg().findChild<QToolButton*>(QStringLiteral("tb%1").arg(ids::kTbMoveUp + i));
+        QVERIFY(tb && tb->isEnabled() && tb->text().isEmpty() && tb->toolTip().isEmpty());
+    }
+    QStringList menus;
+    for (QAction* action : w.dlg().findChild<QMenuBar*>("menu130")->actions())
+        menus << action->text();
+    QCOMPARE(menus, (QStringList{"&File", "&Select", "&Edit", "&Arrange", "&Help"}));
+    QCOMPARE(w.menuAction(ids::kCmdInsertEmpty)->text(), QString("&Insert Empty\tIns"));
+    w.click(2);
+    w.click(4, Qt::ShiftModifier);
+    saveScreenshot(w.dlg(), "area-editor");
+    if (QMenu* edit = w.dlg().findChild<QMenu*>("menuPopupEdit")) {
+        edit->popup(w.dlg().mapToGlobal(QPoint(60, 20)));
+        QTest::qWait(20);
+        saveScreenshot(*edit, "area-editor-edit-menu");
+        edit->close();
+    }
+}
+
+QTEST_MAIN(EditorCommandsTest)
+#include "editor_commands_test.moc"
