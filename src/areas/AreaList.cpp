@@ -163,6 +163,11 @@ void AreaList::setAllSelected(bool selected)
 {
     if (m_rows.empty())
         return;
+    if (count() == 1) {
+        // A range of one row always selects: a single row is set directly.
+        setSelected(0, selected);
+        return;
+    }
     selectRange(selected ? 0 : count() - 1, selected ? count() - 1 : 0);
 }
 
