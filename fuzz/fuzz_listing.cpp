@@ -79,15 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     std::vector<std::string> heads;
     std::string_view head;
-    for (;;) {
-        auto more = reader.nextLine(head);
-        if (!more)
-            std::abort();
-        if (!*more)
-            break;
+    while (reader.nextLine(head)) {
         checkName(head);
         heads.emplace_back(head);
     }
+    if (!reader.status())
+        std::abort();
     reader.close();
     if (heads != referenceHeads(bytes))
         std::abort();

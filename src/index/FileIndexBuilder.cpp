@@ -11,27 +11,19 @@ Status indexListing(std::string_view listingPath, std::uint16_t areaNumber, Inde
     // the area adds nothing and the build goes on.
     if (!reader.open(nativePath(listingPath)))
         return Status::success();
-    FileIndexEntry entry;
-    entry.areaNumber = areaNumber;
+    IndexName name{};
     std::string_view head;
-    for (;;) {
-        auto more = reader.nextLine(head);
-        if (!more) {
-            reader.close();
-            return more.status();
-        }
-        if (!*more)
-            break;
-        if (auto name = listingEntryName(head)) {
-            entry.fileName = std::move(*name);
-            if (Status s = index.append(entry); !s) {
+    while (reader.nextLine(head)) {
+        if (const std::size_t length = listingEntryName(head, name)) {
+            if (Status s = index.append(std::string_view(name.data(), length), areaNumber); !s) {
                 reader.close();
                 return s;
             }
         }
     }
+    Status read = reader.status();
     reader.close();
-    return Status::success();
+    return read;
 }
 
 Status indexListing(std::string_view listingPath, std::uint16_t areaNumber, IndexWriter& index)

@@ -3,16 +3,23 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quarvel {
+
+void encodeIndexEntry(std::string_view fileName, std::uint16_t areaNumber, std::uint8_t* out)
+{
+    const std::size_t length = std::min(fileName.size(), kIndexNameMaxLength);
+    std::memcpy(out, fileName.data(), length);
+    std::memset(out + length, 0, kIndexNameFieldSize - length);
+    out[kIndexNameFieldSize] = static_cast<std::uint8_t>(areaNumber & 0xFFu);
+    out[kIndexNameFieldSize + 1] = static_cast<std::uint8_t>(areaNumber >> 8);
+}
 
 std::array<std::uint8_t, kIndexEntrySize> FileIndexEntry::encode() const
 {
     std::array<std::uint8_t, kIndexEntrySize> bytes{};
-    const std::size_t length = std::min(fileName.size(), kIndexNameMaxLength);
-    std::copy_n(fileName.begin(), length, bytes.begin());
-    bytes[kIndexNameFieldSize] = static_cast<std::uint8_t>(areaNumber & 0xFFu);
-    bytes[kIndexNameFieldSize + 1] = static_cast<std::uint8_t>(areaNumber >> 8);
+    encodeIndexEntry(fileName, areaNumber, bytes.data());
     return bytes;
 }
 
@@ -34,22 +41,30 @@ bool beginsName(unsigned char c)
 }
 } // namespace
 
-std::optional<std::string> listingEntryName(std::string_view line)
+std::size_t listingEntryName(std::string_view line, IndexName& name)
 {
-    const auto runEnd = std::find_if(line.begin(), line.end(), endsName);
-    const std::string_view run = line.substr(0, static_cast<std::size_t>(runEnd - line.begin()));
-    if (run.empty() || !beginsName(static_cast<unsigned char>(run.front())))
-        return std::nullopt;
+    if (line.empty() || !beginsName(static_cast<unsigned char>(line.front())))
+        return 0;
+    // One byte more than a name can hold tells a longer run.
+    line = line.substr(0, kIndexNameMaxLength + 1);
+    const auto length = static_cast<std::size_t>(std::find_if(line.begin(), line.end(), endsName) - line.begin());
     // A cut name would name no file, or another file; such lines are
     // decoration or names no DOS program can open.
-    if (run.size() > kIndexNameMaxLength)
-        return std::nullopt;
-    std::string name(run);
-    for (char& c : name) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+    if (length > kIndexNameMaxLength)
+        return 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = line[i];
+        name[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
-    return name;
+    return length;
+}
+
+std::optional<std::string> listingEntryName(std::string_view line)
+{
+    IndexName name{};
+    if (const std::size_t length = listingEntryName(line, name))
+        return std::string(name.data(), length);
+    return std::nullopt;
 }
 
 } // namespace quarvel

@@ -25,13 +25,22 @@ struct FileIndexEntry {
     std::array<std::uint8_t, kIndexEntrySize> encode() const;
 };
 
+// Writes one entry into out[0..kIndexEntrySize), as FileIndexEntry::encode.
+void encodeIndexEntry(std::string_view fileName, std::uint16_t areaNumber, std::uint8_t* out);
+
+using IndexName = std::array<char, kIndexNameMaxLength>;
+
 std::string indexFilePath(std::string_view systemDir);
 
 // The name one listing line (without its line end) contributes: its first run
 // up to a space, a tab or a NUL, upper-cased; nothing for a line that begins
 // with a space, a tab, one of ";!+" or a byte outside 0x21..0x7E, and nothing
 // for a run longer than kIndexNameMaxLength (no DOS file has such a name).
-// Only the first kListingLineHeadSize bytes of a line are ever looked at.
+// The head of a line (its first 13 bytes or more) gives the same answer as
+// the whole line.
 std::optional<std::string> listingEntryName(std::string_view line);
+// The same without allocating: the name goes into name, its length is given,
+// 0 when the line names no file.
+std::size_t listingEntryName(std::string_view line, IndexName& name);
 
 } // namespace quarvel

@@ -8,7 +8,7 @@ constexpr std::size_t kBlockEntries = 4096; // 60 KB per write
 
 IndexWriter::IndexWriter(SharedFile file) : m_file(std::move(file))
 {
-    m_pending.reserve(kBlockEntries * kIndexEntrySize);
+    m_pending.resize(kBlockEntries * kIndexEntrySize);
 }
 
 Result<IndexWriter> IndexWriter::create(const std::string& path)
@@ -21,28 +21,33 @@ Result<IndexWriter> IndexWriter::create(const std::string& path)
 
 Status IndexWriter::append(const FileIndexEntry& entry)
 {
+    return append(entry.fileName, entry.areaNumber);
+}
+
+Status IndexWriter::append(std::string_view fileName, std::uint16_t areaNumber)
+{
     if (!m_failure)
         return m_failure;
-    const auto bytes = entry.encode();
-    m_pending.insert(m_pending.end(), bytes.begin(), bytes.end());
+    encodeIndexEntry(fileName, areaNumber, m_pending.data() + m_used);
+    m_used += kIndexEntrySize;
     ++m_entries;
-    if (m_pending.size() >= kBlockEntries * kIndexEntrySize)
+    if (m_used == m_pending.size())
         return writePending();
     return Status::success();
 }
 
 Status IndexWriter::writePending()
 {
-    if (m_pending.empty())
+    if (m_used == 0)
         return Status::success();
-    Status written = m_file.write(m_pending.data(), m_pending.size());
+    Status written = m_file.write(m_pending.data(), m_used);
     if (!written) {
         m_failure = written;
         cutToWholeEntries();
         return written;
     }
-    m_written += m_pending.size();
-    m_pending.clear();
+    m_written += m_used;
+    m_used = 0;
     return Status::success();
 }
 
@@ -58,7 +63,7 @@ void IndexWriter::cutToWholeEntries()
     else
         (void)m_file.truncate(m_written);
     m_entries = m_written / kIndexEntrySize;
-    m_pending.clear();
+    m_used = 0;
 }
 
 Status IndexWriter::close()

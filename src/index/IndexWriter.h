@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarvel {
@@ -21,6 +22,7 @@ public:
     std::uint64_t entries() const { return m_entries; }
 
     Status append(const FileIndexEntry& entry);
+    Status append(std::string_view fileName, std::uint16_t areaNumber);
     // Writes what is gathered and closes the file.
     Status close();
 
@@ -30,7 +32,8 @@ private:
     void cutToWholeEntries();
 
     SharedFile m_file;
-    std::vector<std::uint8_t> m_pending;
+    std::vector<std::uint8_t> m_pending; // one block; [0, m_used) gathered
+    std::size_t m_used = 0;
     std::uint64_t m_written = 0; // bytes known to be in the file
     std::uint64_t m_entries = 0;
     Status m_failure = Status::success(); // the first write error, sticky

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,18 +28,25 @@ public:
 
     // Opens the file for reading, denying writers; a failure names the file.
     Status open(const std::string& path);
-    // The next line's head; false at the end of the file.
-    Result<bool> nextLine(std::string_view& head);
+    // The next line's head, valid until the next call; false at the end of
+    // the file or on a read error, which status() then gives.
+    bool nextLine(std::string_view& head);
+    const Status& status() const { return m_failure; }
     void close();
 
 private:
-    Status fill();
-    bool haveBytes(); // false at the end, or on a read error (kept in m_failure)
+    bool fill();               // false when no bytes came
+    std::size_t nextLineEnd(); // the next CR or LF at or after m_pos, or m_end
 
     SharedFile m_file;
-    std::vector<char> m_buffer; // kept across opens
-    std::size_t m_pos = 0;
-    std::size_t m_end = 0;
+    std::size_t m_blockSize;
+    std::vector<char> m_buffer; // one block and a zeroed tail; kept across opens
+    std::size_t m_pos = 0;      // where the rest of the current line starts
+    std::size_t m_end = 0;      // bytes in the block
+    // Line ends are found 64 bytes at a time: m_mask has a bit for every CR
+    // or LF at or after m_pos in the 64 bytes from m_chunk.
+    std::size_t m_chunk = 0;
+    std::uint64_t m_mask = 0;
     bool m_atEnd = false;   // no more bytes to read (end of file or Ctrl-Z)
     bool m_afterCr = false; // the last line ended with CR: an LF next belongs to it
     Status m_failure = Status::success();

@@ -20,13 +20,9 @@ std::vector<std::string> readHeads(const std::string& bytes)
     EXPECT_TRUE(reader.open(dir.file("FILES.BBS")));
     std::vector<std::string> heads;
     std::string_view head;
-    for (;;) {
-        auto more = reader.nextLine(head);
-        EXPECT_TRUE(more.ok()) << more.message();
-        if (!more.ok() || !*more)
-            break;
+    while (reader.nextLine(head))
         heads.emplace_back(head);
-    }
+    EXPECT_TRUE(reader.status().ok()) << reader.status().message();
     return heads;
 }
 
@@ -82,12 +78,12 @@ TEST(ListingReader, IsReusableAcrossFiles)
     ListingReader reader;
     std::string_view head;
     ASSERT_TRUE(reader.open(dir.file("ONE.BBS")));
-    while (*reader.nextLine(head)) {
+    while (reader.nextLine(head)) {
     }
     ASSERT_TRUE(reader.open(dir.file("TWO.BBS")));
-    ASSERT_TRUE(*reader.nextLine(head));
+    ASSERT_TRUE(reader.nextLine(head));
     EXPECT_EQ(head, ""); // the LF is a line of its own, not the end of ONE.BBS's CR
-    ASSERT_TRUE(*reader.nextLine(head));
+    ASSERT_TRUE(reader.nextLine(head));
     EXPECT_EQ(head, "three");
 }
 

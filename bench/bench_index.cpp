@@ -1,0 +1,171 @@
+// Filebase index build over a large generated system, beside merely reading
+// the same listing bytes. Each figure is measured in a child process so that
+// its peak memory (ru_maxrss) is its own.
+//
+// The systems are generated once under $QUARVEL_BENCH_DIR (default
+// /tmp/quarvel-bench-index) and reused by later runs.
+#include "areas/AreaDefinition.h"
+#include "index/FileIndex.h"
+#include "platform/SharedFile.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace quarvel;
+
+namespace {
+
+constexpr int kAreas = 10000;
+
+struct System {
+    std::string dir;
+    std::vector<std::string> listings;
+    std::uint64_t bytes = 0;
+};
+
+std::string listingText(std::mt19937& rng, std::size_t targetSize)
+{
+    static const char* const words[] = {"utility", "shareware", "game", "for",   "DOS",     "Windows", "the",
+                                        "new",     "version",   "of",   "a",     "fast",    "editor",  "with",
+                                        "support", "files",     "VGA",  "sound", "archive", "update"};
+    std::string text = "\xC4\xC4\xC4\xC4 New uploads \xC4\xC4\xC4\xC4\r\n; generated listing\r\n";
+    char line[160];
+    while (text.size() < targetSize) {
+        const auto n = static_cast<unsigned>(rng());
+        std::snprintf(line, sizeof line, "%c%c%05u.%s %8u  %02u-%02u-%02u  ", 'A' + n % 26, 'A' + (n >> 5) % 26,
+                      n % 100000, (n & 1) ? "ZIP" : "EXE", n % 3000000, 1 + n % 12, 1 + n % 28, 90 + n % 9);
+        text += line;
+        for (unsigned w = 0; w < 5 + n % 6; ++w)
+            text += std::string(words[rng() % 20]) + ' ';
+        text += "\r\n";
+        if (n % 3 == 0)
+            text += "                               | more of the description\r\n";
+    }
+    return text;
+}
+
+System makeSystem(const std::string& dir, std::size_t listingSize, bool longLine)
+{
+    System system{dir, {}, 0};
+    const bool exists = fs::exists(dir + "/QUARVEL.PRO");
+    fs::create_directories(dir + "/LISTS");
+    std::mt19937 rng(42);
+    std::string records;
+    const int areas = longLine ? 1 : kAreas;
+    for (int i = 0; i < areas; ++i) {
+        const std::string path = dir + "/LISTS/AREA" + std::to_string(i) + ".BBS";
+        if (!exists) {
+            std::ofstream out(path, std::ios::binary);
+            const std::string text = longLine ? "HUGE.ZIP " + std::string(100u << 20, 'x') + "\r\nOK.ZIP\r\n"
+                                              : listingText(rng, listingSize);
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        }
+        system.bytes += fs::file_size(path);
+        system.listings.push_back(path);
+        AreaDefinition def;
+        def.setName("Area " + std::to_string(i + 1));
+        def.setListingPath(path);
+        records.append(reinterpret_cast<const char*>(def.bytes().data()), kAreaRecordSize);
+    }
+    if (!exists) {
+        std::ofstream out(dir + "/QUARVEL.PRO", std::ios::binary);
+        out.write(records.data(), static_cast<std::streamsize>(records.size()));
+    }
+    return system;
+}
+
+void readAll(const System& system)
+{
+    std::vector<char> buffer(kListingBufferSize);
+    for (const std::string& path : system.listings) {
+        auto file = SharedFile::open(path, FileAccess::Read, FileShare::DenyWrite);
+        while (file && *file->read(buffer.data(), buffer.size()) == buffer.size()) {
+        }
+    }
+}
+
+void buildIndex(const System& system)
+{
+    NullProgress progress;
+    const IndexOutcome outcome = buildFileIndex(system.dir, progress);
+    if (!outcome.ok()) {
+        std::fprintf(stderr, "%s\n", outcome.message.c_str());
+        std::exit(1);
+    }
+}
+
+struct Figure {
+    double seconds;
+    long maxRssKb;
+};
+
+// Runs work in a child, best of three runs; the peak memory is the child's.
+template <class Work> Figure measure(Work work)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        std::exit(1);
+    const pid_t child = fork();
+    if (child == 0) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const Figure figure{best, usage.ru_maxrss};
+        (void)!write(fds[1], &figure, sizeof figure);
+        _exit(0);
+    }
+    Figure figure{};
+    (void)!read(fds[0], &figure, sizeof figure);
+    waitpid(child, nullptr, 0);
+    close(fds[0]);
+    close(fds[1]);
+    return figure;
+}
+
+} // namespace
+
+int main()
+{
+    const char* env = std::getenv("QUARVEL_BENCH_DIR");
+    const std::string root = env ? env : "/tmp/quarvel-bench-index";
+    const System large = makeSystem(root + "/large", 32 * 1024, false);
+    const System small = makeSystem(root + "/small", 32 * 1024 / 10, false);
+    const System huge = makeSystem(root + "/longline", 0, true);
+    readAll(large); // warm the cache
+
+    const Figure readLarge = measure([&] { readAll(large); });
+    const Figure buildLarge = measure([&] { buildIndex(large); });
+    const Figure readSmall = measure([&] { readAll(small); });
+    const Figure buildSmall = measure([&] { buildIndex(small); });
+    const Figure buildHuge = measure([&] { buildIndex(huge); });
+
+    const double mb = static_cast<double>(large.bytes) / 1e6;
+    std::printf("large system: %d areas, %.1f MB of listings, index %ju bytes\n", kAreas, mb,
+                static_cast<std::uintmax_t>(fs::file_size(large.dir + "/FILESIDX.VK")));
+    std::printf("  read listings only : %7.3f s  %7.0f MB/s  peak RSS %ld KB\n", readLarge.seconds,
+                mb / readLarge.seconds, readLarge.maxRssKb);
+    std::printf("  buildFileIndex     : %7.3f s  %7.0f MB/s  peak RSS %ld KB  (%.2fx of reading)\n", buildLarge.seconds,
+                mb / buildLarge.seconds, buildLarge.maxRssKb, buildLarge.seconds / readLarge.seconds);
+    std::printf("small system: %d areas, %.1f MB of listings\n", kAreas, static_cast<double>(small.bytes) / 1e6);
+    std::printf("  read listings only : %7.3f s  peak RSS %ld KB\n", readSmall.seconds, readSmall.maxRssKb);
+    std::printf("  buildFileIndex     : %7.3f s  peak RSS %ld KB  (%.2fx of reading)\n", buildSmall.seconds,
+                buildSmall.maxRssKb, buildSmall.seconds / readSmall.seconds);
+    std::printf("one listing with a 100 MB line (%.1f MB)\n", static_cast<double>(huge.bytes) / 1e6);
+    std::printf("  buildFileIndex     : %7.3f s  peak RSS %ld KB\n", buildHuge.seconds, buildHuge.maxRssKb);
+    return 0;
+}
