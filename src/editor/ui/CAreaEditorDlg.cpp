@@ -1,5 +1,6 @@
 #include "editor/ui/CAreaEditorDlg.h"
 
+#include "app/ui/CAboutBox.h"
 #include "app/ui/CSortingDlg.h"
 #include "app/ui/CWorkingDlg.h"
 #include "app/ui/QtPrompt.h"
@@ -57,8 +58,6 @@ bool commandAvailable(int id)
         return features::kSelectBy;
     case ids::kCmdTipOfTheDay:
         return features::kTipOfTheDay;
-    case ids::kCmdAbout:
-        return features::kAboutBox;
     default:
         return true;
     }
@@ -179,6 +178,11 @@ void CAreaEditorDlg::runCommand(int id)
         return;
     if (id == ids::kButtonSort) {
         showSortPopup();
+        return;
+    }
+    if (id == ids::kCmdAbout) {
+        CAboutBox about(this);
+        about.exec();
         return;
     }
     m_controller->runCommand(id);
