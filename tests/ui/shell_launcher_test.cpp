@@ -1,0 +1,281 @@
+// The launcher and start-up: the VELKARAN check, the logo hooks, the three
+// buttons and their keys, the index command, and the command line.
+#include "app/ui/CAboutBox.h"
+#include "app/ui/CLauncherDlg.h"
+#include "app/ui/CommandLine.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace quarvel;
+using namespace quarvel::ui;
+
+namespace {
+
+void saveScreenshot(QWidget& widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("QUARVEL_SCREENSHOT_DIR");
+    if (dir.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(dir);
+    QVERIFY(widget.grab().save(QDir(dir).filePath(name + ".png")));
+}
+
+// Records the logo hooks and how many messages had been shown when each ran.
+class RecordingLauncher : public CLauncherDlg {
+public:
+    using CLauncherDlg::CLauncherDlg;
+    QStringList calls;
+
+protected:
+    void showSplash() override { calls << QString("splash after %1").arg(QtPrompt::shownMessages().size()); }
+    void showStartupTip() override { calls << QString("tip after %1").arg(QtPrompt::shownMessages().size()); }
+};
+
+// Runs `body` inside the launcher's modal loop; gives exec()'s result.
+int runLauncher(CLauncherDlg& launcher, const std::function<void()>& body)
+{
+    QTimer::singleShot(0, &launcher, [&launcher, body] {
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+        body();
+        if (launcher.isVisible()) {
+            launcher.reject();
+        }
+    });
+    return launcher.exec();
+}
+
+} // namespace
+
+class LauncherTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void withoutVelkaranShowsMessageAndCloses_data();
+    void withoutVelkaranShowsMessageAndCloses();
+    void nologoSkipsSplashAndTip();
+    void windowButtonsAndKeys_data();
+    void windowButtonsAndKeys();
+    void longVelkaranKeptWhole();
+    void indexBuiltOverLauncher();
+    void indexSilentWithoutAreaFile();
+    void aboutBoxNamesVersion();
+    void commandLine_data();
+    void commandLine();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
+
+private:
+    FindMemory m_findMemory;
+};
+
+void LauncherTest::init()
+{
+    QtPrompt::clearShown();
+    QtPrompt::setNextAnswers({});
+}
+
+void LauncherTest::withoutVelkaranShowsMessageAndCloses_data()
+{
+    QTest::addColumn<bool>("setEmpty");
+    QTest::newRow("unset") << false;
+    QTest::newRow("empty") << true;
+}
+
+void LauncherTest::withoutVelkaranShowsMessageAndCloses()
+{
+    QFETCH(bool, setEmpty);
+    if (setEmpty) {
+        qputenv("VELKARAN", "");
+    } else {
+        qunsetenv("VELKARAN");
+    }
+    QtPrompt::setNextAnswers({MessageAnswer::Ok});
+    RecordingLauncher launcher(m_findMemory, true);
+    QCOMPARE(launcher.exec(), int(QDialog::Accepted));
+    QVERIFY(!launcher.isVisible());
+    QCOMPARE(launcher.calls, (QStringList{"splash after 0", "tip after 0"}));
+    QCOMPARE(QtPrompt::shownMessages().size(), size_t(1));
+    const Message& message = QtPrompt::shownMessages().front();
+    QCOMPARE(message.text, std::string("VELKARAN environment not set!"));
+    QCOMPARE(message.caption, std::string("Quarvel/32"));
+    QCOMPARE(message.icon, MessageIcon::Error);
+    QCOMPARE(message.buttons, MessageButtons::Ok);
+    QVERIFY(launcher.systemDir().empty());
+}
+
+void LauncherTest::nologoSkipsSplashAndTip()
+{
+    qunsetenv("VELKARAN");
+    QtPrompt::setNextAnswers({MessageAnswer::Ok});
+    RecordingLauncher launcher(m_findMemory, false);
+    launcher.exec();
+    QVERIFY(launcher.calls.isEmpty());
+    QCOMPARE(QtPrompt::shownMessages().size(), size_t(1));
+}
+
+void LauncherTest::windowButtonsAndKeys_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter presses Exit") << "enter" << int(QDialog::Accepted);
+    QTest::newRow("Exit button") << "exit" << int(QDialog::Accepted);
+    QTest::newRow("Esc") << "esc" << int(QDialog::Rejected);
+    QTest::newRow("close box") << "close" << int(QDialog::Rejected);
+}
+
+void LauncherTest::windowButtonsAndKeys()
+{
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    test::TempDir dir;
+    qputenv("VELKARAN", dir.path().c_str());
+    RecordingLauncher launcher(m_findMemory, true);
+    const int got = runLauncher(launcher, [&] {
+        QCOMPARE(launcher.windowTitle(), QString("Quarvel/95"));
+        QCOMPARE(launcher.editButton()->text(), QString("Configure and edit the file &areas..."));
+        QCOMPARE(launcher.indexButton()->text(), QString("Create the filebase &index"));
+        QCOMPARE(launcher.exitButton()->text(), QString("E&xit"));
+        QVERIFY(launcher.exitButton()->isDefault());
+        QVERIFY(launcher.isEnabled() && launcher.editButton()->isEnabled() && launcher.indexButton()->isEnabled());
+        QVERIFY(!(launcher.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(launcher.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        if (how == "enter") {
+            saveScreenshot(launcher, "launcher");
+            QTest::keyClick(&launcher, Qt::Key_Return);
+        } else if (how == "exit") {
+            QTest::mouseClick(launcher.exitButton(), Qt::LeftButton);
+        } else if (how == "esc") {
+            QTest::keyClick(&launcher, Qt::Key_Escape);
+        } else {
+            launcher.close();
+        }
+        QVERIFY(!launcher.isVisible());
+    });
+    QCOMPARE(got, result);
+    QCOMPARE(launcher.systemDir(), dir.path());
+    QVERIFY(QtPrompt::shownMessages().empty());
+}
+
+void LauncherTest::longVelkaranKeptWhole()
+{
+    const std::string longPath = "/srv/bbs/" + std::string(120, 'v') + "/system";
+    qputenv("VELKARAN", longPath.c_str());
+    CLauncherDlg launcher(m_findMemory, false);
+    runLauncher(launcher, [] {});
+    QCOMPARE(launcher.systemDir(), longPath);
+    QVERIFY(QtPrompt::shownMessages().empty());
+}
+
+void LauncherTest::indexBuiltOverLauncher()
+{
+    test::TempDir dir;
+    dir.write("one.bbs", "PKZIP.EXE   Compression utility\r\nREADME.TXT\tRead me\r\n");
+    dir.write("two.bbs", "GAME.ZIP  A game\r\n");
+    dir.write("QUARVEL.PRO", test::recordsToBytes({test::makeRecord("Utilities", dir.file("one.bbs")),
+                                                   test::makeRecord("Games", dir.file("two.bbs"), 2)}));
+    qputenv("VELKARAN", dir.path().c_str());
+    CLauncherDlg launcher(m_findMemory, false);
+    runLauncher(launcher, [&] {
+        QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
+        QVERIFY(launcher.isEnabled());
+        QVERIFY(launcher.isVisible());
+    });
+    QVERIFY(QtPrompt::shownMessages().empty());
+    const std::string index = dir.read("FILESIDX.VK");
+    QCOMPARE(index.size(), size_t(3 * 15));
+    QCOMPARE(index.substr(0, 9), std::string("PKZIP.EXE"));
+}
+
+void LauncherTest::indexSilentWithoutAreaFile()
+{
+    test::TempDir dir;
+    qputenv("VELKARAN", dir.path().c_str());
+    CLauncherDlg launcher(m_findMemory, false);
+    runLauncher(launcher, [&] {
+        QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
+        QVERIFY(launcher.isEnabled());
+    });
+    QVERIFY(QtPrompt::shownMessages().empty());
+    QVERIFY(!dir.exists("FILESIDX.VK"));
+}
+
+void LauncherTest::aboutBoxNamesVersion()
+{
+    CAboutBox about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.windowTitle(), QString("About Quarvel/95"));
+    QVERIFY(about.findChild<QLabel*>("aboutTitle")->text().contains(QUARVEL_VERSION));
+    QCOMPARE(about.findChild<QLabel*>("aboutIcon")->pixmap().size(), QSize(32, 32));
+    saveScreenshot(about, "about_box");
+    QTest::keyClick(&about, Qt::Key_Escape);
+    QVERIFY(!about.isVisible());
+}
+
+void LauncherTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("showLogo");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<bool>("version");
+    QTest::newRow("ordinary start") << QStringList{} << true << false << false;
+    QTest::newRow("-nologo") << QStringList{"-nologo"} << false << false << false;
+    QTest::newRow("/nologo") << QStringList{"/nologo"} << false << false << false;
+    QTest::newRow("--nologo") << QStringList{"--nologo"} << false << false << false;
+    QTest::newRow("/NoLogo") << QStringList{"/NoLogo"} << false << false << false;
+    QTest::newRow("a file name") << QStringList{"nologo"} << true << false << false;
+    QTest::newRow("--help") << QStringList{"--help"} << true << true << false;
+    QTest::newRow("--version") << QStringList{"--version"} << true << false << true;
+    QTest::newRow("unknown") << QStringList{"--frobnicate", "x"} << true << false << false;
+}
+
+void LauncherTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    std::vector<std::string> args;
+    for (const QString& a : arguments) {
+        args.push_back(a.toStdString());
+    }
+    const CommandLine line = parseCommandLine(args);
+    QTEST(line.showLogo, "showLogo");
+    QTEST(line.help, "help");
+    QTEST(line.version, "version");
+}
+
+void LauncherTest::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("--help") << "--help"
+                            << "--nologo";
+    QTest::newRow("--version") << "--version"
+                               << "Quarvel/95 " QUARVEL_VERSION;
+}
+
+void LauncherTest::helpAndVersionNeedNoDisplay()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, expected);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "no-such-platform"); // a window would fail to start
+    env.remove("VELKARAN");
+    process.setProcessEnvironment(env);
+    process.start(QUARVEL_EXECUTABLE, {argument});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(process.readAllStandardOutput()).contains(expected));
+}
+
+QTEST_MAIN(LauncherTest)
+#include "shell_launcher_test.moc"

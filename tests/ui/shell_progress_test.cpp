@@ -1,0 +1,282 @@
+// The two progress windows: keys that must not close them, the owner they
+// disable, the percentage they show and the pacing of their repaints.
+#include "app/ui/CSortingDlg.h"
+#include "app/ui/CWorkingDlg.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quarvel::ui;
+
+namespace {
+
+void saveScreenshot(QWidget& widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("QUARVEL_SCREENSHOT_DIR");
+    if (dir.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(dir);
+    QVERIFY(widget.grab().save(QDir(dir).filePath(name + ".png")));
+}
+
+// Lets the window's next step repaint: the windows drain at most every 15 ms.
+void waitForDrain()
+{
+    QThread::msleep(20);
+}
+
+} // namespace
+
+class ProgressWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void enterAndEscDoNothing_data();
+    void enterAndEscDoNothing();
+    void ownerDisabledWhileWindowLives_data();
+    void ownerDisabledWhileWindowLives();
+    void ownerDisabledBeforeStaysDisabled();
+    void percentageAfterEachStep_data();
+    void percentageAfterEachStep();
+    void emptyRangeKeepsInitialText();
+    void textLineShowsAnsiTextAsUnicode();
+    void finalStateShownAtDestroyDespitePacing();
+    void callsWithoutCreateAreHarmless();
+    void screenshotsMidRun();
+
+private:
+    std::unique_ptr<QWidget> m_owner;
+};
+
+namespace {
+
+std::unique_ptr<quarvel::ProgressSink> makeWindow(const QString& kind, QWidget* parent)
+{
+    if (kind == "working") {
+        return std::make_unique<CWorkingDlg>(parent);
+    }
+    return std::make_unique<CSortingDlg>(parent);
+}
+
+QDialog* dialogOf(quarvel::ProgressSink& sink)
+{
+    return dynamic_cast<QDialog*>(&sink);
+}
+
+} // namespace
+
+void ProgressWindowTest::init()
+{
+    m_owner = std::make_unique<QWidget>();
+    m_owner->resize(300, 200);
+    auto* button = new QPushButton("Owner", m_owner.get());
+    button->move(10, 10);
+    m_owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+}
+
+void ProgressWindowTest::cleanup()
+{
+    m_owner.reset();
+}
+
+void ProgressWindowTest::enterAndEscDoNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("key");
+    for (const char* kind : {"working", "sorting"}) {
+        QTest::addRow("%s Enter", kind) << QString(kind) << int(Qt::Key_Return);
+        QTest::addRow("%s keypad Enter", kind) << QString(kind) << int(Qt::Key_Enter);
+        QTest::addRow("%s Esc", kind) << QString(kind) << int(Qt::Key_Escape);
+    }
+}
+
+void ProgressWindowTest::enterAndEscDoNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, key);
+    auto sink = makeWindow(kind, m_owner.get());
+    QDialog* dialog = dialogOf(*sink);
+    QVERIFY(sink->create());
+    sink->setRange(0, 4);
+    sink->setStep(1);
+    dialog->activateWindow();
+    QTest::keyClick(dialog, Qt::Key(key));
+    sink->stepIt();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), 0);
+    QVERIFY(!m_owner->isEnabled());
+    sink->destroy();
+    QVERIFY(!dialog->isVisible());
+}
+
+void ProgressWindowTest::ownerDisabledWhileWindowLives_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("destroyByCall");
+    QTest::newRow("working, destroy") << QString("working") << true;
+    QTest::newRow("working, deleted") << QString("working") << false;
+    QTest::newRow("sorting, destroy") << QString("sorting") << true;
+    QTest::newRow("sorting, deleted") << QString("sorting") << false;
+}
+
+void ProgressWindowTest::ownerDisabledWhileWindowLives()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, destroyByCall);
+    // The parent is a child control: its window is the owner.
+    auto* child = m_owner->findChild<QPushButton*>();
+    auto sink = makeWindow(kind, child);
+    QVERIFY(m_owner->isEnabled());
+    sink->create();
+    QVERIFY(!m_owner->isEnabled());
+    QVERIFY(dialogOf(*sink)->isEnabled()); // its own window, not grayed with the owner
+    QVERIFY(dialogOf(*sink)->isVisible());
+    sink->setRange(0, 3);
+    sink->setStep(1);
+    for (int i = 0; i < 3; ++i) {
+        sink->stepIt();
+        QVERIFY(!m_owner->isEnabled());
+    }
+    if (destroyByCall) {
+        sink->destroy();
+        QVERIFY(m_owner->isEnabled());
+    }
+    sink.reset();
+    QVERIFY(m_owner->isEnabled());
+}
+
+void ProgressWindowTest::ownerDisabledBeforeStaysDisabled()
+{
+    for (const char* kind : {"working", "sorting"}) {
+        m_owner->setEnabled(false);
+        auto sink = makeWindow(kind, m_owner.get());
+        sink->create();
+        sink->destroy();
+        QVERIFY2(!m_owner->isEnabled(), kind);
+        sink.reset();
+        QVERIFY2(!m_owner->isEnabled(), kind);
+        m_owner->setEnabled(true);
+    }
+}
+
+void ProgressWindowTest::percentageAfterEachStep_data()
+{
+    QTest::addColumn<int>("high");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("0..4") << 4 << QStringList{"25%", "50%", "75%", "100%"};
+    QTest::newRow("0..3") << 3 << QStringList{"33%", "66%", "100%"};
+}
+
+void ProgressWindowTest::percentageAfterEachStep()
+{
+    QFETCH(int, high);
+    QFETCH(QStringList, texts);
+    CWorkingDlg dlg(m_owner.get());
+    dlg.create();
+    auto* percent = dlg.findChild<QLabel*>("percent1004");
+    auto* bar = dlg.findChild<QProgressBar*>("progress1003");
+    QVERIFY(percent && bar);
+    QCOMPARE(percent->text(), QString(" 0 %"));
+    dlg.setRange(0, high);
+    QCOMPARE(dlg.setStep(1), 10);
+    for (int i = 0; i < high; ++i) {
+        waitForDrain();
+        QCOMPARE(dlg.stepIt(), i);
+        QCOMPARE(percent->text(), texts[i]);
+        QCOMPARE(bar->value(), i + 1);
+    }
+    dlg.destroy();
+}
+
+void ProgressWindowTest::emptyRangeKeepsInitialText()
+{
+    CWorkingDlg dlg(m_owner.get());
+    dlg.create();
+    dlg.setRange(0, 0);
+    dlg.setStep(1);
+    dlg.destroy();
+    QCOMPARE(dlg.findChild<QLabel*>("percent1004")->text(), QString(" 0 %"));
+}
+
+void ProgressWindowTest::textLineShowsAnsiTextAsUnicode()
+{
+    CWorkingDlg dlg(m_owner.get());
+    dlg.create();
+    dlg.setRange(0, 2);
+    dlg.setStep(1);
+    dlg.setText("Caf\xe9 files"); // ANSI (1252) e acute
+    waitForDrain();
+    dlg.stepIt();
+    QCOMPARE(dlg.findChild<QLabel*>("text1005")->text(), QString::fromUtf8("Caf\u00e9 files"));
+    dlg.destroy();
+}
+
+void ProgressWindowTest::finalStateShownAtDestroyDespitePacing()
+{
+    // 10,000 quick steps repaint only when due; destroy still shows the end.
+    CWorkingDlg dlg(m_owner.get());
+    dlg.create();
+    dlg.setRange(0, 10000);
+    dlg.setStep(1);
+    for (int i = 0; i < 10000; ++i) {
+        dlg.setText("Area " + std::to_string(i));
+        dlg.stepIt();
+    }
+    dlg.destroy();
+    QCOMPARE(dlg.findChild<QLabel*>("percent1004")->text(), QString("100%"));
+    QCOMPARE(dlg.findChild<QLabel*>("text1005")->text(), QString("Area 9999"));
+    QCOMPARE(dlg.findChild<QProgressBar*>("progress1003")->value(), 10000);
+}
+
+void ProgressWindowTest::callsWithoutCreateAreHarmless()
+{
+    CSortingDlg dlg(m_owner.get());
+    dlg.setRange(0, 5);
+    QCOMPARE(dlg.stepIt(), 0);
+    dlg.setText("ignored");
+    dlg.destroy();
+    QVERIFY(m_owner->isEnabled());
+    QVERIFY(!dlg.isVisible());
+}
+
+void ProgressWindowTest::screenshotsMidRun()
+{
+    CWorkingDlg working(m_owner.get());
+    working.create();
+    working.setRange(0, 8);
+    working.setStep(1);
+    working.setText("Utilities for the modem and the terminal");
+    for (int i = 0; i < 3; ++i) {
+        waitForDrain();
+        working.stepIt();
+    }
+    QTest::qWait(250); // let the clip move on a few frames
+    saveScreenshot(working, "working_dialog");
+    working.destroy();
+
+    CSortingDlg sorting(m_owner.get());
+    sorting.create();
+    sorting.setRange(0, 9);
+    for (int i = 0; i < 6; ++i) {
+        waitForDrain();
+        sorting.stepIt();
+    }
+    QTest::qWait(400);
+    saveScreenshot(sorting, "sorting_dialog");
+    QCOMPARE(sorting.findChild<QProgressBar*>("progress1123")->value(), 6);
+    QVERIFY(sorting.findChild<QWidget*>("animation1124") != nullptr);
+    sorting.destroy();
+}
+
+QTEST_MAIN(ProgressWindowTest)
+#include "shell_progress_test.moc"
