@@ -40,6 +40,9 @@ void drawStars(QPainter& p, int width, int height)
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 14; ++i) {
         const QPointF c(random.next(width), random.next(height * 2 / 3));
+        if (c.x() < 450 && c.y() > 50 && c.y() < 200) {
+            continue; // keep the title clear
+        }
         QRadialGradient glow(c, 3);
         glow.setColorAt(0, Qt::white);
         glow.setColorAt(1, QColor(255, 255, 255, 0));
@@ -50,24 +53,38 @@ void drawStars(QPainter& p, int width, int height)
 
 void drawPlanet(QPainter& p)
 {
-    const QPointF centre(430, 330);
-    const QRectF ring(centre.x() - 250, centre.y() - 62, 500, 124);
-    QPen ringPen(QColor(230, 200, 90, 200), 7);
+    const QPointF centre(440, 262);
+    const double radius = 100;
+    const QRectF ring(-215, -38, 430, 76);
+    const QPen ringPen(QColor(230, 200, 90, 210), 6);
+    const QPen ringInner(QColor(255, 240, 170, 110), 2);
+    p.save();
+    p.translate(centre);
+    p.rotate(-14);
     p.setBrush(Qt::NoBrush);
     p.setPen(ringPen);
     p.drawArc(ring, 0, 180 * 16); // far side, behind the planet
-    QRadialGradient body(centre + QPointF(-60, -90), 260);
-    body.setColorAt(0, QColor(120, 220, 230));
-    body.setColorAt(0.45, QColor(0, 128, 140));
-    body.setColorAt(1, QColor(0, 30, 50));
+    p.setPen(ringInner);
+    p.drawArc(ring.adjusted(14, 6, -14, -6), 0, 180 * 16);
+    p.restore();
+
+    QRadialGradient body(centre + QPointF(-55, -70), radius * 1.6);
+    body.setColorAt(0, QColor(140, 230, 235));
+    body.setColorAt(0.4, QColor(0, 130, 145));
+    body.setColorAt(1, QColor(0, 25, 45));
     p.setPen(Qt::NoPen);
     p.setBrush(body);
-    p.drawEllipse(centre, 170, 170);
-    p.setPen(ringPen);
+    p.drawEllipse(centre, radius, radius);
+
+    p.save();
+    p.translate(centre);
+    p.rotate(-14);
     p.setBrush(Qt::NoBrush);
+    p.setPen(ringPen);
     p.drawArc(ring, 180 * 16, 180 * 16); // near side, in front
-    p.setPen(QPen(QColor(255, 240, 170, 120), 2));
-    p.drawArc(ring.adjusted(12, 5, -12, -5), 180 * 16, 180 * 16);
+    p.setPen(ringInner);
+    p.drawArc(ring.adjusted(14, 6, -14, -6), 180 * 16, 180 * 16);
+    p.restore();
 }
 
 void drawTitle(QPainter& p)
@@ -100,7 +117,7 @@ void drawTitle(QPainter& p)
     small.setPixelSize(12);
     p.setFont(small);
     p.setPen(QColor(150, 170, 210));
-    p.drawText(QRect(38, 286, 300, 18), Qt::AlignLeft, "Areas, listings and the filebase index");
+    p.drawText(QRect(38, 174, 300, 18), Qt::AlignLeft, "Areas, listings and the filebase index");
 }
 
 } // namespace
