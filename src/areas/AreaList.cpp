@@ -12,7 +12,7 @@ AreaListEntry makeCloneOf(const AreaListEntry& source)
     clone.isClone = true;
     if (source.isClone)
         clone.cloneRecord = source.cloneRecord;
-    else if (source.sourceIndex < kNewAreaTag)
+    else if (source.isRecord || source.sourceIndex < kNewAreaTag)
         clone.cloneRecord = source.sourceIndex;
     else
         clone.cloneRecord = kNoRecord;  // the source is a new row
@@ -26,6 +26,10 @@ std::optional<std::uint64_t> savedRecordIndex(const AreaListEntry& entry, std::u
         if (entry.cloneRecord == kNoRecord)
             return std::nullopt;
         t = entry.cloneRecord;
+    } else if (entry.isRecord) {
+        // stands for its record whatever the value
+    } else if (t == kNewAreaTag) {
+        return std::nullopt;  // a new row, also in files of more than 32000 records
     } else if (t > kNewAreaTag) {
         t -= kNewAreaTag;
     }
@@ -93,6 +97,7 @@ void AreaList::setSourceIndex(int row, std::uint32_t value)
     e.sourceIndex = value;
     e.isClone = false;
     e.cloneRecord = kNoRecord;
+    e.isRecord = false;
     if (m_observer)
         m_observer->rowsChanged(row, row);
 }
@@ -210,6 +215,7 @@ void AreaList::renumber()
         m_rows[i].sourceIndex = static_cast<std::uint32_t>(i);
         m_rows[i].isClone = false;
         m_rows[i].cloneRecord = kNoRecord;
+        m_rows[i].isRecord = true;
     }
     if (m_observer && !m_rows.empty())
         m_observer->rowsChanged(0, count() - 1);

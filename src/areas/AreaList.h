@@ -24,6 +24,10 @@ struct AreaListEntry {
     // clones of row 0 and clones of clones apart from new rows.
     bool isClone = false;
     std::uint32_t cloneRecord = kNoRecord;
+    // Set by Load and Save's renumbering: the row stands for record
+    // sourceIndex, whatever its value, so that a file of more than 32000
+    // records keeps rows 32000 and on; a row made with kNewAreaTag is new.
+    bool isRecord = false;
     bool selected = false;
 };
 

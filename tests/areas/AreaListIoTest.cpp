@@ -1,1 +1,180 @@
+#include "areas/AreaListIo.h"
+#include "areas/AreaFile.h"
+#include "support/Recorders.h"
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quarvel {
+namespace {
+
+using test::ProgressRecorder;
+using test::ScriptedPrompt;
+using test::TempDir;
+
+class AreaListIoTest : public ::testing::Test {
+protected:
+    AreaList loaded()
+    {
+        AreaList list;
+        ProgressRecorder progress;
+        EXPECT_TRUE(loadAreaList(list, dir.path(), progress).ok());
+        return list;
+    }
+    bool save(AreaList& list)
+    {
+        ProgressRecorder progress;
+        const bool ok = saveAreaList(list, dir.path(), progress, prompt, "Quarvel/95");
+        EXPECT_FALSE(progress.alive);
+        return ok;
+    }
+    std::string record(const std::string& bytes, std::size_t index)
+    {
+        return bytes.substr(index * kAreaRecordSize, kAreaRecordSize);
+    }
+
+    TempDir dir;
+    ScriptedPrompt prompt;
+};
+
+TEST_F(AreaListIoTest, LoadShowsNamesMarkersAndReportsProgress)
+{
+    test::writeAreaFile(dir, {"Games", "", "Caf\x82"});
+    dir.write("QUARVEL.PRO", dir.read("QUARVEL.PRO") + std::string(100, 'z')); // partial record
+    AreaList list;
+    ProgressRecorder progress;
+    ASSERT_TRUE(loadAreaList(list, dir.path(), progress).ok());
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.text(0), "Games");
+    EXPECT_EQ(list.text(1), kEmptyDefinitionText);
+    EXPECT_EQ(list.text(2), "Caf\xE9");
+    EXPECT_EQ(list.sourceIndex(2), 2u);
+    EXPECT_EQ(list.selectedRows(), std::vector<int>{0});
+    EXPECT_EQ(progress.calls,
+              (std::vector<std::string>{"create", "range 0 3", "step 1", "text Games", "stepIt", "text <empty area>",
+                                        "stepIt", "text Caf\xE9", "stepIt", "destroy"}));
+}
+
+TEST_F(AreaListIoTest, FailedLoadLeavesTheListAsItWas)
+{
+    AreaList list;
+    ProgressRecorder progress;
+    EXPECT_FALSE(loadAreaList(list, dir.path(), progress).ok());
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(progress.calls.empty());
+}
+
+TEST_F(AreaListIoTest, SavingAnUnchangedListWritesTheSameBytes)
+{
+    const std::string bytes = test::writeAreaFile(dir, {"A", "", "C"});
+    dir.write("QUARVEL.PRO", bytes + "tail");
+    AreaList list = loaded();
+    ASSERT_TRUE(save(list));
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
+    EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(AreaListIoTest, SaveFollowsRowsNewRowsAndClones)
+{
+    const std::string old = test::writeAreaFile(dir, {"A", "B", "C", "D", "E", "F"});
+    AreaList list = loaded();
+    list.removeRow(0); // A goes to the end
+    AreaListEntry a;
+    a.text = "A";
+    a.sourceIndex = 0;
+    list.addRow(a);
+    AreaListEntry fresh;
+    fresh.text = std::string(kEmptyDefinitionText);
+    fresh.sourceIndex = kNewAreaTag;
+    list.insertRow(1, fresh);                      // B <new> C D E F A
+    list.insertRow(3, makeCloneOf(list.entry(3))); // clone of D (source 3) before D
+    list.addRow(makeCloneOf(list.entry(7)));       // clone of A: source 0
+    list.addRow(makeCloneOf(list.entry(1)));       // clone of the new row
+    list.addRow(makeCloneOf(list.entry(8)));       // clone of a clone of A
+    ASSERT_TRUE(save(list));
+    const std::string now = dir.read("QUARVEL.PRO");
+    const std::string zero(kAreaRecordSize, '\0');
+    const std::vector<std::string> expected = {record(old, 1), zero,           record(old, 2), record(old, 3),
+                                               record(old, 3), record(old, 4), record(old, 5), record(old, 0),
+                                               record(old, 0), zero,           record(old, 0)};
+    ASSERT_EQ(now.size(), expected.size() * kAreaRecordSize);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(record(now, i), expected[i]) << "record " << i;
+    for (int i = 0; i < list.count(); ++i)
+        EXPECT_EQ(list.sourceIndex(i), static_cast<std::uint32_t>(i));
+}
+
+TEST_F(AreaListIoTest, DeletingEveryRowSavesAnEmptyFile)
+{
+    test::writeAreaFile(dir, {"A", "B"});
+    AreaList list = loaded();
+    list.reset();
+    ASSERT_TRUE(save(list));
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), "");
+    AreaList again = loaded();
+    EXPECT_TRUE(again.empty());
+    ASSERT_TRUE(save(again));
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), "");
+}
+
+TEST_F(AreaListIoTest, OpenFailuresShowTheirMessagesAndChangeNothing)
+{
+    AreaList list;
+    list.addRow(AreaListEntry{"x", kNewAreaTag});
+    EXPECT_FALSE(save(list));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].stringId, 123);
+    EXPECT_EQ(prompt.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(prompt.shown[0].caption, "Quarvel/95");
+    EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+
+    const std::string bytes = test::writeAreaFile(dir, {"A"});
+    dir.write("QUARVEL.BIN", "");
+    ASSERT_EQ(::unlink(dir.file("QUARVEL.BIN").c_str()), 0);
+    ASSERT_EQ(::mkdir(dir.file("QUARVEL.BIN").c_str(), 0755), 0); // cannot be created
+    EXPECT_FALSE(save(list));
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[1].stringId, 124);
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
+    EXPECT_EQ(list.sourceIndex(0), kNewAreaTag);
+}
+
+// A full disk while QUARVEL.BIN is written: the original stays byte for
+// byte, QUARVEL.BIN is removed, the list is unchanged, and the user is told
+// which file failed and why. The file size limit plays the full disk.
+TEST_F(AreaListIoTest, FullDiskDuringSaveKeepsTheOriginal)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 2000; ++i)
+        names.push_back("Area " + std::to_string(i));
+    const std::string bytes = test::writeAreaFile(dir, names);
+    AreaList list = loaded();
+    list.removeRow(0);
+    list.insertRow(5, AreaListEntry{"new", kNewAreaTag});
+    const auto before = list.rows();
+    auto saveOnFullDisk = [&]() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{kAreaRecordSize * 300, kAreaRecordSize * 300};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool saved = save(list);
+        const bool messageOk =
+            prompt.shown.size() == 1 && prompt.shown[0].text.find("QUARVEL.BIN") != std::string::npos &&
+            prompt.shown[0].text.find("too large") != std::string::npos && prompt.shown[0].icon == MessageIcon::Error;
+        bool listOk = list.count() == static_cast<int>(before.size());
+        for (int i = 0; listOk && i < list.count(); ++i)
+            listOk = list.sourceIndex(i) == before[static_cast<std::size_t>(i)].sourceIndex;
+        _exit(!saved && messageOk && listOk ? 0 : 1);
+    };
+    EXPECT_EXIT(saveOnFullDisk(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
+    EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+}
+
+} // namespace
+} // namespace quarvel

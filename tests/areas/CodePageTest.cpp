@@ -1,1 +1,76 @@
+#include "areas/CodePage.h"
+
 #include <gtest/gtest.h>
+
+namespace quarvel {
+namespace {
+
+struct MapCase {
+    int oem;
+    unsigned char oemByte;
+    unsigned char ansiByte;
+};
+
+TEST(CodePageTest, OemToAnsiMapsKnownCharacters)
+{
+    const MapCase cases[] = {
+        {437, 0x82, 0xE9},  // e-acute
+        {437, 0x81, 0xFC},  // u-diaeresis
+        {437, 0x9A, 0xDC},  // U-diaeresis
+        {437, 0xA4, 0xF1},  // n-tilde
+        {437, 0xC4, '-'},   // box drawing horizontal: best fit
+        {437, 0xB3, '|'},   // box drawing vertical
+        {437, 'A', 'A'},
+        {850, 0xB7, 0xC0},  // A-grave, only in 850
+        {850, 0xD0, 0xF0},  // eth
+    };
+    for (const auto& c : cases) {
+        const auto pages = CodePages::make(c.oem, 1252);
+        ASSERT_TRUE(pages.valid());
+        const std::string in(1, static_cast<char>(c.oemByte));
+        EXPECT_EQ(static_cast<unsigned char>(pages.oemToAnsi(in)[0]), c.ansiByte)
+            << c.oem << " byte " << int(c.oemByte);
+    }
+}
+
+TEST(CodePageTest, EveryConversionKeepsTheLength)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    for (int oem : CodePages::knownOemPages()) {
+        for (int ansi : CodePages::knownAnsiPages()) {
+            const auto pages = CodePages::make(oem, ansi);
+            ASSERT_TRUE(pages.valid()) << oem << "," << ansi;
+            EXPECT_EQ(pages.oemToAnsi(all).size(), all.size());
+            EXPECT_EQ(pages.ansiToOem(all).size(), all.size());
+        }
+    }
+}
+
+TEST(CodePageTest, AnsiAndUtf8)
+{
+    const auto pages = CodePages::make(437, 1252);
+    EXPECT_EQ(pages.ansiToUtf8("\xB7<x>\x80"), "\xC2\xB7<x>\xE2\x82\xAC");
+    EXPECT_EQ(pages.utf8ToAnsi("Caf\xC3\xA9 \xE2\x82\xAC"), "Caf\xE9 \x80");
+    EXPECT_EQ(pages.utf8ToAnsi("\xE4\xB8\xAD"), "?");  // not in the page
+    EXPECT_EQ(pages.utf8ToAnsi("a\xFFz"), "a?z");      // malformed input
+}
+
+TEST(CodePageTest, SettingParsesAndRefusesUnknownPages)
+{
+    int oem = 0;
+    int ansi = 1252;
+    EXPECT_TRUE(parseCodePageSetting("850", oem, ansi));
+    EXPECT_EQ(oem, 850);
+    EXPECT_EQ(ansi, 1252);
+    EXPECT_TRUE(parseCodePageSetting("852,1250", oem, ansi));
+    EXPECT_EQ(ansi, 1250);
+    EXPECT_FALSE(parseCodePageSetting("999", oem, ansi));
+    EXPECT_FALSE(parseCodePageSetting("437,", oem, ansi));
+    EXPECT_FALSE(parseCodePageSetting("abc", oem, ansi));
+    EXPECT_EQ(oem, 852);
+}
+
+}  // namespace
+}  // namespace quarvel

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Builds everything and runs every test: the g++ build with the desktop
+# editor (GUI tests offscreen), the release build with the benchmarks, the
+# core under ASan+UBSan with clang, and each fuzz target for a few seconds.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+JOBS="${JOBS:-$(nproc)}"
+export QT_QPA_PLATFORM=offscreen
+
+echo "== debug (g++, warnings are errors)"
+cmake --preset debug >/dev/null
+cmake --build --preset debug -j "$JOBS"
+ctest --preset debug -j "$JOBS"
+
+echo "== release (g++, benchmarks built)"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$JOBS"
+
+echo "== asan (clang, ASan+UBSan, core only)"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$JOBS"
+ctest --preset asan -j "$JOBS"
+
+echo "== fuzz targets, a few seconds each"
+for target in build/asan/fuzz/fuzz_*; do
+    [ -x "$target" ] || continue
+    corpus="build/asan/fuzz-corpus/$(basename "$target")"
+    mkdir -p "$corpus"
+    "$target" -max_total_time="${FUZZ_SECONDS:-5}" -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
+done
+echo "All tests passed."
