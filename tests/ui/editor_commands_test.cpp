@@ -134,6 +134,7 @@ void EditorCommandsTest::findNextAddsRowsToTheSelection()
     QCOMPARE(w.listSelection(), (Rows{0, 2}));
     QCOMPARE(w.controller().list().caret(), 2);
     QVERIFY(w.viewAgrees());
+    ui::QtPrompt::setNextAnswers({MessageAnswer::Ok});
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
     QCOMPARE(ui::QtPrompt::shownMessages().front().text, std::string("Could not find the string 'game'."));
@@ -200,6 +201,7 @@ void EditorCommandsTest::sortPopupSitsLeftOfTheButton()
 void EditorCommandsTest::stardateHasNoIcon()
 {
     EditorWindow w({"A"});
+    ui::QtPrompt::setNextAnswers({MessageAnswer::Ok});
     w.menuAction(ids::kCmdStardate)->trigger();
     QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
     const Message& shown = ui::QtPrompt::shownMessages().front();
