@@ -25,8 +25,15 @@ ctest --preset asan -j "$JOBS"
 echo "== fuzz targets, a few seconds each"
 for target in build/asan/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
-    corpus="build/asan/fuzz-corpus/$(basename "$target")"
+    name="$(basename "$target")"
+    corpus="build/asan/fuzz-corpus/$name"
     mkdir -p "$corpus"
-    "$target" -max_total_time="${FUZZ_SECONDS:-5}" -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
+    if ! "$target" -max_total_time="${FUZZ_SECONDS:-5}" -artifact_prefix="build/asan/$name-" "$corpus" \
+        >"build/asan/$name.log" 2>&1; then
+        tail -n 40 "build/asan/$name.log"
+        echo "$name found a failing input (build/asan/$name-*)"
+        exit 1
+    fi
+    echo "$name: $(grep -E '^Done' "build/asan/$name.log")"
 done
 echo "All tests passed."

@@ -16,7 +16,8 @@ std::string AreaDefinition::text(std::size_t offset) const
 
 void AreaDefinition::setText(std::size_t offset, std::string_view value)
 {
-    const std::size_t n = std::min(value.size(), kAreaTextMaxLength);
+    // A text ends at its first NUL, as it does when read back.
+    const std::size_t n = std::min(value.substr(0, value.find('\0')).size(), kAreaTextMaxLength);
     std::memcpy(m_bytes.data() + offset, value.data(), n);
     m_bytes[offset + n] = 0;
 }

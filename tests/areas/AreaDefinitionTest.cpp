@@ -68,6 +68,9 @@ TEST(AreaDefinitionTest, NameOfSeventyNineCharactersIsShownWhole)
     def.setName(std::string(100, 'X'));  // never past the field
     EXPECT_EQ(def.name().size(), 79u);
     EXPECT_EQ(def.bytes()[80], 0);
+    def.setName(std::string("ab\0cd", 5));  // nothing written behind the first NUL
+    EXPECT_EQ(def.name(), "ab");
+    EXPECT_EQ(def.bytes()[3], 'X');
 }
 
 TEST(AreaDefinitionTest, NameWithoutTerminatorStopsAtTheFieldEnd)
