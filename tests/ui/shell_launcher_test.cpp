@@ -3,10 +3,14 @@
 #include "app/ui/CAboutBox.h"
 #include "app/ui/CLauncherDlg.h"
 #include "app/ui/CommandLine.h"
+#include "editor/ui/CAreaEditorDlg.h"
 #include "support/TempDir.h"
 
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -65,6 +69,7 @@ private slots:
     void windowButtonsAndKeys_data();
     void windowButtonsAndKeys();
     void longVelkaranKeptWhole();
+    void areaEditorOpensAndReopensOverLauncher();
     void indexBuiltOverLauncher();
     void indexSilentWithoutAreaFile();
     void aboutBoxNamesVersion();
@@ -172,6 +177,43 @@ void LauncherTest::longVelkaranKeptWhole()
     CLauncherDlg launcher(m_findMemory, false);
     runLauncher(launcher, [] {});
     QCOMPARE(launcher.systemDir(), longPath);
+    QVERIFY(QtPrompt::shownMessages().empty());
+}
+
+// Rows shown by the File Areas window that the edit button opens; the window
+// is closed again with Esc once it is the modal window and has loaded.
+int rowsInAreaEditor(CLauncherDlg& launcher)
+{
+    int rows = -1;
+    std::function<void()> closeWhenOpen;
+    closeWhenOpen = [&] {
+        auto* editor = qobject_cast<CAreaEditorDlg*>(QApplication::activeModalWidget());
+        if (editor == nullptr || !editor->isVisible()) {
+            QTimer::singleShot(10, &launcher, closeWhenOpen);
+            return;
+        }
+        QCOMPARE(editor->parentWidget(), &launcher);
+        rows = editor->listView()->model()->rowCount();
+        QTest::keyClick(editor, Qt::Key_Escape);
+    };
+    QTimer::singleShot(10, &launcher, closeWhenOpen);
+    QTest::mouseClick(launcher.editButton(), Qt::LeftButton);
+    return rows;
+}
+
+void LauncherTest::areaEditorOpensAndReopensOverLauncher()
+{
+    test::TempDir dir;
+    test::writeAreaFile(dir, {"Utilities", "Games"});
+    qputenv("VELKARAN", dir.path().c_str());
+    CLauncherDlg launcher(m_findMemory, false);
+    runLauncher(launcher, [&] {
+        QCOMPARE(rowsInAreaEditor(launcher), 2);
+        QVERIFY(launcher.isVisible());
+        test::writeAreaFile(dir, {"Utilities", "Games", "Graphics"});
+        QCOMPARE(rowsInAreaEditor(launcher), 3); // each opening loads the file anew
+        QVERIFY(QApplication::activeModalWidget() == &launcher);
+    });
     QVERIFY(QtPrompt::shownMessages().empty());
 }
 

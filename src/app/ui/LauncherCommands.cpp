@@ -3,23 +3,15 @@
 #include "app/ui/CWorkingDlg.h"
 #include "res/Strings.h"
 
-#ifdef QUARVEL_HAVE_AREA_EDITOR
 #include "editor/ui/CAreaEditorDlg.h"
-#endif
 #include "index/FileIndex.h"
 
 namespace quarvel::ui {
 
 void openAreaEditor(const std::string& systemDir, FindMemory& findMemory, QWidget* launcher)
 {
-#ifdef QUARVEL_HAVE_AREA_EDITOR
     CAreaEditorDlg dlg(systemDir, findMemory, launcher);
     dlg.exec();
-#else
-    (void)systemDir;
-    (void)findMemory;
-    (void)launcher;
-#endif
 }
 
 void buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, UserPrompt& prompt)
