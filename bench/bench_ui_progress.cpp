@@ -1,0 +1,85 @@
+// A progress window through 10,000 steps with a text per step, offscreen:
+// the paced CWorkingDlg and CSortingDlg against no window at all, and against
+// a window that drains and repaints at every step, as a naive loop would.
+#include "app/ui/CSortingDlg.h"
+#include "app/ui/CWorkingDlg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+using namespace quarvel;
+
+namespace {
+
+constexpr int kSteps = 10000;
+
+double millisecondsOf(const std::function<void()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void runSteps(ProgressSink& sink)
+{
+    sink.create();
+    sink.setRange(0, kSteps);
+    sink.setStep(1);
+    for (int i = 0; i < kSteps; ++i) {
+        sink.setText("Area number " + std::to_string(i));
+        sink.stepIt();
+    }
+    sink.destroy();
+}
+
+// Every step sets the texts, repaints and drains, as a window without pacing does.
+void runUnpaced(QWidget* owner)
+{
+    ui::CWorkingDlg dlg(owner);
+    dlg.create();
+    auto* text = dlg.findChild<QLabel*>("text1005");
+    auto* bar = dlg.findChild<QProgressBar*>("progress1003");
+    bar->setRange(0, kSteps);
+    for (int i = 0; i < kSteps; ++i) {
+        text->setText(QString("Area number %1").arg(i));
+        bar->setValue(i + 1);
+        dlg.repaint();
+        QCoreApplication::processEvents();
+    }
+    dlg.destroy();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.show();
+    NullProgress none;
+    const double bare = millisecondsOf([&] { runSteps(none); });
+    const double working = millisecondsOf([&] {
+        ui::CWorkingDlg dlg(&owner);
+        runSteps(dlg);
+    });
+    const double sorting = millisecondsOf([&] {
+        ui::CSortingDlg dlg(&owner);
+        runSteps(dlg);
+    });
+    const double unpaced = millisecondsOf([&] { runUnpaced(&owner); });
+    std::printf("%d steps, each with a text:\n", kSteps);
+    std::printf("  no window            %8.1f ms\n", bare);
+    std::printf("  CWorkingDlg (paced)  %8.1f ms\n", working);
+    std::printf("  CSortingDlg (paced)  %8.1f ms\n", sorting);
+    std::printf("  drain at every step  %8.1f ms\n", unpaced);
+    return 0;
+}
