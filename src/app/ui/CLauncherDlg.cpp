@@ -129,7 +129,8 @@ void CLauncherDlg::addAboutToSystemMenu()
     HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
     if (menu != nullptr) {
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        AppendMenuW(menu, MF_STRING, ids::kSysCommandAbout, reinterpret_cast<LPCWSTR>(aboutItemText().utf16()));
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(ids::kSysCommandAbout),
+                    reinterpret_cast<LPCWSTR>(aboutItemText().utf16()));
     }
 }
 
@@ -137,7 +138,7 @@ bool CLauncherDlg::nativeEvent(const QByteArray& eventType, void* message, qintp
 {
     const MSG* msg = static_cast<const MSG*>(message);
     // The platform keeps the lowest four bits of a system command for itself.
-    if (msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == ids::kSysCommandAbout) {
+    if (msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == static_cast<WPARAM>(ids::kSysCommandAbout)) {
         showAbout();
         *result = 0;
         return true;
