@@ -50,47 +50,57 @@ Status AreaFile::fill(std::uint64_t offset)
 {
     m_buffer.resize(kWindowRecords * kAreaRecordSize);
     m_bufferStart = offset;
+    m_bufferLength = 0;
     if (Status s = m_file.seek(offset); !s)
         return s;
     auto got = m_file.read(m_buffer.data(), m_buffer.size());
-    if (!got) {
-        m_buffer.clear();
+    if (!got)
         return got.status();
-    }
-    m_buffer.resize(*got);
+    m_bufferLength = *got;
     return Status::success();
 }
 
 Status AreaFile::readRecord(std::uint64_t index, AreaRecordBytes& record)
 {
     const std::uint64_t offset = index * kAreaRecordSize;
-    const bool inWindow = offset >= m_bufferStart && offset + kAreaRecordSize <= m_bufferStart + m_buffer.size();
+    const bool inWindow = offset >= m_bufferStart && offset + kAreaRecordSize <= m_bufferStart + m_bufferLength;
     if (!inWindow) {
         if (Status s = fill(offset); !s)
             return s;
-        if (m_buffer.size() < kAreaRecordSize)
+        if (m_bufferLength < kAreaRecordSize)
             return Status::failure(fileErrorText("read", path(), "unexpected end of file"));
     }
     std::memcpy(record.data(), m_buffer.data() + (offset - m_bufferStart), kAreaRecordSize);
     return Status::success();
 }
 
-Result<bool> AreaFile::readNextRecord(AreaRecordBytes& record)
+Result<const std::uint8_t*> AreaFile::nextRecord()
 {
-    if (m_scanOffset + kAreaRecordSize > m_bufferStart + m_buffer.size() || m_scanOffset < m_bufferStart) {
+    if (m_scanOffset + kAreaRecordSize > m_bufferStart + m_bufferLength || m_scanOffset < m_bufferStart) {
         if (Status s = fill(m_scanOffset); !s)
             return s;
-        if (m_buffer.size() < kAreaRecordSize)
-            return false;
+        if (m_bufferLength < kAreaRecordSize)
+            return static_cast<const std::uint8_t*>(nullptr);
     }
-    std::memcpy(record.data(), m_buffer.data() + (m_scanOffset - m_bufferStart), kAreaRecordSize);
+    const std::uint8_t* record = m_buffer.data() + (m_scanOffset - m_bufferStart);
     m_scanOffset += kAreaRecordSize;
+    return record;
+}
+
+Result<bool> AreaFile::readNextRecord(AreaRecordBytes& record)
+{
+    auto next = nextRecord();
+    if (!next)
+        return next.status();
+    if (*next == nullptr)
+        return false;
+    std::memcpy(record.data(), *next, kAreaRecordSize);
     return true;
 }
 
 Status AreaFile::writeRecord(std::uint64_t index, const AreaRecordBytes& record)
 {
-    m_buffer.clear();  // the read-ahead window may hold the old bytes
+    m_bufferLength = 0;  // the read-ahead window may hold the old bytes
     if (Status s = m_file.seek(index * kAreaRecordSize); !s)
         return s;
     if (Status s = m_file.write(record.data(), record.size()); !s)

@@ -40,6 +40,9 @@ public:
     Status writeRecord(std::uint64_t index, const AreaRecordBytes& record);
     // Sequential scan from record 0: gives false at the first short read.
     Result<bool> readNextRecord(AreaRecordBytes& record);
+    // The same scan without a copy: the next record's bytes, valid until the
+    // next call, or nullptr at the first short read.
+    Result<const std::uint8_t*> nextRecord();
     // Sequential write (Save's new file); buffered until flush or close.
     Status appendRecord(const AreaRecordBytes& record);
     // Writes buffered records and flushes the file to the disk.
@@ -56,6 +59,7 @@ private:
     std::uint64_t m_scanOffset = 0;
     // Read-ahead window [m_bufferStart, m_bufferStart + m_buffer.size()).
     std::vector<std::uint8_t> m_buffer;
+    std::size_t m_bufferLength = 0;  // valid bytes in m_buffer
     std::uint64_t m_bufferStart = 0;
     std::vector<std::uint8_t> m_pending;  // appended, not yet written
 };

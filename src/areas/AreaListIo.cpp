@@ -5,6 +5,8 @@
 #include "platform/FileSystem.h"
 #include "res/Strings.h"
 
+#include <cstring>
+
 namespace quarvel {
 
 namespace {
@@ -67,23 +69,26 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
     }
     {
         ProgressScope scope(progress, 0, static_cast<int>(n), 1);
-        AreaRecordBytes record{};
+        const CodePages& pages = CodePages::active();
         for (;;) {
-            auto more = file->readNextRecord(record);
-            if (!more)
-                return more.status();
-            if (!*more)
+            auto next = file->nextRecord();
+            if (!next)
+                return next.status();
+            const std::uint8_t* record = *next;
+            if (record == nullptr)
                 break;
-            const AreaDefinition def(record);
-            AreaListEntry row;
-            if (isEmptyDefinition(def)) {
+            AreaListEntry& row = rows.emplace_back();
+            if (record[0] == 0) {  // an empty definition
                 progress.setText(kEmptyAreaProgressText);
-                row.text = std::string(kEmptyDefinitionText);
+                row.text = kEmptyDefinitionText;
             } else {
-                row.text = areaDisplayName(def);
+                // The name up to its terminator, converted where it lies.
+                const auto* end = static_cast<const std::uint8_t*>(std::memchr(record, 0, kAreaTextFieldSize));
+                row.text.assign(reinterpret_cast<const char*>(record),
+                                end ? static_cast<std::size_t>(end - record) : kAreaTextFieldSize);
+                pages.oemToAnsiInPlace(row.text);
                 progress.setText(row.text);
             }
-            rows.push_back(std::move(row));
             progress.stepIt();
         }
     }

@@ -124,6 +124,14 @@ bool CodePages::setActive(int oem, int ansi)
 
 std::string CodePages::oemToAnsi(std::string_view oem) const { return mapBytes(oem, m_oemToAnsi); }
 
+void CodePages::oemToAnsiInPlace(std::string& text) const
+{
+    const unsigned char* table = m_oemToAnsi;  // a local, so writes to text cannot alias it
+    auto* p = reinterpret_cast<unsigned char*>(text.data());
+    for (std::size_t i = 0, n = text.size(); i < n; ++i)
+        p[i] = table[p[i]];
+}
+
 std::string CodePages::ansiToOem(std::string_view ansi) const { return mapBytes(ansi, m_ansiToOem); }
 
 std::string CodePages::ansiToUtf8(std::string_view ansi) const

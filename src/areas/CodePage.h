@@ -29,6 +29,8 @@ public:
     // Both keep the length of the text; a character the other page lacks
     // becomes a look-alike or '?'.
     std::string oemToAnsi(std::string_view oem) const;
+    // Converts in place, for callers that already hold the bytes.
+    void oemToAnsiInPlace(std::string& text) const;
     std::string ansiToOem(std::string_view ansi) const;
 
     std::string ansiToUtf8(std::string_view ansi) const;

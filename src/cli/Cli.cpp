@@ -92,11 +92,15 @@ std::string parseGlobalOptions(const std::vector<std::string>& args, GlobalOptio
 std::string knownPagesText()
 {
     std::string text = "expected OEM or OEM,ANSI, OEM one of";
-    for (int page : CodePages::knownOemPages())
-        text += " " + std::to_string(page);
+    auto appendPages = [&text](const std::vector<int>& pages) {
+        for (int page : pages) {
+            text += ' ';
+            text += std::to_string(page);
+        }
+    };
+    appendPages(CodePages::knownOemPages());
     text += ", ANSI one of";
-    for (int page : CodePages::knownAnsiPages())
-        text += " " + std::to_string(page);
+    appendPages(CodePages::knownAnsiPages());
     return text;
 }
 

@@ -1,0 +1,125 @@
+// Load and Save of 10,000 area records against plainly reading (and, for
+// Save, writing) the same bytes, in the same run. Prints medians of 21 runs.
+// The directory is $QUARVEL_BENCH_DIR or a fresh one under /tmp.
+#include "areas/AreaFile.h"
+#include "areas/AreaListIo.h"
+#include "platform/FileSystem.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace quarvel;
+
+namespace {
+
+constexpr int kRecords = 10000;
+constexpr int kRuns = 21;
+
+class SilentPrompt : public UserPrompt {
+public:
+    MessageAnswer show(const Message& m) override
+    {
+        std::fprintf(stderr, "unexpected message: %s\n", m.text.c_str());
+        std::exit(1);
+    }
+    void beep() override {}
+};
+
+template <class F>
+double medianMs(F&& f)
+{
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void writeSystem(const std::string& dir)
+{
+    std::string bytes;
+    for (int i = 0; i < kRecords; ++i) {
+        AreaDefinition def;
+        setAreaName(def, i % 17 == 0 ? "" : "File area number " + std::to_string(i));
+        def.setListingPath("C:\\BBS\\FILES\\AREA" + std::to_string(i) + ".BBS");
+        bytes.append(reinterpret_cast<const char*>(def.bytes().data()), kAreaRecordSize);
+    }
+    std::FILE* f = std::fopen(areaFilePath(dir).c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+std::vector<char> plainRead(const std::string& path)
+{
+    std::vector<char> bytes(static_cast<std::size_t>(kRecords) * kAreaRecordSize);
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+    ::close(fd);
+    if (got != static_cast<ssize_t>(bytes.size()))
+        std::exit(1);
+    return bytes;
+}
+
+void plainWrite(const std::string& path, const std::vector<char>& bytes, bool durable)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        std::exit(1);
+    if (durable)
+        ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+int main()
+{
+    std::string dir;
+    if (const char* env = std::getenv("QUARVEL_BENCH_DIR")) {
+        dir = env;
+    } else {
+        char pattern[] = "/tmp/quarvel-bench-areas-XXXXXX";
+        dir = mkdtemp(pattern);
+    }
+    writeSystem(dir);
+    const std::string pro = areaFilePath(dir);
+    const std::string copy = systemFilePath(dir, "PLAIN.BIN");
+    NullProgress progress;
+    SilentPrompt prompt;
+
+    const double read = medianMs([&] { (void)plainRead(pro); });
+    const double load = medianMs([&] {
+        AreaList list;
+        if (!loadAreaList(list, dir, progress))
+            std::exit(1);
+    });
+    AreaList list;
+    (void)loadAreaList(list, dir, progress);
+    const double readWrite = medianMs([&] { plainWrite(copy, plainRead(pro), false); });
+    const double readWriteDurable = medianMs([&] {
+        plainWrite(copy, plainRead(pro), true);
+        (void)replaceFile(copy, systemFilePath(dir, "PLAIN.PRO"));
+    });
+    const double save = medianMs([&] {
+        if (!saveAreaList(list, dir, progress, prompt, "Quarvel/95"))
+            std::exit(1);
+    });
+
+    std::printf("records                          %d (%d bytes)\n", kRecords, kRecords * int(kAreaRecordSize));
+    std::printf("plain read                       %8.3f ms\n", read);
+    std::printf("loadAreaList                     %8.3f ms  (%.2fx plain read)\n", load, load / read);
+    std::printf("plain read + write               %8.3f ms\n", readWrite);
+    std::printf("plain read + write + fsync+rename%8.3f ms\n", readWriteDurable);
+    std::printf("saveAreaList (flushes, renames)  %8.3f ms  (%.2fx plain durable, %.2fx plain)\n", save,
+                save / readWriteDurable, save / readWrite);
+    return 0;
+}
