@@ -156,7 +156,9 @@ void EditorCommandsTest::secondFindKeepsTheOpenWindow()
     w.press(ids::kButtonFind);
     ui::CFindDlg* first = w.dlg().findWindow();
     QTest::keyClicks(first->findChild<QLineEdit*>("findText"), "x");
+    ui::QtPrompt::clearShown();
     w.menuAction(ids::kCmdFind)->trigger(); // only beeps
+    QCOMPARE(ui::QtPrompt::beeps(), 1);
     QCOMPARE(w.dlg().findWindow(), first);
     QCOMPARE(first->findChild<QLineEdit*>("findText")->text(), QString("x"));
     saveScreenshot(*first, "find-window");

@@ -84,14 +84,31 @@ MessageAnswer answerOf(int button, const Message& message)
     }
 }
 
+// Unattended (tests, scripted runs): no box is ever shown, so nothing can
+// block; every message is recorded and answered from the queue, or with its
+// default answer when the queue is empty.
+bool& unattendedFlag()
+{
+    static bool unattended = qEnvironmentVariableIsSet("QUARVEL_UNATTENDED_PROMPTS");
+    return unattended;
+}
+
+int& beepCount()
+{
+    static int beeps = 0;
+    return beeps;
+}
+
 } // namespace
 
 QtPrompt::QtPrompt(QWidget* parent) : m_parent(parent) {}
 
 MessageAnswer QtPrompt::show(const Message& message)
 {
-    recordedMessages().push_back(message);
-    if (!queuedAnswers().empty()) {
+    if (unattendedFlag()) {
+        recordedMessages().push_back(message);
+        if (queuedAnswers().empty())
+            return message.defaultAnswer;
         const MessageAnswer answer = queuedAnswers().front();
         queuedAnswers().pop_front();
         return answer;
@@ -104,12 +121,27 @@ MessageAnswer QtPrompt::show(const Message& message)
 
 void QtPrompt::beep()
 {
+    if (unattendedFlag()) {
+        ++beepCount();
+        return;
+    }
     QApplication::beep();
 }
 
 void QtPrompt::setNextAnswers(std::deque<MessageAnswer> answers)
 {
+    unattendedFlag() = true;
     queuedAnswers() = std::move(answers);
+}
+
+void QtPrompt::setUnattended(bool unattended)
+{
+    unattendedFlag() = unattended;
+}
+
+int QtPrompt::beeps()
+{
+    return beepCount();
 }
 
 const std::vector<Message>& QtPrompt::shownMessages()
@@ -120,6 +152,7 @@ const std::vector<Message>& QtPrompt::shownMessages()
 void QtPrompt::clearShown()
 {
     recordedMessages().clear();
+    beepCount() = 0;
 }
 
 } // namespace quarvel::ui

@@ -1,6 +1,7 @@
 #pragma once
-// The core's message boxes as QMessageBox. Tests queue answers: while answers
-// are queued no box appears, the message is recorded and the next answer given.
+// The core's message boxes as QMessageBox. Unattended (tests: queued answers,
+// or QUARVEL_UNATTENDED_PROMPTS in the environment) no box ever appears: each
+// message is recorded and gets the next queued answer, or its default answer.
 #include "platform/UserPrompt.h"
 
 #include <deque>
@@ -17,7 +18,9 @@ public:
     quarvel::MessageAnswer show(const quarvel::Message& message) override;
     void beep() override;
 
-    static void setNextAnswers(std::deque<quarvel::MessageAnswer> answers);
+    static void setNextAnswers(std::deque<quarvel::MessageAnswer> answers);  // also turns unattended on
+    static void setUnattended(bool unattended);
+    static int beeps();
     static const std::vector<quarvel::Message>& shownMessages();
     static void clearShown();
 
