@@ -3,6 +3,8 @@
 #include "areas/CodePageTables.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace quarvel {
 
@@ -126,9 +128,19 @@ std::string CodePages::oemToAnsi(std::string_view oem) const { return mapBytes(o
 
 void CodePages::oemToAnsiInPlace(std::string& text) const
 {
-    const unsigned char* table = m_oemToAnsi;  // a local, so writes to text cannot alias it
+    // Every page keeps ASCII as it is, so a text without a byte above 0x7F
+    // (most names) needs no lookup; test eight bytes at a time.
     auto* p = reinterpret_cast<unsigned char*>(text.data());
-    for (std::size_t i = 0, n = text.size(); i < n; ++i)
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, sizeof word);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    const unsigned char* table = m_oemToAnsi;  // a local, so writes to text cannot alias it
+    for (; i < n; ++i)
         p[i] = table[p[i]];
 }
 
