@@ -31,6 +31,7 @@ add_library(quarvel_ui STATIC
   app/ui/CAnimationLabel.cpp
   app/ui/CAreaConfigApp.cpp
   app/ui/CLauncherDlg.cpp
+  app/ui/CProgressDlg.cpp
   app/ui/CSortingDlg.cpp
   app/ui/CWorkingDlg.cpp
   app/ui/CommandLine.cpp

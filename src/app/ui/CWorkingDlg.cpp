@@ -4,8 +4,6 @@
 #include "areas/CodePage.h"
 #include "res/Strings.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -16,12 +14,13 @@ namespace {
 constexpr int kTextWidth = 280;
 }
 
-CWorkingDlg::CWorkingDlg(QWidget* parent, int captionId) : QDialog(nullptr), m_parent(parent), m_window(this)
+CWorkingDlg::CWorkingDlg(QWidget* parent, int captionId) : CProgressDlg(parent)
 {
     setWindowTitle(QString::fromStdString(loadString(captionId != 0 ? captionId : strings::kWorkingCaption)));
 
-    m_animation = new CAnimationLabel(kWorkingClip, this);
-    m_animation->setObjectName("animation1105");
+    auto* animation = new CAnimationLabel(kWorkingClip, this);
+    animation->setObjectName("animation1105");
+    setAnimation(animation);
     m_textLabel = new QLabel(this);
     m_textLabel->setObjectName("text1005");
     m_textLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -41,37 +40,12 @@ CWorkingDlg::CWorkingDlg(QWidget* parent, int captionId) : QDialog(nullptr), m_p
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
     layout->setSpacing(6);
-    layout->addWidget(m_animation, 0, Qt::AlignHCenter);
+    layout->addWidget(animation, 0, Qt::AlignHCenter);
     layout->addWidget(m_textLabel);
     layout->addWidget(m_percentLabel);
     layout->addWidget(m_bar);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     showState();
-}
-
-CWorkingDlg::~CWorkingDlg()
-{
-    m_window.close();
-}
-
-bool CWorkingDlg::create()
-{
-    if (!m_window.isOpen()) {
-        m_animation->open();
-        showState();
-        m_window.open(m_parent);
-    }
-    return true;
-}
-
-void CWorkingDlg::setRange(int low, int high)
-{
-    m_model.setRange(low, high);
-}
-
-int CWorkingDlg::setStep(int step)
-{
-    return m_model.setStep(step);
 }
 
 void CWorkingDlg::setText(std::string_view ansiText)
@@ -80,28 +54,10 @@ void CWorkingDlg::setText(std::string_view ansiText)
     m_textDirty = true;
 }
 
-int CWorkingDlg::stepIt()
-{
-    const int before = m_model.stepIt();
-    if (m_window.isOpen() && m_window.dueForDrain()) {
-        showState();
-        m_window.drain();
-    }
-    return before;
-}
-
-void CWorkingDlg::destroy()
-{
-    if (m_window.isOpen()) {
-        showState();
-        m_window.close();
-    }
-}
-
 void CWorkingDlg::showState()
 {
-    showProgress(*m_bar, m_model.bar());
-    const QString percent = QString::fromStdString(m_model.text());
+    showProgress(*m_bar, model().bar());
+    const QString percent = QString::fromStdString(model().text());
     if (m_percentLabel->text() != percent) {
         m_percentLabel->setText(percent);
     }
@@ -109,19 +65,6 @@ void CWorkingDlg::showState()
         m_textLabel->setText(QString::fromStdString(CodePages::active().ansiToUtf8(m_text)));
         m_textDirty = false;
     }
-}
-
-void CWorkingDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (swallowsDialogKey(*event)) {
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void CWorkingDlg::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
 }
 
 } // namespace quarvel::ui

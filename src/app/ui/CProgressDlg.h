@@ -1,0 +1,50 @@
+#pragma once
+// The base of the two progress windows: a modeless dialog that implements the
+// progress calls, keeps its owner disabled while it lives, paces its
+// repaints, and cannot be closed by the user (Enter, Esc and the close box do
+// nothing). A subclass lays out its controls and shows the state.
+#include "app/ProgressRule.h"
+#include "app/ui/ProgressWindow.h"
+#include "platform/ProgressSink.h"
+
+#include <QDialog>
+#include <QPointer>
+
+namespace quarvel::ui {
+
+class CAnimationLabel;
+
+class CProgressDlg : public QDialog, public quarvel::ProgressSink {
+    Q_OBJECT
+public:
+    ~CProgressDlg() override;
+
+    bool create() override;
+    void setRange(int low, int high) override;
+    int setStep(int step) override;
+    int stepIt() override;
+    void destroy() override;
+
+public slots:
+    void accept() override {}
+    void reject() override {}
+
+protected:
+    explicit CProgressDlg(QWidget* parent);
+    // Puts the model's state on the controls.
+    virtual void showState() = 0;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    const quarvel::ProgressModel& model() const { return m_model; }
+    quarvel::ProgressModel& model() { return m_model; }
+    void setAnimation(CAnimationLabel* animation) { m_animation = animation; }
+
+private:
+    QPointer<QWidget> m_parent;
+    ProgressWindow m_window;
+    quarvel::ProgressModel m_model;
+    CAnimationLabel* m_animation = nullptr;
+};
+
+} // namespace quarvel::ui
