@@ -3,6 +3,7 @@
 // sort as n log n).
 #include "areas/AreaDefinition.h"
 #include "editor/AreaEditorController.h"
+#include "editor/ScriptServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,26 +20,10 @@ public:
     void beep() override {}
 };
 
-class QuietView : public AreaEditorView {
-public:
-    void focusList() override {}
-    void scrollToRow(int) override {}
-    void applySelectionState(const SelectionState&) override {}
-    void showFindWindow() override {}
-    void closeFindWindow() override {}
-    void closeWindow() override {}
-};
-
-class NoProgress : public ProgressFactory {
-public:
-    std::unique_ptr<ProgressSink> makeWorking() override { return std::make_unique<NullProgress>(); }
-    std::unique_ptr<ProgressSink> makeSorting() override { return std::make_unique<NullProgress>(); }
-};
-
 struct Window {
     YesPrompt prompt;
-    QuietView view;
-    NoProgress progress;
+    ScriptView view;
+    SilentProgressFactory progress;
     FindMemory memory;
     AreaEditorController controller{"", {prompt, progress, view, memory}};
 
