@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -166,9 +167,19 @@ Status SharedFile::close()
 namespace {
 std::string errnoText(int err) { return std::strerror(err); }
 
-// Locks the whole file, now or never: a held conflicting lock is a sharing violation.
+// Locks the whole file, now or never: a held conflicting lock is a sharing
+// violation. Both kinds of lock belong to the open file description, so two
+// opens in one process exclude each other as two processes do.
 bool lockWholeFile(int fd, short type, int& err)
 {
+#ifndef F_OFD_SETLK
+    // macOS and the BSDs have no OFD locks; flock locks are per open file
+    // description there.
+    if (flock(fd, (type == F_WRLCK ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
+        return true;
+    err = errno == EWOULDBLOCK ? EAGAIN : errno;
+    return false;
+#else
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
@@ -178,6 +189,7 @@ bool lockWholeFile(int fd, short type, int& err)
         return true;
     err = errno;
     return false;
+#endif
 }
 }  // namespace
 
