@@ -45,6 +45,7 @@ public:
     Result<const std::uint8_t*> nextRecord();
     // Sequential write (Save's new file); buffered until flush or close.
     Status appendRecord(const AreaRecordBytes& record);
+    Status copyPermissionsFrom(const AreaFile& other) { return m_file.copyPermissionsFrom(other.m_file); }
     // Writes buffered records and flushes the file to the disk.
     Status flush();
     Status close();

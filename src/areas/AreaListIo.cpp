@@ -122,8 +122,9 @@ bool saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& prog
         showError(prompt, caption, strings::kCannotCreateNew, loadString(strings::kCannotCreateNew));
         return false;
     }
-    Status written = Status::success();
-    {
+    // The new file keeps the original's permissions, which the BBS relies on.
+    Status written = target->copyPermissionsFrom(*source);
+    if (written) {
         ProgressScope scope(progress, 0, list.count(), 1);
         written = writeRows(list, *source, *target, progress);
     }

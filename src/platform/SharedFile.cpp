@@ -144,6 +144,11 @@ Status SharedFile::truncate(std::uint64_t length)
     return Status::success();
 }
 
+Status SharedFile::copyPermissionsFrom(const SharedFile&)
+{
+    return Status::success();  // a new file inherits the folder's access rights
+}
+
 Status SharedFile::flush()
 {
     if (!FlushFileBuffers(m_handle))
@@ -282,6 +287,17 @@ Status SharedFile::truncate(std::uint64_t length)
 {
     if (ftruncate(m_fd, static_cast<off_t>(length)) != 0)
         return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
+    return Status::success();
+}
+
+Status SharedFile::copyPermissionsFrom(const SharedFile& other)
+{
+    struct stat st {};
+    if (fstat(other.m_fd, &st) != 0)
+        return Status::failure(fileErrorText("read", other.m_path, std::strerror(errno)));
+    (void)!fchown(m_fd, st.st_uid, st.st_gid);  // only root may give a file away; the mode still follows
+    if (fchmod(m_fd, st.st_mode & 07777) != 0)
+        return Status::failure(fileErrorText("change", m_path, std::strerror(errno)));
     return Status::success();
 }
 

@@ -41,6 +41,9 @@ public:
     Status write(const void* buffer, std::size_t size);
     // Cuts the file to length bytes (or extends it with zeros).
     Status truncate(std::uint64_t length);
+    // Gives this file the access permissions (and, where allowed, the owner)
+    // of other, so that a replacement keeps what the original allowed.
+    Status copyPermissionsFrom(const SharedFile& other);
     // Flushes the file's data to the disk.
     Status flush();
     Status close();

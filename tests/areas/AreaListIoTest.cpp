@@ -110,6 +110,17 @@ TEST_F(AreaListIoTest, SaveFollowsRowsNewRowsAndClones)
         EXPECT_EQ(list.sourceIndex(i), static_cast<std::uint32_t>(i));
 }
 
+TEST_F(AreaListIoTest, SaveKeepsTheOriginalsPermissions)
+{
+    test::writeAreaFile(dir, {"A"});
+    ASSERT_EQ(::chmod(dir.file("QUARVEL.PRO").c_str(), 0640), 0);
+    AreaList list = loaded();
+    ASSERT_TRUE(save(list));
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("QUARVEL.PRO").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
 TEST_F(AreaListIoTest, DeletingEveryRowSavesAnEmptyFile)
 {
     test::writeAreaFile(dir, {"A", "B"});
