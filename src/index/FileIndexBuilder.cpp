@@ -11,19 +11,9 @@ Status indexListing(std::string_view listingPath, std::uint16_t areaNumber, Inde
     // the area adds nothing and the build goes on.
     if (!reader.open(nativePath(listingPath)))
         return Status::success();
-    IndexName name{};
-    std::string_view head;
-    while (reader.nextLine(head)) {
-        if (const std::size_t length = listingEntryName(head, name)) {
-            if (Status s = index.append(std::string_view(name.data(), length), areaNumber); !s) {
-                reader.close();
-                return s;
-            }
-        }
-    }
-    Status read = reader.status();
+    Status appended = reader.appendEntries(areaNumber, index);
     reader.close();
-    return read;
+    return appended;
 }
 
 Status indexListing(std::string_view listingPath, std::uint16_t areaNumber, IndexWriter& index)

@@ -3,12 +3,12 @@
 namespace quarvel {
 
 namespace {
-constexpr std::size_t kBlockEntries = 4096; // 60 KB per write
+constexpr std::size_t kBlockEntries = 65536; // 960 KB per write
 }
 
-IndexWriter::IndexWriter(SharedFile file) : m_file(std::move(file))
+IndexWriter::IndexWriter(SharedFile file) : m_file(std::move(file)), m_blockSize(kBlockEntries * kIndexEntrySize)
 {
-    m_pending.resize(kBlockEntries * kIndexEntrySize);
+    m_pending.resize(m_blockSize - kIndexEntrySize + kEntrySlotSize);
 }
 
 Result<IndexWriter> IndexWriter::create(const std::string& path)
@@ -28,11 +28,9 @@ Status IndexWriter::append(std::string_view fileName, std::uint16_t areaNumber)
 {
     if (!m_failure)
         return m_failure;
-    encodeIndexEntry(fileName, areaNumber, m_pending.data() + m_used);
-    m_used += kIndexEntrySize;
-    ++m_entries;
-    if (m_used == m_pending.size())
-        return writePending();
+    encodeIndexEntry(fileName, areaNumber, entrySlot());
+    if (!commitEntry(true))
+        return m_failure;
     return Status::success();
 }
 
@@ -62,7 +60,6 @@ void IndexWriter::cutToWholeEntries()
         m_written = length;
     else
         (void)m_file.truncate(m_written);
-    m_entries = m_written / kIndexEntrySize;
     m_used = 0;
 }
 

@@ -19,10 +19,24 @@ public:
     static Result<IndexWriter> create(const std::string& path);
 
     const std::string& path() const { return m_file.path(); }
-    std::uint64_t entries() const { return m_entries; }
+    std::uint64_t entries() const { return (m_written + m_used) / kIndexEntrySize; }
 
     Status append(const FileIndexEntry& entry);
     Status append(std::string_view fileName, std::uint16_t areaNumber);
+
+    // Entries encoded in place: an entry written at entrySlot() is kept by
+    // commitEntry(true) and dropped by commitEntry(false). The slot has
+    // kEntrySlotSize bytes, one entry and slack. Both are for a writer
+    // without a failure (failure().ok()).
+    static constexpr std::size_t kEntrySlotSize = 16;
+    std::uint8_t* entrySlot() { return m_pending.data() + m_used; }
+    // False when writing the full block failed; failure() then says why.
+    bool commitEntry(bool keep)
+    {
+        m_used += keep ? kIndexEntrySize : 0;
+        return m_used < m_blockSize || writePending().ok();
+    }
+    const Status& failure() const { return m_failure; }
     // Writes what is gathered and closes the file.
     Status close();
 
@@ -32,10 +46,10 @@ private:
     void cutToWholeEntries();
 
     SharedFile m_file;
-    std::vector<std::uint8_t> m_pending; // one block; [0, m_used) gathered
+    std::vector<std::uint8_t> m_pending; // one block and slack; [0, m_used) gathered
+    std::size_t m_blockSize = 0;         // bytes written at a time, whole entries
     std::size_t m_used = 0;
-    std::uint64_t m_written = 0; // bytes known to be in the file
-    std::uint64_t m_entries = 0;
+    std::uint64_t m_written = 0;          // bytes known to be in the file
     Status m_failure = Status::success(); // the first write error, sticky
 };
 

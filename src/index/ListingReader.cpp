@@ -1,5 +1,8 @@
 #include "index/ListingReader.h"
 
+#include "index/IndexWriter.h"
+#include "index/ListingEntryEncoder.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -12,34 +15,40 @@ namespace quarvel {
 namespace {
 constexpr char kCtrlZ = '\x1A';
 constexpr std::size_t kChunk = 64;
+// A head is read a vector at a time: in the block, the zeroed tail behind its
+// last byte; in m_head, its full size.
+static_assert(kChunk >= kEntryEncoderWidth && kListingLineHeadSize >= kEntryEncoderWidth);
 
-// One bit per CR or LF among the 64 bytes at p.
-std::uint64_t lineEndMask(const char* p)
+// One bit per CR, LF or Ctrl-Z among the 64 bytes at p: one pass finds the
+// line ends and the end of the file.
+std::uint64_t stopMask(const char* p)
 {
     std::uint64_t mask = 0;
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i eof = _mm_set1_epi8(kCtrlZ);
     for (int i = 0; i < 4; ++i) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-        const int bits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)));
-        mask |= static_cast<std::uint64_t>(static_cast<unsigned>(bits) & 0xFFFFu) << (16 * i);
+        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)),
+                                           _mm_cmpeq_epi8(block, eof));
+        mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(stops)) & 0xFFFFu) << (16 * i);
     }
 #else
     for (std::size_t i = 0; i < kChunk; ++i) {
-        if (p[i] == '\n' || p[i] == '\r')
+        if (p[i] == '\n' || p[i] == '\r' || p[i] == kCtrlZ)
             mask |= std::uint64_t{1} << i;
     }
 #endif
     return mask;
 }
 
-int lowestBit(std::uint64_t mask)
+std::size_t lowestBit(std::uint64_t mask)
 {
 #if defined(__GNUC__)
-    return __builtin_ctzll(mask);
+    return static_cast<std::size_t>(__builtin_ctzll(mask));
 #else
-    int n = 0;
+    std::size_t n = 0;
     while (!(mask & 1)) {
         mask >>= 1;
         ++n;
@@ -87,62 +96,112 @@ bool ListingReader::fill()
     m_end = *got;
     if (m_end < m_blockSize) // a short read is the end of the file
         m_atEnd = true;
-    if (const void* z = std::memchr(m_buffer.data(), kCtrlZ, m_end)) {
-        m_end = static_cast<std::size_t>(static_cast<const char*>(z) - m_buffer.data());
-        m_atEnd = true;
-    }
-    // The last chunk reaches past m_end; zeros there are no line ends.
+    // The last chunk reaches past m_end; zeros there stop nothing.
     std::memset(m_buffer.data() + m_end, 0, kChunk);
     m_pos = m_chunk = 0;
-    m_mask = lineEndMask(m_buffer.data());
+    m_mask = stopMask(m_buffer.data());
     return m_end > 0;
 }
 
-std::size_t ListingReader::nextLineEnd()
+template <class OnLine> void ListingReader::scanLines(OnLine&& onLine)
 {
-    while (m_mask == 0) {
-        m_chunk += kChunk;
-        if (m_chunk >= m_end)
-            return m_end;
-        m_mask = lineEndMask(m_buffer.data() + m_chunk);
+    const char* const buffer = m_buffer.data();
+    std::size_t headLength = 0;
+    bool inLine = false; // bytes of this line came in an earlier block
+    const auto keep = [&](std::size_t from, std::size_t to) {
+        const std::size_t take = std::min(to - from, m_head.size() - headLength);
+        std::memcpy(m_head.data() + headLength, buffer + from, take);
+        headLength += take;
+        inLine = inLine || to > from;
+    };
+    while (m_pos < m_end || fill()) {
+        // The scan keeps its place in locals: onLine's stores may alias members.
+        std::size_t pos = m_pos;
+        std::size_t chunk = m_chunk;
+        std::uint64_t mask = m_mask;
+        bool afterCr = m_afterCr;
+        const std::size_t end = m_end;
+        bool more = true;
+        while (more) {
+            while (mask == 0 && (chunk += kChunk) < end)
+                mask = stopMask(buffer + chunk);
+            if (mask == 0) { // the line goes on in the next block
+                afterCr = afterCr && pos == end;
+                keep(pos, end);
+                pos = end;
+                break;
+            }
+            const std::size_t stop = chunk + lowestBit(mask);
+            mask &= mask - 1;
+            const char c = buffer[stop];
+            if (afterCr) {
+                afterCr = false;
+                if (stop == pos && c == '\n') { // the LF of a CR LF pair
+                    pos = stop + 1;
+                    continue;
+                }
+            }
+            if (c == kCtrlZ) { // the end of the file: what came before is its last line
+                keep(pos, stop);
+                pos = m_end = stop;
+                m_atEnd = true;
+                break;
+            }
+            if (!inLine) {
+                more = onLine(buffer + pos, std::min(stop - pos, kListingLineHeadSize));
+            } else {
+                keep(pos, stop);
+                more = onLine(m_head.data(), headLength);
+                inLine = false;
+                headLength = 0;
+            }
+            pos = stop + 1;
+            if (c == '\r') {
+                // The LF of a CR LF pair is passed over here when it is the
+                // next bit of this chunk; otherwise the next stop checks it.
+                // Past the block's end lie zeros.
+                if (buffer[pos] == '\n' && pos - chunk < kChunk) {
+                    mask &= mask - 1;
+                    ++pos;
+                } else {
+                    afterCr = true;
+                }
+            }
+        }
+        m_pos = pos;
+        m_chunk = chunk;
+        m_mask = mask;
+        m_afterCr = afterCr;
+        if (!more)
+            return;
     }
-    const std::size_t lineEnd = m_chunk + static_cast<std::size_t>(lowestBit(m_mask));
-    m_mask &= m_mask - 1;
-    return lineEnd;
+    if (inLine && m_failure.ok()) // a last line without a line end counts
+        onLine(m_head.data(), headLength);
 }
 
 bool ListingReader::nextLine(std::string_view& head)
 {
-    std::size_t headLength = 0;
-    bool inLine = false; // bytes of this line came in an earlier block
-    while (m_pos < m_end || fill()) {
-        if (m_afterCr) {
-            m_afterCr = false;
-            if (m_buffer[m_pos] == '\n') { // the LF of a CR LF pair
-                m_pos = nextLineEnd() + 1;
-                continue;
-            }
-        }
-        const char* begin = m_buffer.data() + m_pos;
-        const std::size_t lineEnd = nextLineEnd();
-        const std::size_t length = lineEnd - m_pos;
-        if (lineEnd < m_end && !inLine) { // the common case: the line lies in this block
-            head = std::string_view(begin, std::min(length, m_head.size()));
-        } else {
-            const std::size_t take = std::min(length, m_head.size() - headLength);
-            std::memcpy(m_head.data() + headLength, begin, take);
-            headLength += take;
-            head = std::string_view(m_head.data(), headLength);
-        }
-        if (lineEnd < m_end) {
-            m_afterCr = m_buffer[lineEnd] == '\r';
-            m_pos = lineEnd + 1;
-            return true;
-        }
-        m_pos = m_end;
-        inLine = true;
-    }
-    return inLine && m_failure.ok(); // a last line without a line end counts
+    bool got = false;
+    scanLines([&](const char* line, std::size_t length) {
+        head = std::string_view(line, length);
+        got = true;
+        return false;
+    });
+    return got;
+}
+
+Status ListingReader::appendEntries(std::uint16_t areaNumber, IndexWriter& index)
+{
+    if (!index.failure())
+        return index.failure();
+    bool written = true;
+    scanLines([&](const char* head, std::size_t length) {
+        written = index.commitEntry(encodeListingEntry(head, length, areaNumber, index.entrySlot()));
+        return written;
+    });
+    if (!written)
+        return index.failure();
+    return m_failure;
 }
 
 } // namespace quarvel

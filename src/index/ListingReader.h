@@ -17,6 +17,8 @@
 
 namespace quarvel {
 
+class IndexWriter;
+
 // Enough to tell a 12-character name from a longer run.
 inline constexpr std::size_t kListingLineHeadSize = 16;
 // Listings are read in blocks of this size.
@@ -31,20 +33,25 @@ public:
     // The next line's head, valid until the next call; false at the end of
     // the file or on a read error, which status() then gives.
     bool nextLine(std::string_view& head);
+    // Reads the rest of the file at once, appending the entry of every line
+    // that names a file (encodeListingEntry); fails on a read or write error.
+    Status appendEntries(std::uint16_t areaNumber, IndexWriter& index);
     const Status& status() const { return m_failure; }
     void close();
 
 private:
-    bool fill();               // false when no bytes came
-    std::size_t nextLineEnd(); // the next CR or LF at or after m_pos, or m_end
+    bool fill(); // false when no bytes came
+    // Gives onLine(head, length) every line from m_pos until it returns false
+    // or the file ends; head has kListingLineHeadSize readable bytes.
+    template <class OnLine> void scanLines(OnLine&& onLine);
 
     SharedFile m_file;
     std::size_t m_blockSize;
     std::vector<char> m_buffer; // one block and a zeroed tail; kept across opens
     std::size_t m_pos = 0;      // where the rest of the current line starts
     std::size_t m_end = 0;      // bytes in the block
-    // Line ends are found 64 bytes at a time: m_mask has a bit for every CR
-    // or LF at or after m_pos in the 64 bytes from m_chunk.
+    // Line ends are found 64 bytes at a time: m_mask has a bit for every CR,
+    // LF or Ctrl-Z at or after m_pos in the 64 bytes from m_chunk.
     std::size_t m_chunk = 0;
     std::uint64_t m_mask = 0;
     bool m_atEnd = false;   // no more bytes to read (end of file or Ctrl-Z)

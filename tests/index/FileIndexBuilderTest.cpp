@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -42,6 +43,54 @@ std::string entries(const std::vector<FileIndexEntry>& list)
         bytes.append(encoded.begin(), encoded.end());
     }
     return bytes;
+}
+
+// The entries of a listing held in memory, split plainly: a Ctrl-Z ends it,
+// lines end at LF, CR LF or CR.
+std::string expectedEntries(std::string_view bytes, std::uint16_t area)
+{
+    bytes = bytes.substr(0, bytes.find('\x1A'));
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        if (const auto name = listingEntryName(bytes.substr(pos, end - pos)))
+            out += entries({{*name, area}});
+        pos = end + 1;
+        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n')
+            ++pos;
+    }
+    return out;
+}
+
+// Every block size puts line ends, CR LF pairs, heads and Ctrl-Z bytes at
+// other places against the block edges and the 64-byte scan steps.
+TEST(IndexListing, GivesTheEntriesOfAPlainSplitWhateverTheBlockSize)
+{
+    TempDir dir;
+    const std::string pieces[] = {"a.zip ", "LONGNAME.EXE", "abcdefghijklm", " desc", "\t",  ";", "x", "\r\n",
+                                  "\n",     "\r",           "\r\r\n",        "\0",    "\x1A"};
+    std::mt19937 rng(11);
+    for (int round = 0; round < 40; ++round) {
+        std::string bytes;
+        while (bytes.size() < 3000) {
+            const std::size_t pick = rng() % std::size(pieces);
+            if (pieces[pick] != "\x1A" || rng() % 8 == 0)
+                bytes += pieces[pick];
+        }
+        dir.write("FILES.BBS", bytes);
+        const auto area = static_cast<std::uint16_t>(round + 1);
+        for (const std::size_t block : {1u, 2u, 3u, 15u, 16u, 17u, 63u, 64u, 65u, 127u, 1000u, 1u << 16}) {
+            auto index = IndexWriter::create(dir.file("FILESIDX.VK"));
+            ASSERT_TRUE(index.ok()) << index.message();
+            ListingReader reader(block);
+            ASSERT_TRUE(indexListing(dir.file("FILES.BBS"), area, *index, reader));
+            ASSERT_TRUE(index->close());
+            ASSERT_EQ(dir.read("FILESIDX.VK"), expectedEntries(bytes, area)) << "round " << round << " block " << block;
+        }
+    }
 }
 
 TEST(BuildFileIndex, NumbersAreasOverAllRecordsAndStepsForEach)
