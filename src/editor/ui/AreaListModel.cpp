@@ -9,6 +9,13 @@ AreaListModel::AreaListModel(const AreaList& list, QObject* parent)
 {
 }
 
+QModelIndex AreaListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || column != 0 || parent.isValid() || row >= static_cast<int>(m_texts.size()))
+        return {};
+    return createIndex(row, 0);
+}
+
 int AreaListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_texts.size());

@@ -19,6 +19,9 @@ class AreaListModel : public QAbstractListModel {
 public:
     AreaListModel(const AreaList& list, QObject* parent);
 
+    // The view asks for an index of every row at each layout: answered
+    // without the generic checks' calls back into the model.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

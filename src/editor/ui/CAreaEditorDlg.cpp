@@ -5,6 +5,7 @@
 #include "app/ui/CWorkingDlg.h"
 #include "app/ui/QtPrompt.h"
 #include "editor/ui/AreaListBinding.h"
+#include "editor/ui/AreaListDelegate.h"
 #include "editor/ui/AreaListModel.h"
 #include "editor/ui/CAreaListBox.h"
 #include "editor/ui/CAreaToolBar.h"
@@ -111,6 +112,7 @@ void CAreaEditorDlg::buildControls()
     m_listView = list;
     m_model = new AreaListModel(m_controller->list(), this);
     list->setModel(m_model);
+    list->setItemDelegate(new AreaListDelegate(*m_model, list));
     m_binding = new AreaListBinding(
         m_controller->list(), *m_model, *list->selectionModel(), [this] { m_controller->userChangedSelection(); },
         this);
