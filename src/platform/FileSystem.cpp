@@ -6,7 +6,12 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <fcntl.h>
