@@ -29,7 +29,7 @@ Status IndexWriter::append(std::string_view fileName, std::uint16_t areaNumber)
     if (!m_failure)
         return m_failure;
     encodeIndexEntry(fileName, areaNumber, entrySlot());
-    if (!commitEntry(true))
+    if (!commitEntries(entrySlot() + kIndexEntrySize))
         return m_failure;
     return Status::success();
 }

@@ -24,16 +24,19 @@ public:
     Status append(const FileIndexEntry& entry);
     Status append(std::string_view fileName, std::uint16_t areaNumber);
 
-    // Entries encoded in place: an entry written at entrySlot() is kept by
-    // commitEntry(true) and dropped by commitEntry(false). The slot has
-    // kEntrySlotSize bytes, one entry and slack. Both are for a writer
-    // without a failure (failure().ok()).
+    // Entries encoded in place: they are written from entrySlot() on, up to
+    // blockEnd(), and kept by commitEntries(end of the last one). An entry
+    // may be stored with kEntrySlotSize bytes: there is room for that at the
+    // last one too.
+    // All three are for a writer without a failure (failure().ok()).
     static constexpr std::size_t kEntrySlotSize = 16;
     std::uint8_t* entrySlot() { return m_pending.data() + m_used; }
-    // False when writing the full block failed; failure() then says why.
-    bool commitEntry(bool keep)
+    const std::uint8_t* blockEnd() const { return m_pending.data() + m_blockSize; }
+    // Writes the block once it is full; false when that failed, failure()
+    // then says why.
+    bool commitEntries(const std::uint8_t* end)
     {
-        m_used += keep ? kIndexEntrySize : 0;
+        m_used = static_cast<std::size_t>(end - m_pending.data());
         return m_used < m_blockSize || writePending().ok();
     }
     const Status& failure() const { return m_failure; }

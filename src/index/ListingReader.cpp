@@ -194,12 +194,20 @@ Status ListingReader::appendEntries(std::uint16_t areaNumber, IndexWriter& index
 {
     if (!index.failure())
         return index.failure();
+    // The place in the block stays in a register; the writer learns it when
+    // the block is full and at the end.
+    std::uint8_t* out = index.entrySlot();
+    const std::uint8_t* full = index.blockEnd();
     bool written = true;
     scanLines([&](const char* head, std::size_t length) {
-        written = index.commitEntry(encodeListingEntry(head, length, areaNumber, index.entrySlot()));
+        out += encodeListingEntry(head, length, areaNumber, out) ? kIndexEntrySize : 0;
+        if (out != full)
+            return true;
+        written = index.commitEntries(out);
+        out = index.entrySlot();
         return written;
     });
-    if (!written)
+    if (!written || !index.commitEntries(out))
         return index.failure();
     return m_failure;
 }
