@@ -1,8 +1,8 @@
 #pragma once
 // Paints the rows of the area list the way a list box does: the highlight
 // across the row when selected, the text clipped at the right edge, and the
-// focus rectangle on the caret row. The text comes straight from the model's
-// cache, so a paint costs one text draw per visible row.
+// focus rectangle on the caret row. The text comes laid out from the model's
+// cache, so a paint lays out only rows never painted before.
 #include <QStyledItemDelegate>
 
 namespace quarvel::ui {

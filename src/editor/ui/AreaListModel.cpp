@@ -37,14 +37,31 @@ Qt::ItemFlags AreaListModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
+AreaListModel::CachedText& AreaListModel::cached(int row) const
+{
+    CachedText& entry = m_texts[static_cast<std::size_t>(row)];
+    if (!entry.valid) {
+        entry.text = QString::fromStdString(CodePages::active().ansiToUtf8(m_list.text(row)));
+        entry.valid = true;
+        entry.paintedValid = false;
+    }
+    return entry;
+}
+
 const QString& AreaListModel::displayText(int row) const
 {
-    CachedText& cached = m_texts[static_cast<std::size_t>(row)];
-    if (!cached.valid) {
-        cached.text = QString::fromStdString(CodePages::active().ansiToUtf8(m_list.text(row)));
-        cached.valid = true;
+    return cached(row).text;
+}
+
+const QStaticText& AreaListModel::paintedText(int row) const
+{
+    CachedText& entry = cached(row);
+    if (!entry.paintedValid) {
+        entry.painted.setText(entry.text);
+        entry.painted.setTextFormat(Qt::PlainText);
+        entry.paintedValid = true;
     }
-    return cached.text;
+    return entry.painted;
 }
 
 void AreaListModel::insertedRows(int first, int count)

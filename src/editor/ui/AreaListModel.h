@@ -8,6 +8,7 @@
 #include "areas/AreaList.h"
 
 #include <QAbstractListModel>
+#include <QStaticText>
 #include <QString>
 
 #include <vector>
@@ -32,14 +33,20 @@ public:
     void changedRows(int first, int last);
     void resetRows();
 
-    // The text of a row as the screen shows it.
+    // The text of a row as the screen shows it, and laid out for painting
+    // (laid out once, the first time the row is painted).
     const QString& displayText(int row) const;
+    const QStaticText& paintedText(int row) const;
 
 private:
     struct CachedText {
         QString text;
+        QStaticText painted;
         bool valid = false;
+        bool paintedValid = false;
     };
+
+    CachedText& cached(int row) const;
 
     const AreaList& m_list;
     mutable std::vector<CachedText> m_texts; // one per row the views know of

@@ -4,9 +4,12 @@
 #include "editor/ui/AreaListBinding.h"
 #include "editor/ui/EditorFeatures.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace quarvel::ui {
 
@@ -37,6 +40,30 @@ CAreaListBox::CAreaListBox(QWidget* parent) : QListView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setDragEnabled(false);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    // The scroll bar paints every pixel of itself: when its range changes
+    // (rows added or removed) the group box and frames behind it are not
+    // painted again.
+    verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CAreaListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    if (topLeft == bottomRight) {
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    // A range: repaint the rows of it on screen, found from the two ends of
+    // the viewport rather than row by row.
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    const QModelIndex firstShown = indexAt(QPoint(0, 0));
+    const QModelIndex lastShown = indexAt(QPoint(0, viewport()->height() - 1));
+    const int first = std::max(topLeft.row(), firstShown.isValid() ? firstShown.row() : 0);
+    const int last = std::min(bottomRight.row(), lastShown.isValid() ? lastShown.row() : rows - 1);
+    if (first > last || !isVisible())
+        return;
+    const QRect top = visualRect(model()->index(first, 0, rootIndex()));
+    const QRect bottom = visualRect(model()->index(last, 0, rootIndex()));
+    viewport()->update(QRect(top.topLeft(), bottom.bottomRight()).united(top).united(bottom));
 }
 
 bool CAreaListBox::event(QEvent* event)

@@ -27,6 +27,11 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // Rows all have one height and the width of the list, so a change of
+    // their texts moves none of them: the view repaints the changed rows and
+    // keeps its layout, instead of laying out every row again.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
