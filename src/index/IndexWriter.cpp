@@ -6,9 +6,10 @@ namespace {
 constexpr std::size_t kBlockEntries = 65536; // 960 KB per write
 }
 
-IndexWriter::IndexWriter(SharedFile file) : m_file(std::move(file)), m_blockSize(kBlockEntries * kIndexEntrySize)
+IndexWriter::IndexWriter(SharedFile file)
+    : m_file(std::move(file)), m_pending(kBlockEntries * kIndexEntrySize - kIndexEntrySize + kEntrySlotSize),
+      m_blockSize(kBlockEntries * kIndexEntrySize)
 {
-    m_pending.resize(m_blockSize - kIndexEntrySize + kEntrySlotSize);
 }
 
 Result<IndexWriter> IndexWriter::create(const std::string& path)

@@ -4,6 +4,7 @@
 // always holds whole entries only: when a write fails (a full disk, a file
 // size limit) the file is cut back to its last whole entry.
 #include "index/FileIndexEntry.h"
+#include "index/PageBuffer.h"
 #include "platform/Result.h"
 #include "platform/SharedFile.h"
 
@@ -49,8 +50,8 @@ private:
     void cutToWholeEntries();
 
     SharedFile m_file;
-    std::vector<std::uint8_t> m_pending; // one block and slack; [0, m_used) gathered
-    std::size_t m_blockSize = 0;         // bytes written at a time, whole entries
+    PageBuffer<std::uint8_t> m_pending; // one block and slack; [0, m_used) gathered
+    std::size_t m_blockSize = 0;        // bytes written at a time, whole entries
     std::size_t m_used = 0;
     std::uint64_t m_written = 0;          // bytes known to be in the file
     Status m_failure = Status::success(); // the first write error, sticky

@@ -66,8 +66,12 @@ inline bool encodeListingEntry(const char* head, std::size_t length, std::uint16
 #endif
     out[kIndexNameFieldSize] = static_cast<std::uint8_t>(areaNumber & 0xFFu);
     out[kIndexNameFieldSize + 1] = static_cast<std::uint8_t>(areaNumber >> 8);
-    // n is 0 for an empty line; n - 1 wraps then.
-    return starts & (n - 1u < kIndexNameMaxLength);
+    // 1 for a name of 1 to kIndexNameMaxLength bytes, by arithmetic: a branch
+    // here would be mispredicted at every change from file lines to
+    // description lines. (n is 0 for an empty line.)
+    const int last = static_cast<int>(n) - 1;
+    const auto fits = static_cast<unsigned>((last - static_cast<int>(kIndexNameMaxLength)) & ~last) >> 31;
+    return (static_cast<unsigned>(starts) & fits) != 0;
 }
 
 } // namespace quarvel

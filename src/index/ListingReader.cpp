@@ -25,13 +25,14 @@ std::uint64_t stopMask(const char* p)
 {
     std::uint64_t mask = 0;
 #if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
+    // LF (0x0A) and Ctrl-Z (0x1A) differ in bit 4 only: one compare finds both.
+    const __m128i bit4 = _mm_set1_epi8(0x10);
+    const __m128i lfOrEof = _mm_set1_epi8(kCtrlZ);
     const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i eof = _mm_set1_epi8(kCtrlZ);
     for (int i = 0; i < 4; ++i) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)),
-                                           _mm_cmpeq_epi8(block, eof));
+        const __m128i stops =
+            _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(block, bit4), lfOrEof), _mm_cmpeq_epi8(block, cr));
         mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(stops)) & 0xFFFFu) << (16 * i);
     }
 #else
@@ -200,7 +201,7 @@ Status ListingReader::appendEntries(std::uint16_t areaNumber, IndexWriter& index
     const std::uint8_t* full = index.blockEnd();
     bool written = true;
     scanLines([&](const char* head, std::size_t length) {
-        out += encodeListingEntry(head, length, areaNumber, out) ? kIndexEntrySize : 0;
+        out += kIndexEntrySize & (0u - static_cast<std::size_t>(encodeListingEntry(head, length, areaNumber, out)));
         if (out != full)
             return true;
         written = index.commitEntries(out);

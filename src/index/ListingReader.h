@@ -5,6 +5,7 @@
 // old Macintosh line ends is read line by line too); a Ctrl-Z byte (0x1A)
 // ends the file; a last line without a line end counts. NUL bytes are
 // ordinary bytes of a line.
+#include "index/PageBuffer.h"
 #include "platform/Result.h"
 #include "platform/SharedFile.h"
 
@@ -47,9 +48,9 @@ private:
 
     SharedFile m_file;
     std::size_t m_blockSize;
-    std::vector<char> m_buffer; // one block and a zeroed tail; kept across opens
-    std::size_t m_pos = 0;      // where the rest of the current line starts
-    std::size_t m_end = 0;      // bytes in the block
+    PageBuffer<char> m_buffer; // one block and a zeroed tail; kept across opens
+    std::size_t m_pos = 0;     // where the rest of the current line starts
+    std::size_t m_end = 0;     // bytes in the block
     // Line ends are found 64 bytes at a time: m_mask has a bit for every CR,
     // LF or Ctrl-Z at or after m_pos in the 64 bytes from m_chunk.
     std::size_t m_chunk = 0;
