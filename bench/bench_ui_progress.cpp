@@ -1,8 +1,11 @@
 // A progress window through 10,000 steps with a text per step, offscreen:
 // the paced CWorkingDlg and CSortingDlg against no window at all, and against
 // a window that drains and repaints at every step, as a naive loop would.
+// The windows are shown from the first step here (no show delay), so that
+// their painting is measured; a pass this short shows none by default.
 #include "app/ui/CSortingDlg.h"
 #include "app/ui/CWorkingDlg.h"
+#include "app/ui/ProgressWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -66,6 +69,11 @@ int main(int argc, char** argv)
     owner.resize(400, 300);
     owner.show();
     NullProgress none;
+    const double delayed = millisecondsOf([&] {
+        ui::CWorkingDlg dlg(&owner);
+        runSteps(dlg);
+    });
+    ui::ProgressWindow::setShowDelayMs(0);
     const double bare = millisecondsOf([&] { runSteps(none); });
     const double working = millisecondsOf([&] {
         ui::CWorkingDlg dlg(&owner);
@@ -81,5 +89,7 @@ int main(int argc, char** argv)
     std::printf("  CWorkingDlg (paced)  %8.1f ms\n", working);
     std::printf("  CSortingDlg (paced)  %8.1f ms\n", sorting);
     std::printf("  drain at every step  %8.1f ms\n", unpaced);
+    std::printf("  CWorkingDlg, shown only after %lld ms: %.1f ms\n",
+                static_cast<long long>(ui::ProgressWindow::kShowDelayMs), delayed);
     return 0;
 }

@@ -1,7 +1,10 @@
-// The two progress windows: keys that must not close them, the owner they
-// disable, the percentage they show and the pacing of their repaints.
+// The two progress windows: when they show, keys that must not close them,
+// the owner they disable, the percentage they show and the pacing of their
+// repaints. Most cases show the window at create (no delay); the delay has
+// cases of its own.
 #include "app/ui/CSortingDlg.h"
 #include "app/ui/CWorkingDlg.h"
+#include "app/ui/ProgressWindow.h"
 
 #include <QDir>
 #include <QLabel>
@@ -40,6 +43,10 @@ class ProgressWindowTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void shortPassShowsNoWindow_data();
+    void shortPassShowsNoWindow();
+    void windowShowsOnceThePassLasts_data();
+    void windowShowsOnceThePassLasts();
     void enterAndEscDoNothing_data();
     void enterAndEscDoNothing();
     void ownerDisabledWhileWindowLives_data();
@@ -72,6 +79,28 @@ QDialog* dialogOf(quarvel::ProgressSink& sink)
     return dynamic_cast<QDialog*>(&sink);
 }
 
+// Counts the times a widget is shown.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QObject* watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+void addKinds()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("working") << QString("working");
+    QTest::newRow("sorting") << QString("sorting");
+}
+
 } // namespace
 
 void ProgressWindowTest::init()
@@ -82,11 +111,73 @@ void ProgressWindowTest::init()
     button->move(10, 10);
     m_owner->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+    ProgressWindow::setShowDelayMs(0);
 }
 
 void ProgressWindowTest::cleanup()
 {
+    ProgressWindow::setShowDelayMs(-1);
     m_owner.reset();
+}
+
+void ProgressWindowTest::shortPassShowsNoWindow_data()
+{
+    addKinds();
+}
+
+void ProgressWindowTest::shortPassShowsNoWindow()
+{
+    QFETCH(QString, kind);
+    ProgressWindow::setShowDelayMs(-1);
+    QCOMPARE(ProgressWindow::showDelayMs(), ProgressWindow::kShowDelayMs);
+    auto sink = makeWindow(kind, m_owner.get());
+    ShowCounter counter(dialogOf(*sink));
+    sink->create();
+    QVERIFY(!m_owner->isEnabled());
+    sink->setRange(0, 1000);
+    sink->setStep(1);
+    for (int i = 0; i < 1000; ++i)
+        sink->stepIt();
+    QVERIFY(!m_owner->isEnabled());
+    sink->destroy();
+    QVERIFY(m_owner->isEnabled());
+    QCOMPARE(counter.shows, 0);
+    QVERIFY(!dialogOf(*sink)->isVisible());
+}
+
+void ProgressWindowTest::windowShowsOnceThePassLasts_data()
+{
+    addKinds();
+}
+
+void ProgressWindowTest::windowShowsOnceThePassLasts()
+{
+    QFETCH(QString, kind);
+    constexpr int kDelay = 60;
+    ProgressWindow::setShowDelayMs(kDelay);
+    auto sink = makeWindow(kind, m_owner.get());
+    QDialog* dialog = dialogOf(*sink);
+    QElapsedTimer pass;
+    pass.start();
+    sink->create();
+    sink->setRange(0, 100);
+    sink->setStep(1);
+    // Drains before the delay keep the screen alive without the window.
+    while (pass.elapsed() < kDelay / 2) {
+        sink->stepIt();
+        QThread::msleep(2);
+    }
+    if (pass.elapsed() < kDelay)
+        QVERIFY(!dialog->isVisible());
+    QVERIFY(!m_owner->isEnabled());
+    QThread::msleep(kDelay);
+    sink->stepIt(); // the first paced drain past the delay shows it
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isEnabled());
+    QVERIFY(!m_owner->isEnabled());
+    sink->destroy();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(m_owner->isEnabled());
 }
 
 void ProgressWindowTest::enterAndEscDoNothing_data()

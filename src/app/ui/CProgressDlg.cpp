@@ -19,10 +19,9 @@ CProgressDlg::~CProgressDlg()
 bool CProgressDlg::create()
 {
     if (!m_window.isOpen()) {
-        if (m_animation)
-            m_animation->open();
-        showState();
         m_window.open(m_parent);
+        if (m_window.dueForShow())
+            showWindow();
     }
     return true;
 }
@@ -41,18 +40,30 @@ int CProgressDlg::stepIt()
 {
     const int before = m_model.stepIt();
     if (m_window.isOpen() && m_window.dueForDrain()) {
-        showState();
-        m_window.drain();
+        if (m_window.dueForShow()) {
+            showWindow();
+        } else {
+            showState();
+            m_window.drain();
+        }
     }
     return before;
 }
 
 void CProgressDlg::destroy()
 {
-    if (m_window.isOpen()) {
+    if (m_window.isOpen())
         showState();
-        m_window.close();
-    }
+    m_window.close();
+}
+
+void CProgressDlg::showWindow()
+{
+    if (m_animation)
+        m_animation->open();
+    showState();
+    m_window.show();
+    m_window.drain();
 }
 
 void CProgressDlg::keyPressEvent(QKeyEvent* event)

@@ -1,8 +1,9 @@
 #pragma once
 // The base of the two progress windows: a modeless dialog that implements the
 // progress calls, keeps its owner disabled while it lives, paces its
-// repaints, and cannot be closed by the user (Enter, Esc and the close box do
-// nothing). A subclass lays out its controls and shows the state.
+// repaints, shows itself only once a pass has lasted a moment, and cannot be
+// closed by the user (Enter, Esc and the close box do nothing). A subclass
+// lays out its controls and shows the state.
 #include "app/ProgressRule.h"
 #include "app/ui/ProgressWindow.h"
 #include "platform/ProgressSink.h"
@@ -41,6 +42,9 @@ protected:
     void setAnimation(CAnimationLabel* animation) { m_animation = animation; }
 
 private:
+    // Starts the clip, puts the state on the controls and shows the window.
+    void showWindow();
+
     QPointer<QWidget> m_parent;
     ProgressWindow m_window;
     quarvel::ProgressModel m_model;

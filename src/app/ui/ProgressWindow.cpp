@@ -16,12 +16,41 @@ ProgressWindow::ProgressWindow(QDialog* dialog) : m_dialog(dialog)
     m_dialog->setModal(false);
 }
 
+namespace {
+qint64 g_showDelayMs = ProgressWindow::kShowDelayMs;
+}
+
+void ProgressWindow::setShowDelayMs(qint64 delay)
+{
+    g_showDelayMs = delay < 0 ? kShowDelayMs : delay;
+}
+
+qint64 ProgressWindow::showDelayMs()
+{
+    return g_showDelayMs;
+}
+
 void ProgressWindow::open(QWidget* parent)
 {
     m_owner = parent != nullptr ? parent->window() : nullptr;
     if (m_owner != nullptr && m_owner->isEnabled()) {
         m_owner->setEnabled(false);
         m_disabledOwner = true;
+    }
+    m_open = true;
+    m_sinceOpen.start();
+    m_sinceDrain.start();
+}
+
+bool ProgressWindow::dueForShow() const
+{
+    return m_open && !m_shown && m_sinceOpen.elapsed() >= g_showDelayMs;
+}
+
+void ProgressWindow::show()
+{
+    if (!m_open || m_shown) {
+        return;
     }
     m_dialog->adjustSize();
     const QScreen* screen = m_owner != nullptr ? m_owner->screen() : QGuiApplication::primaryScreen();
@@ -36,8 +65,7 @@ void ProgressWindow::open(QWidget* parent)
     if (m_owner != nullptr && m_owner->windowHandle() != nullptr && m_dialog->windowHandle() != nullptr) {
         m_dialog->windowHandle()->setTransientParent(m_owner->windowHandle());
     }
-    m_open = true;
-    drain();
+    m_shown = true;
 }
 
 void ProgressWindow::close()
@@ -45,10 +73,13 @@ void ProgressWindow::close()
     if (!m_open) {
         return;
     }
-    // The last picture is drawn while the owner is still disabled, so no
-    // input reaches it before the command that made this window is done.
-    drain();
-    m_dialog->hide();
+    if (m_shown) {
+        // The last picture is drawn while the owner is still disabled, so no
+        // input reaches it before the command that made this window is done.
+        drain();
+        m_dialog->hide();
+        m_shown = false;
+    }
     m_open = false;
     if (m_disabledOwner && m_owner != nullptr) {
         m_owner->setEnabled(true);

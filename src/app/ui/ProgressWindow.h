@@ -1,8 +1,8 @@
 #pragma once
 // What the two progress windows share: the owner they disable while they
-// live, their placement, and the pacing of repaints. A long pass makes
-// thousands of steps; the window drains the event queue and repaints at most
-// once per kDrainInterval, and always at create and destroy.
+// live, their placement, when they show, and the pacing of repaints. A long
+// pass makes thousands of steps; the window drains the event queue and
+// repaints at most once per kDrainInterval.
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
@@ -18,15 +18,33 @@ namespace quarvel::ui {
 class ProgressWindow {
 public:
     static constexpr qint64 kDrainIntervalMs = 15;
+    // A pass over before this shows no window at all: a window that flashes
+    // up and vanishes again before it can be read only distracts, and
+    // showing, painting and hiding it costs more than many a short pass
+    // itself. The owner is disabled from the start all the same.
+    static constexpr qint64 kShowDelayMs = 150;
 
     explicit ProgressWindow(QDialog* dialog);
 
-    // Disables the window of `parent` (the owner) if it is enabled, then shows
-    // the dialog as a window of its own, centred on the screen, above the owner.
+    // Tests set 0 to have the window shown at open(); a negative value
+    // restores kShowDelayMs.
+    static void setShowDelayMs(qint64 delay);
+    static qint64 showDelayMs();
+
+    // Disables the window of `parent` (the owner) if it is enabled and starts
+    // the clock of the pass. The dialog is not shown yet.
     void open(QWidget* parent);
-    // Hides the dialog and enables the owner again if open() disabled it.
+    // Hides the dialog if shown and enables the owner again if open()
+    // disabled it.
     void close();
     bool isOpen() const { return m_open; }
+    bool isShown() const { return m_shown; }
+
+    // True when the pass has lasted long enough for the window to show.
+    bool dueForShow() const;
+    // Shows the dialog as a window of its own, centred on the screen, above
+    // the owner.
+    void show();
 
     // True when enough time has passed since the last drain to show progress.
     bool dueForDrain() const;
@@ -38,6 +56,8 @@ private:
     QPointer<QWidget> m_owner;
     bool m_disabledOwner = false;
     bool m_open = false;
+    bool m_shown = false;
+    QElapsedTimer m_sinceOpen;
     QElapsedTimer m_sinceDrain;
 };
 
