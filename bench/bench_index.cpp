@@ -6,6 +6,7 @@
 // /tmp/quarvel-bench-index) and reused by later runs.
 #include "areas/AreaDefinition.h"
 #include "index/FileIndex.h"
+#include "index/PageBuffer.h"
 #include "platform/SharedFile.h"
 
 #include <chrono>
@@ -84,9 +85,13 @@ System makeSystem(const std::string& dir, std::size_t listingSize, bool longLine
     return system;
 }
 
+// A plain open and read of every listing in blocks of the reader's size. The
+// block begins on a page boundary as the reader's does: the kernel copies into
+// a block that begins part way into a cache line up to twice as slowly, which
+// would flatter the build.
 void readAll(const System& system)
 {
-    std::vector<char> buffer(kListingBufferSize);
+    PageBuffer<char> buffer(kListingBufferSize);
     for (const std::string& path : system.listings) {
         auto file = SharedFile::open(path, FileAccess::Read, FileShare::DenyWrite);
         while (file && *file->read(buffer.data(), buffer.size()) == buffer.size()) {
