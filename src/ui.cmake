@@ -36,6 +36,7 @@ add_library(quarvel_ui STATIC
   app/ui/CWorkingDlg.cpp
   app/ui/CommandLine.cpp
   app/ui/LauncherCommands.cpp
+  app/ui/PacedProgressModel.cpp
   app/ui/ProgressWindow.cpp
   app/ui/QtPrompt.cpp
   app/ui/ResourcePaths.cpp

@@ -4,6 +4,7 @@
 // cases of its own.
 #include "app/ui/CSortingDlg.h"
 #include "app/ui/CWorkingDlg.h"
+#include "app/ui/PacedProgressModel.h"
 #include "app/ui/ProgressWindow.h"
 
 #include <QDir>
@@ -58,6 +59,7 @@ private slots:
     void textLineShowsAnsiTextAsUnicode();
     void finalStateShownAtDestroyDespitePacing();
     void callsWithoutCreateAreHarmless();
+    void textReadLateAgreesWithEveryStepRule();
     void screenshotsMidRun();
 
 private:
@@ -338,6 +340,40 @@ void ProgressWindowTest::callsWithoutCreateAreHarmless()
     dlg.destroy();
     QVERIFY(m_owner->isEnabled());
     QVERIFY(!dlg.isVisible());
+}
+
+void ProgressWindowTest::textReadLateAgreesWithEveryStepRule()
+{
+    // The text is worked out only when read; a range or step changed between
+    // readings still gives the text the steps before it made.
+    struct Call {
+        char kind; // r = setRange, s = setStep, i = stepIt
+        int a;
+        int b;
+    };
+    const std::vector<std::vector<Call>> runs = {
+        {{'r', 0, 7}, {'s', 2, 0}, {'i', 0, 0}, {'i', 0, 0}},
+        {{'r', 0, 4}, {'s', 1, 0}, {'i', 0, 0}, {'r', 0, 0}},
+        {{'r', 0, 4}, {'s', 1, 0}, {'i', 0, 0}, {'r', 5, 5}, {'i', 0, 0}},
+        {{'r', 0, 3}, {'s', 1, 0}, {'i', 0, 0}, {'i', 0, 0}, {'i', 0, 0}, {'i', 0, 0}, {'s', 5, 0}},
+        {{'r', 10, 20}, {'s', 15, 0}, {'i', 0, 0}, {'i', 0, 0}},
+    };
+    for (const std::vector<Call>& run : runs) {
+        quarvel::ProgressModel everyStep;
+        PacedProgressModel paced;
+        for (const Call& call : run) {
+            if (call.kind == 'r') {
+                everyStep.setRange(call.a, call.b);
+                paced.setRange(call.a, call.b);
+            } else if (call.kind == 's') {
+                QCOMPARE(paced.setStep(call.a), everyStep.setStep(call.a));
+            } else {
+                QCOMPARE(paced.stepIt(), everyStep.stepIt());
+            }
+        }
+        QCOMPARE(paced.text(), everyStep.text());
+        QCOMPARE(paced.bar().position(), everyStep.bar().position());
+    }
 }
 
 void ProgressWindowTest::screenshotsMidRun()

@@ -4,7 +4,7 @@
 // repaints, shows itself only once a pass has lasted a moment, and cannot be
 // closed by the user (Enter, Esc and the close box do nothing). A subclass
 // lays out its controls and shows the state.
-#include "app/ProgressRule.h"
+#include "app/ui/PacedProgressModel.h"
 #include "app/ui/ProgressWindow.h"
 #include "platform/ProgressSink.h"
 
@@ -37,8 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    const quarvel::ProgressModel& model() const { return m_model; }
-    quarvel::ProgressModel& model() { return m_model; }
+    const PacedProgressModel& model() const { return m_model; }
+    PacedProgressModel& model() { return m_model; }
     void setAnimation(CAnimationLabel* animation) { m_animation = animation; }
 
 private:
@@ -47,7 +47,7 @@ private:
 
     QPointer<QWidget> m_parent;
     ProgressWindow m_window;
-    quarvel::ProgressModel m_model;
+    PacedProgressModel m_model;
     CAnimationLabel* m_animation = nullptr;
 };
 

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace quarvel::ui {
 
 ProgressWindow::ProgressWindow(QDialog* dialog) : m_dialog(dialog)
@@ -40,6 +42,9 @@ void ProgressWindow::open(QWidget* parent)
     m_open = true;
     m_sinceOpen.start();
     m_sinceDrain.start();
+    m_lastReadingNs = 0;
+    m_clockStride = 1;
+    m_stepsToReading = 0;
 }
 
 bool ProgressWindow::dueForShow() const
@@ -88,15 +93,27 @@ void ProgressWindow::close()
     m_owner = nullptr;
 }
 
-bool ProgressWindow::dueForDrain() const
+bool ProgressWindow::dueForDrain()
 {
-    return !m_sinceDrain.isValid() || m_sinceDrain.elapsed() >= kDrainIntervalMs;
+    if (!m_sinceDrain.isValid()) {
+        return true;
+    }
+    if (--m_stepsToReading > 0) {
+        return false;
+    }
+    const qint64 now = m_sinceDrain.nsecsElapsed();
+    constexpr qint64 kQuickRunNs = 1000000;
+    m_clockStride = now - m_lastReadingNs < kQuickRunNs ? std::min(m_clockStride * 2, kMaxClockStride) : 1;
+    m_stepsToReading = m_clockStride;
+    m_lastReadingNs = now;
+    return now >= kDrainIntervalMs * 1000000;
 }
 
 void ProgressWindow::drain()
 {
     QCoreApplication::processEvents();
     m_sinceDrain.start();
+    m_lastReadingNs = 0;
 }
 
 void showProgress(QProgressBar& bar, const ProgressBarState& state)

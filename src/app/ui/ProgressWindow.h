@@ -23,6 +23,11 @@ public:
     // showing, painting and hiding it costs more than many a short pass
     // itself. The owner is disabled from the start all the same.
     static constexpr qint64 kShowDelayMs = 150;
+    // While a run of steps between two readings of the clock takes under a
+    // millisecond, the run doubles, up to this many steps; a slower run
+    // starts again at one. Quick steps then read the clock rarely, and slow
+    // ones still drain on time.
+    static constexpr int kMaxClockStride = 32;
 
     explicit ProgressWindow(QDialog* dialog);
 
@@ -47,7 +52,9 @@ public:
     void show();
 
     // True when enough time has passed since the last drain to show progress.
-    bool dueForDrain() const;
+    // Asked at every step: the clock is read only every few steps while the
+    // steps are quick (see kMaxClockStride).
+    bool dueForDrain();
     // Lets the screen catch up: paint and timers run; the owner is disabled.
     void drain();
 
@@ -59,6 +66,9 @@ private:
     bool m_shown = false;
     QElapsedTimer m_sinceOpen;
     QElapsedTimer m_sinceDrain;
+    qint64 m_lastReadingNs = 0;
+    int m_clockStride = 1;
+    int m_stepsToReading = 0;
 };
 
 // Puts the range and position on a progress bar. An empty range shows an

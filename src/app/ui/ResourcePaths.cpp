@@ -1,5 +1,7 @@
 #include "app/ui/ResourcePaths.h"
 
+#include <QPixmapCache>
+
 int quarvelInitImageResources();
 
 namespace quarvel::ui {
@@ -27,7 +29,15 @@ QPixmap toolBarImage(int index)
     if (index < 0 || index >= kToolBarImageCount) {
         return {};
     }
-    return loadPixmap(kToolBarStripPath).copy(index * kToolBarImageWidth, 0, kToolBarImageWidth, kToolBarImageHeight);
+    // Cut once per process: every File Areas window shows the same images.
+    const QString key = QStringLiteral("quarvel-toolbar-%1").arg(index);
+    QPixmap image;
+    if (!QPixmapCache::find(key, &image)) {
+        image =
+            loadPixmap(kToolBarStripPath).copy(index * kToolBarImageWidth, 0, kToolBarImageWidth, kToolBarImageHeight);
+        QPixmapCache::insert(key, image);
+    }
+    return image;
 }
 
 } // namespace quarvel::ui
