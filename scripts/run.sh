@@ -6,9 +6,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target quarvel demo_system
+QUARVEL="$(pwd)/build/release/src/quarvel"
 if [ -z "${VELKARAN:-}" ]; then
     VELKARAN="$(pwd)/build/release/demo"
     export VELKARAN
     echo "VELKARAN is not set: starting on the demo system directory $VELKARAN"
+    # The demo's listing paths may be relative to it (in a deep checkout).
+    cd "$VELKARAN"
 fi
-exec build/release/src/quarvel "$@"
+exec "$QUARVEL" "$@"

@@ -6,7 +6,9 @@ file(MAKE_DIRECTORY ${WORK})
 file(COPY ${DEMO}/QUARVEL.PRO ${DEMO}/FGROUPS.VK DESTINATION ${WORK})
 
 function(run_cli expected_code)
-  execute_process(COMMAND ${CLI} -d ${WORK} ${ARGN}
+  # In the demo directory, where the demo's paths resolve also when they had
+  # to be stored relative to it.
+  execute_process(COMMAND ${CLI} -d ${WORK} ${ARGN} WORKING_DIRECTORY ${DEMO}
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL expected_code)
     message(FATAL_ERROR "quarvel-cli ${ARGN}: exit ${code}, expected ${expected_code}\n${err}")
@@ -44,7 +46,7 @@ expect_match("${out}" "4\t···<empty definition>···\n" "groups")
 # A write error (here a file size limit) fails with the reason and keeps whole entries.
 find_program(SH sh)
 if(SH)
-  execute_process(COMMAND ${SH} -c "ulimit -f 1 && exec \"$0\" -d \"$1\" index" ${CLI} ${WORK}
+  execute_process(COMMAND ${SH} -c "ulimit -f 1 && exec \"$0\" -d \"$1\" index" ${CLI} ${WORK} WORKING_DIRECTORY ${DEMO}
     RESULT_VARIABLE code ERROR_VARIABLE err)
   file(SIZE ${WORK}/FILESIDX.VK index_size)
   math(EXPR remainder "${index_size} % 15")

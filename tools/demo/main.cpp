@@ -31,12 +31,17 @@ void writeFile(const fs::path& path, const std::string& bytes)
         throw Failure{"cannot write " + path.string()};
 }
 
-// A path as the record stores it: at most 79 bytes.
-std::string storedPath(const fs::path& path, bool directory)
+// A path as the record stores it: at most 79 bytes. The absolute path when
+// it fits, so that the demo works from any current directory; else the path
+// relative to the demo directory (which then resolves when the programs run
+// in it), so that a checkout in a deep folder still gets its demo.
+std::string storedPath(const fs::path& path, const fs::path& root, bool directory)
 {
-    std::string text = path.string();
-    if (directory)
-        text += fs::path::preferred_separator;
+    const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
+    std::string text = path.string() + (directory ? separator : "");
+    if (text.size() <= kAreaTextMaxLength)
+        return text;
+    text = path.lexically_relative(root).string() + (directory ? separator : "");
     if (text.size() > kAreaTextMaxLength)
         throw Failure{"path too long for an area record (79 bytes at most): " + text};
     return text;
@@ -50,10 +55,10 @@ AreaDefinition makeArea(const DemoArea& area, const fs::path& root, const CodePa
     record.setName(pages.ansiToOem(pages.utf8ToAnsi(area.name ? area.name : "Old Games Area")));
     if (!area.name)
         record.bytes()[AreaDefinition::Offsets::name] = 0; // deleted: the rest stays behind
-    record.setListingPath(storedPath(root / "LISTINGS" / area.listing, false));
+    record.setListingPath(storedPath(root / "LISTINGS" / area.listing, root, false));
     const std::string filesDir = area.filesDir;
     const bool controlFile = filesDir.size() > 4 && filesDir.compare(filesDir.size() - 4, 4, ".CTL") == 0;
-    record.setFilesPath(storedPath(root / "FILES" / filesDir, !controlFile));
+    record.setFilesPath(storedPath(root / "FILES" / filesDir, root, !controlFile));
     record.setAccessLevel(area.accessLevel);
     record.setCopyLocal(area.copyLocal);
     record.setMaxFilesPerDay(area.maxFilesPerDay);
