@@ -6,6 +6,7 @@
 #include "areas/AreaDefinition.h"
 #include "areas/AreaListIo.h"
 #include "editor/AreaEditorController.h"
+#include "editor/ScriptServices.h"
 #include "editor/ui/CAreaEditorDlg.h"
 
 #include <QApplication>
@@ -49,18 +50,6 @@ public:
     void beep() override {}
 };
 
-class NoView : public AreaEditorView, public ProgressFactory {
-public:
-    void focusList() override {}
-    void scrollToRow(int) override {}
-    void applySelectionState(const SelectionState&) override {}
-    void showFindWindow() override {}
-    void closeFindWindow() override {}
-    void closeWindow() override {}
-    std::unique_ptr<ProgressSink> makeWorking() override { return std::make_unique<NullProgress>(); }
-    std::unique_ptr<ProgressSink> makeSorting() override { return std::make_unique<NullProgress>(); }
-};
-
 double millis(const std::function<void()>& setUp, const std::function<void()>& work)
 {
     std::vector<double> times;
@@ -82,10 +71,11 @@ void report(const char* name, double core, double window)
 
 struct CoreEditor {
     SilentPrompt prompt;
-    NoView view;
+    ScriptView view;
+    SilentProgressFactory progress;
     FindMemory memory;
     AreaEditorController controller;
-    explicit CoreEditor(const std::string& dir) : controller(dir, AreaEditorServices{prompt, view, view, memory}) {}
+    explicit CoreEditor(const std::string& dir) : controller(dir, AreaEditorServices{prompt, progress, view, memory}) {}
 };
 
 struct WindowEditor {

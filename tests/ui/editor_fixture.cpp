@@ -108,14 +108,6 @@ bool EditorWindow::viewAgrees() const
     return viewSelection() == listSelection() && caret == areas.caret();
 }
 
-void saveScreenshot(QWidget& widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUARVEL_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    widget.grab().save(dir + QStringLiteral("/") + name + QStringLiteral(".png"));
-}
 
 void whenPopupOpens(std::function<void(QMenu&)> check)
 {

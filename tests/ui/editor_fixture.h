@@ -1,4 +1,5 @@
 #pragma once
+#include "screenshots.h"
 // A File Areas window on a fresh system directory, and the mouse and key
 // actions the tests drive it with.
 #include "app/ui/QtPrompt.h"
@@ -52,7 +53,7 @@ private:
 };
 
 // Saves a picture of the widget into $QUARVEL_SCREENSHOT_DIR, when it is set.
-void saveScreenshot(QWidget& widget, const QString& name);
+using quarvel::test::saveScreenshot;
 // Runs check once the next popup menu is open, then closes it.
 void whenPopupOpens(std::function<void(QMenu&)> check);
 

@@ -16,22 +16,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "screenshots.h"
+
 #include <functional>
 
 using namespace quarvel;
 using namespace quarvel::ui;
 
 namespace {
-
-void saveScreenshot(QWidget& widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUARVEL_SCREENSHOT_DIR");
-    if (dir.isEmpty()) {
-        return;
-    }
-    QDir().mkpath(dir);
-    QVERIFY(widget.grab().save(QDir(dir).filePath(name + ".png")));
-}
 
 // Records the logo hooks and how many messages had been shown when each ran.
 class RecordingLauncher : public CLauncherDlg {
@@ -154,7 +146,7 @@ void LauncherTest::windowButtonsAndKeys()
         QVERIFY(!(launcher.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(launcher.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
         if (how == "enter") {
-            saveScreenshot(launcher, "launcher");
+            (void)quarvel::test::saveScreenshot(launcher, "launcher");
             QTest::keyClick(&launcher, Qt::Key_Return);
         } else if (how == "exit") {
             QTest::mouseClick(launcher.exitButton(), Qt::LeftButton);
@@ -258,7 +250,7 @@ void LauncherTest::aboutBoxNamesVersion()
     QCOMPARE(about.windowTitle(), QString("About Quarvel/95"));
     QVERIFY(about.findChild<QLabel*>("aboutTitle")->text().contains(QUARVEL_VERSION));
     QCOMPARE(about.findChild<QLabel*>("aboutIcon")->pixmap().size(), QSize(32, 32));
-    saveScreenshot(about, "about_box");
+    QVERIFY(quarvel::test::saveScreenshot(about, "about_box"));
     QTest::keyClick(&about, Qt::Key_Escape);
     QVERIFY(!about.isVisible());
 }

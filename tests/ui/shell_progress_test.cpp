@@ -15,21 +15,13 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "screenshots.h"
+
 #include <memory>
 
 using namespace quarvel::ui;
 
 namespace {
-
-void saveScreenshot(QWidget& widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUARVEL_SCREENSHOT_DIR");
-    if (dir.isEmpty()) {
-        return;
-    }
-    QDir().mkpath(dir);
-    QVERIFY(widget.grab().save(QDir(dir).filePath(name + ".png")));
-}
 
 // Lets the window's next step repaint: the windows drain at most every 15 ms.
 void waitForDrain()
@@ -388,7 +380,7 @@ void ProgressWindowTest::screenshotsMidRun()
         working.stepIt();
     }
     QTest::qWait(250); // let the clip move on a few frames
-    saveScreenshot(working, "working_dialog");
+    QVERIFY(quarvel::test::saveScreenshot(working, "working_dialog"));
     working.destroy();
 
     CSortingDlg sorting(m_owner.get());
@@ -399,7 +391,7 @@ void ProgressWindowTest::screenshotsMidRun()
         sorting.stepIt();
     }
     QTest::qWait(400);
-    saveScreenshot(sorting, "sorting_dialog");
+    QVERIFY(quarvel::test::saveScreenshot(sorting, "sorting_dialog"));
     QCOMPARE(sorting.findChild<QProgressBar*>("progress1123")->value(), 6);
     QVERIFY(sorting.findChild<QWidget*>("animation1124") != nullptr);
     sorting.destroy();

@@ -9,20 +9,12 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "screenshots.h"
+
 using namespace quarvel;
 using namespace quarvel::ui;
 
 namespace {
-
-void saveScreenshot(const QImage& image, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QUARVEL_SCREENSHOT_DIR");
-    if (dir.isEmpty()) {
-        return;
-    }
-    QDir().mkpath(dir);
-    QVERIFY(image.save(QDir(dir).filePath(name + ".png")));
-}
 
 // The image at `scale` times its size on a dialog-grey ground, pixels kept sharp.
 QImage enlarged(const QPixmap& pixmap, int scale)
@@ -175,11 +167,11 @@ void ResourcesTest::contextAndSortMenus()
 
 void ResourcesTest::screenshots()
 {
-    saveScreenshot(enlarged(loadPixmap(kToolBarStripPath), 4), "toolbar_strip_x4");
-    saveScreenshot(enlarged(loadPixmap(kLauncherIconPath), 4), "launcher_icon_x4");
-    saveScreenshot(enlarged(loadPixmap(kAboutIconPath), 4), "about_icon_x4");
-    saveScreenshot(enlarged(loadPixmap(kTipPicturePath), 4), "tip_picture_x4");
-    saveScreenshot(loadPixmap(kSplashPath).toImage(), "splash_picture");
+    QVERIFY(quarvel::test::saveScreenshot(enlarged(loadPixmap(kToolBarStripPath), 4), "toolbar_strip_x4"));
+    QVERIFY(quarvel::test::saveScreenshot(enlarged(loadPixmap(kLauncherIconPath), 4), "launcher_icon_x4"));
+    QVERIFY(quarvel::test::saveScreenshot(enlarged(loadPixmap(kAboutIconPath), 4), "about_icon_x4"));
+    QVERIFY(quarvel::test::saveScreenshot(enlarged(loadPixmap(kTipPicturePath), 4), "tip_picture_x4"));
+    QVERIFY(quarvel::test::saveScreenshot(loadPixmap(kSplashPath).toImage(), "splash_picture"));
 }
 
 QTEST_MAIN(ResourcesTest)
