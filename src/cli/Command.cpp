@@ -17,6 +17,14 @@ int Command::failure(CommandContext& context, std::string_view message)
     return kExitFailure;
 }
 
+int Command::finishOutput(CommandContext& context)
+{
+    context.out.flush();
+    if (!context.out)
+        return failure(context, "cannot write the output");
+    return kExitSuccess;
+}
+
 std::optional<std::string> parseFlags(const std::vector<std::string>& args, const std::vector<std::string_view>& flags,
                                       std::vector<bool>& seen)
 {

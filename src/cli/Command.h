@@ -40,6 +40,9 @@ protected:
     int usageError(CommandContext& context, std::string_view message) const;
     // Writes "quarvel-cli: MESSAGE" to err; gives kExitFailure.
     static int failure(CommandContext& context, std::string_view message);
+    // Flushes out; gives kExitSuccess, or a failure when what was printed
+    // could not be written (a full disk, a closed pipe).
+    static int finishOutput(CommandContext& context);
 };
 
 // Parses flag-only arguments: each of args must be one of flags. Sets

@@ -27,10 +27,7 @@ public:
         if (!names)
             return failure(context, names.message());
         seen[0] ? printJson(*names, context.out) : printLines(*names, context.out);
-        context.out.flush();
-        if (!context.out)
-            return failure(context, "cannot write the output");
-        return kExitSuccess;
+        return finishOutput(context);
     }
 
 private:

@@ -55,19 +55,30 @@ public:
     }
 
 private:
-    static int listLines(AreaFile& file, CommandContext& context)
+    // Gives every whole record, numbered from 1, to onRecord; a read error
+    // ends the scan and is given back.
+    template <class OnRecord> static Status forEachRecord(AreaFile& file, OnRecord&& onRecord)
     {
         AreaRecordBytes bytes{};
         std::uint64_t number = 0;
         for (;;) {
             auto more = file.readNextRecord(bytes);
             if (!more)
-                return failure(context, more.message());
+                return more.status();
             if (!*more)
-                break;
-            context.out << ++number << '\t' << listText(AreaDefinition(bytes)) << '\n';
+                return Status::success();
+            onRecord(++number, AreaDefinition(bytes));
         }
-        return finish(context);
+    }
+
+    static int listLines(AreaFile& file, CommandContext& context)
+    {
+        const Status read = forEachRecord(file, [&context](std::uint64_t number, const AreaDefinition& record) {
+            context.out << number << '\t' << listText(record) << '\n';
+        });
+        if (!read)
+            return failure(context, read.message());
+        return finishOutput(context);
     }
 
     static int listJson(AreaFile& file, CommandContext& context)
@@ -75,29 +86,18 @@ private:
         // The array is built whole before it is printed, so a read error
         // never leaves half a JSON document on the output.
         std::ostringstream json;
-        AreaRecordBytes bytes{};
-        std::uint64_t number = 0;
+        bool any = false;
         json << "[";
-        for (;;) {
-            auto more = file.readNextRecord(bytes);
-            if (!more)
-                return failure(context, more.message());
-            if (!*more)
-                break;
-            json << (number ? ",\n" : "\n");
-            writeJsonRecord(json, ++number, AreaDefinition(bytes));
-        }
-        json << (number ? "\n]\n" : "]\n");
+        const Status read = forEachRecord(file, [&](std::uint64_t number, const AreaDefinition& record) {
+            json << (any ? ",\n" : "\n");
+            writeJsonRecord(json, number, record);
+            any = true;
+        });
+        if (!read)
+            return failure(context, read.message());
+        json << (any ? "\n]\n" : "]\n");
         context.out << json.str();
-        return finish(context);
-    }
-
-    static int finish(CommandContext& context)
-    {
-        context.out.flush();
-        if (!context.out)
-            return failure(context, "cannot write the output");
-        return kExitSuccess;
+        return finishOutput(context);
     }
 };
 
