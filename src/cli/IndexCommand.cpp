@@ -43,12 +43,11 @@ public:
         const auto elapsed = std::chrono::steady_clock::now() - start;
         if (!outcome.ok())
             return failure(context, outcome.message.empty() ? "the index build failed" : outcome.message);
-        if (stats) {
-            context.out << "areas\t" << outcome.areas << "\nentries\t" << outcome.entries << "\nseconds\t"
-                        << secondsText(elapsed) << "\n";
-            context.out.flush();
-        }
-        return kExitSuccess;
+        if (!stats)
+            return kExitSuccess;
+        context.out << "areas\t" << outcome.areas << "\nentries\t" << outcome.entries << "\nseconds\t"
+                    << secondsText(elapsed) << "\n";
+        return finishOutput(context);
     }
 };
 

@@ -7,9 +7,11 @@
 namespace quarvel::test {
 
 CliRun runQuarvelCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                     bool errIsTerminal)
+                     bool errIsTerminal, bool outFails)
 {
     std::ostringstream out;
+    if (outFails)
+        out.setstate(std::ios::badbit);
     std::ostringstream err;
     std::istringstream in;
     const cli::CliStreams streams{out, err, in, errIsTerminal};

@@ -1,5 +1,6 @@
 // index: the bytes it writes, its exit codes and what it prints.
 #include "CliRunner.h"
+#include "areas/GroupDefinitions.h"
 #include "index/FileIndexEntry.h"
 #include "support/TempDir.h"
 
@@ -78,6 +79,24 @@ TEST(IndexCommand, IndexThatCannotBeCreatedFails)
     const CliRun run = runQuarvelCli({"-d", dir.path(), "index"});
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("FILESIDX.VK"), std::string::npos) << run.err;
+}
+
+// What a verb prints is its result: an output that cannot be written is a
+// failure, never a silent success.
+TEST(VerbOutput, AnOutputThatCannotBeWrittenFails)
+{
+    TempDir dir;
+    writeIndexedSystem(dir);
+    dir.write("FGROUPS.VK", std::string(kGroupRecordSize, 'G'));
+    const std::vector<std::vector<std::string>> verbs = {
+        {"index", "--stats"}, {"list"}, {"list", "--json"}, {"groups"}, {"groups", "--json"}};
+    for (const auto& verb : verbs) {
+        std::vector<std::string> args = {"-d", dir.path()};
+        args.insert(args.end(), verb.begin(), verb.end());
+        const CliRun run = runQuarvelCli(args, {}, false, true);
+        EXPECT_EQ(run.code, 1) << verb[0];
+        EXPECT_EQ(run.err, "quarvel-cli: cannot write the output\n") << verb[0];
+    }
 }
 
 } // namespace
