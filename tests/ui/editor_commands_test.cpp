@@ -47,6 +47,7 @@ private slots:
     void findNextAddsRowsToTheSelection();
     void secondFindKeepsTheOpenWindow();
     void sortPopupSitsLeftOfTheButton();
+    void commandsWithProgressGiveTheFocusToTheList();
     void stardateHasNoIcon();
     void windowLayout();
 };
@@ -198,6 +199,27 @@ void EditorCommandsTest::sortPopupSitsLeftOfTheButton()
     QCOMPARE(w.texts(), (Texts{"Zulu", "x-ray", "Alpha", "bravo", "delta", "Echo"}));
     QCOMPARE(w.listSelection(), (Rows{2}));
     QVERIFY(w.viewAgrees());
+}
+
+// Reload and the sorted move end by putting the focus on the list while
+// their progress window still keeps the File Areas window disabled.
+void EditorCommandsTest::commandsWithProgressGiveTheFocusToTheList()
+{
+    EditorWindow w({"Zulu", "delta", "Alpha"});
+    QPushButton* save = w.button(ids::kButtonSave);
+    save->setFocus();
+    QCOMPARE(w.dlg().focusWidget(), save);
+    w.menuAction(ids::kCmdReload)->trigger();
+    QCOMPARE(w.dlg().focusWidget(), &w.list());
+
+    w.click(0);
+    w.click(1, Qt::ControlModifier);
+    w.click(2, Qt::ControlModifier);
+    save->setFocus();
+    w.menuAction(ids::kCmdSortAscending)->trigger();
+    QCOMPARE(w.texts(), (Texts{"Alpha", "delta", "Zulu"}));
+    QVERIFY(w.dlg().isEnabled());
+    QCOMPARE(w.dlg().focusWidget(), &w.list());
 }
 
 void EditorCommandsTest::stardateHasNoIcon()

@@ -14,6 +14,7 @@
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -174,6 +175,15 @@ void CAreaEditorDlg::showEvent(QShowEvent* event)
     m_controller->open();
 }
 
+void CAreaEditorDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && isEnabled() && m_focusListOnEnable) {
+        m_focusListOnEnable = false;
+        m_listView->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void CAreaEditorDlg::runCommand(int id)
 {
     if (!commandAvailable(id))
@@ -225,7 +235,10 @@ void CAreaEditorDlg::showSortPopup()
 
 void CAreaEditorDlg::focusList()
 {
-    m_listView->setFocus(Qt::OtherFocusReason);
+    // A disabled window takes no focus.
+    m_focusListOnEnable = !isEnabled();
+    if (!m_focusListOnEnable)
+        m_listView->setFocus(Qt::OtherFocusReason);
 }
 
 void CAreaEditorDlg::scrollToRow(int row)

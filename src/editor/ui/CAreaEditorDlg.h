@@ -51,6 +51,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // AreaEditorView
@@ -86,6 +87,9 @@ private:
     QMenu* m_sortPopup = nullptr;
     CFindDlg* m_findDlg = nullptr;
     bool m_opened = false;
+    // Load and the sorted move give the focus to the list while their
+    // progress window keeps this window disabled: it moves there on enabling.
+    bool m_focusListOnEnable = false;
 };
 
 } // namespace quarvel::ui
