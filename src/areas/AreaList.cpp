@@ -91,17 +91,6 @@ bool AreaList::reserve(std::size_t rows)
     return true;
 }
 
-void AreaList::setSourceIndex(int row, std::uint32_t value)
-{
-    auto& e = m_rows[static_cast<std::size_t>(row)];
-    e.sourceIndex = value;
-    e.isClone = false;
-    e.cloneRecord = kNoRecord;
-    e.isRecord = false;
-    if (m_observer)
-        m_observer->rowsChanged(row, row);
-}
-
 void AreaList::setRowContent(int row, AreaListEntry content)
 {
     auto& e = m_rows[static_cast<std::size_t>(row)];

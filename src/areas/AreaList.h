@@ -62,7 +62,6 @@ public:
     const AreaListEntry& entry(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
     const std::string& text(int row) const { return entry(row).text; }
     std::uint32_t sourceIndex(int row) const { return entry(row).sourceIndex; }
-    void setSourceIndex(int row, std::uint32_t value);
     // Replaces a row's text and source, keeping its selection.
     void setRowContent(int row, AreaListEntry content);
     const std::vector<AreaListEntry>& rows() const { return m_rows; }

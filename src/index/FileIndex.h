@@ -37,6 +37,5 @@ IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress);
 // opened adds nothing and is no failure; a read or write error is one.
 // The reader's buffer is reused from call to call.
 Status indexListing(std::string_view listingPath, std::uint16_t areaNumber, IndexWriter& index, ListingReader& reader);
-Status indexListing(std::string_view listingPath, std::uint16_t areaNumber, IndexWriter& index);
 
 } // namespace quarvel

@@ -16,12 +16,6 @@ Status indexListing(std::string_view listingPath, std::uint16_t areaNumber, Inde
     return appended;
 }
 
-Status indexListing(std::string_view listingPath, std::uint16_t areaNumber, IndexWriter& index)
-{
-    ListingReader reader;
-    return indexListing(listingPath, areaNumber, index, reader);
-}
-
 namespace {
 
 IndexOutcome failed(IndexFailure failure, std::string message, const IndexOutcome& sofar = {})

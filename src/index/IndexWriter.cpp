@@ -20,21 +20,6 @@ Result<IndexWriter> IndexWriter::create(const std::string& path)
     return IndexWriter(std::move(*file));
 }
 
-Status IndexWriter::append(const FileIndexEntry& entry)
-{
-    return append(entry.fileName, entry.areaNumber);
-}
-
-Status IndexWriter::append(std::string_view fileName, std::uint16_t areaNumber)
-{
-    if (!m_failure)
-        return m_failure;
-    encodeIndexEntry(fileName, areaNumber, entrySlot());
-    if (!commitEntries(entrySlot() + kIndexEntrySize))
-        return m_failure;
-    return Status::success();
-}
-
 Status IndexWriter::writePending()
 {
     if (m_used == 0)

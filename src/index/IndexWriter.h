@@ -10,8 +10,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace quarvel {
 
@@ -21,9 +19,6 @@ public:
 
     const std::string& path() const { return m_file.path(); }
     std::uint64_t entries() const { return (m_written + m_used) / kIndexEntrySize; }
-
-    Status append(const FileIndexEntry& entry);
-    Status append(std::string_view fileName, std::uint16_t areaNumber);
 
     // Entries encoded in place: they are written from entrySlot() on, up to
     // blockEnd(), and kept by commitEntries(end of the last one). An entry
