@@ -40,8 +40,6 @@ constexpr ButtonSpec kButtons[] = {
     {ids::kButtonSave, "Sa&ve"},    {ids::kButtonExit, "E&xit"},
 };
 
-} // namespace
-
 // Whether the window offers a command at all: those whose windows are not
 // built yet stay disabled whatever the selection.
 bool commandAvailable(int id)
@@ -64,6 +62,8 @@ bool commandAvailable(int id)
         return true;
     }
 }
+
+} // namespace
 
 CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, QWidget* parent) : QDialog(parent)
 {
@@ -226,8 +226,6 @@ QPoint CAreaEditorDlg::sortPopupPosition() const
 
 void CAreaEditorDlg::showSortPopup()
 {
-    for (QAction* action : m_sortPopup->actions())
-        action->setEnabled(true);
     m_sortPopup->exec(sortPopupPosition());
 }
 
@@ -264,8 +262,7 @@ void CAreaEditorDlg::showFindWindow()
     connect(m_findDlg, &CFindDlg::terminating, this, [this] {
         FindRequest request;
         request.terminating = true;
-        m_controller->findNextMatch(request);
-        closeFindWindow();
+        m_controller->findNextMatch(request); // closes this window
     });
     m_findDlg->show();
 }

@@ -2,7 +2,6 @@
 
 #include "editor/AreaEditorController.h"
 #include "editor/ui/AreaListBinding.h"
-#include "editor/ui/EditorFeatures.h"
 
 #include <algorithm>
 
@@ -93,10 +92,7 @@ bool CAreaListBox::handleInput(QEvent* event, bool viewport)
 void CAreaListBox::keyPressEvent(QKeyEvent* event)
 {
     const int vk = listVirtualKey(event->key());
-    if (vk == kVkReturn && !features::kEditCurrent) {
-        event->accept(); // Enter belongs to Edit Current, not to the default button
-        return;
-    }
+    // Enter among them: it belongs to Edit Current, not to the default button.
     if (vk != 0 && m_keyHandler && m_keyHandler(vk) == -2) {
         event->accept();
         return;

@@ -8,6 +8,5 @@ inline constexpr bool kEditCurrent = false;      // 32780, 32820, 1016, Enter an
 inline constexpr bool kGlobalAreaEditor = false; // 32805, 1024
 inline constexpr bool kSelectBy = false;         // 32798, 32799, 32800
 inline constexpr bool kTipOfTheDay = false;      // 32827
-inline constexpr bool kAboutBox = false;         // 32804
 
 } // namespace quarvel::ui::features
