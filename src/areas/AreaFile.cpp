@@ -2,7 +2,9 @@
 
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace quarvel {
 
@@ -28,9 +30,12 @@ OpenMode modeFor(AreaFileUse use)
         return {FileAccess::Read, FileShare::DenyWrite, FileCreation::OpenExisting};
     }
 }
-}  // namespace
+} // namespace
 
-std::string areaFilePath(std::string_view systemDir) { return systemFilePath(systemDir, kAreaFileName); }
+std::string areaFilePath(std::string_view systemDir)
+{
+    return systemFilePath(systemDir, kAreaFileName);
+}
 
 AreaFile::AreaFile(SharedFile file, std::uint64_t length) : m_file(std::move(file)), m_length(length) {}
 
@@ -100,7 +105,7 @@ Result<bool> AreaFile::readNextRecord(AreaRecordBytes& record)
 
 Status AreaFile::writeRecord(std::uint64_t index, const AreaRecordBytes& record)
 {
-    m_bufferLength = 0;  // the read-ahead window may hold the old bytes
+    m_bufferLength = 0; // the read-ahead window may hold the old bytes
     if (Status s = m_file.seek(index * kAreaRecordSize); !s)
         return s;
     if (Status s = m_file.write(record.data(), record.size()); !s)
@@ -141,4 +146,4 @@ Status AreaFile::close()
     return pending ? closed : pending;
 }
 
-}  // namespace quarvel
+} // namespace quarvel

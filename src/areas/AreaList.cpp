@@ -1,6 +1,7 @@
 #include "areas/AreaList.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace quarvel {
 
@@ -15,7 +16,7 @@ AreaListEntry makeCloneOf(const AreaListEntry& source)
     else if (source.isRecord || source.sourceIndex < kNewAreaTag)
         clone.cloneRecord = source.sourceIndex;
     else
-        clone.cloneRecord = kNoRecord;  // the source is a new row
+        clone.cloneRecord = kNoRecord; // the source is a new row
     return clone;
 }
 
@@ -29,7 +30,7 @@ std::optional<std::uint64_t> savedRecordIndex(const AreaListEntry& entry, std::u
     } else if (entry.isRecord) {
         // stands for its record whatever the value
     } else if (t == kNewAreaTag) {
-        return std::nullopt;  // a new row, also in files of more than 32000 records
+        return std::nullopt; // a new row, also in files of more than 32000 records
     } else if (t > kNewAreaTag) {
         t -= kNewAreaTag;
     }
@@ -184,8 +185,8 @@ void AreaList::replaceRows(std::vector<AreaListEntry> rows)
 {
     const bool sameCount = rows.size() == m_rows.size();
     m_rows = std::move(rows);
-    m_selectedCount = static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(),
-                                                     [](const AreaListEntry& e) { return e.selected; }));
+    m_selectedCount = static_cast<int>(
+        std::count_if(m_rows.begin(), m_rows.end(), [](const AreaListEntry& e) { return e.selected; }));
     clampCaret();
     if (!m_observer)
         return;
@@ -210,4 +211,4 @@ void AreaList::renumber()
         m_observer->rowsChanged(0, count() - 1);
 }
 
-}  // namespace quarvel
+} // namespace quarvel

@@ -6,6 +6,8 @@
 #include "res/Strings.h"
 
 #include <cstring>
+#include <exception>
+#include <string>
 
 namespace quarvel {
 
@@ -53,7 +55,7 @@ Status writeRows(const AreaList& list, AreaFile& source, AreaFile& target, Progr
     return target.flush();
 }
 
-}  // namespace
+} // namespace
 
 Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress)
 {
@@ -78,7 +80,7 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
             if (record == nullptr)
                 break;
             AreaListEntry& row = rows.emplace_back();
-            if (record[0] == 0) {  // an empty definition
+            if (record[0] == 0) { // an empty definition
                 progress.setText(kEmptyAreaProgressText);
                 row.text = kEmptyDefinitionText;
             } else {
@@ -145,6 +147,9 @@ bool saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& prog
     return true;
 }
 
-void renumberAreaList(AreaList& list) { list.renumber(); }
+void renumberAreaList(AreaList& list)
+{
+    list.renumber();
+}
 
-}  // namespace quarvel
+} // namespace quarvel

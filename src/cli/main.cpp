@@ -2,6 +2,7 @@
 // boundary lives in quarvel_cli_lib.
 #include "cli/Cli.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 

@@ -2,11 +2,7 @@
 
 #include "platform/SharedFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
-
-#include <algorithm>
+#include <string>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -14,20 +10,22 @@
 #endif
 #include <windows.h>
 #else
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace quarvel {
 
 namespace {
+// Windows takes either slash; on POSIX nativePath has already turned every
+// backslash into a slash.
 bool isSeparator(char c)
 {
-#ifdef _WIN32
-    return c == '\\' || c == '/';
-#else
     return c == '/' || c == '\\';
-#endif
 }
 constexpr char kSeparator =
 #ifdef _WIN32
@@ -35,7 +33,7 @@ constexpr char kSeparator =
 #else
     '/';
 #endif
-}  // namespace
+} // namespace
 
 std::string nativePath(std::string_view stored)
 {
@@ -133,4 +131,4 @@ Status removeFile(const std::string& path)
 
 #endif
 
-}  // namespace quarvel
+} // namespace quarvel

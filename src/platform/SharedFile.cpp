@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -52,7 +53,10 @@ SharedFile& SharedFile::operator=(SharedFile&& other) noexcept
     return *this;
 }
 
-SharedFile::~SharedFile() { (void)close(); }
+SharedFile::~SharedFile()
+{
+    (void)close();
+}
 
 #ifdef _WIN32
 
@@ -63,18 +67,17 @@ std::string lastErrorText()
     if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
         return "the file is in use by another program";
     char* text = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
     std::string result = text ? text : "unknown error";
     LocalFree(text);
     while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == '.'))
         result.pop_back();
     return result;
 }
-}  // namespace
+} // namespace
 
-Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, FileShare share,
-                                    FileCreation creation)
+Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, FileShare share, FileCreation creation)
 {
     DWORD desired = 0;
     if (access != FileAccess::Write)
@@ -93,7 +96,10 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
     return file;
 }
 
-bool SharedFile::isOpen() const { return m_handle != nullptr; }
+bool SharedFile::isOpen() const
+{
+    return m_handle != nullptr;
+}
 
 Result<std::uint64_t> SharedFile::length() const
 {
@@ -151,7 +157,7 @@ Status SharedFile::truncate(std::uint64_t length)
 
 Status SharedFile::copyPermissionsFrom(const SharedFile&)
 {
-    return Status::success();  // a new file inherits the folder's access rights
+    return Status::success(); // a new file inherits the folder's access rights
 }
 
 Status SharedFile::flush()
@@ -175,8 +181,6 @@ Status SharedFile::close()
 #else
 
 namespace {
-std::string errnoText(int err) { return std::strerror(err); }
-
 // Locks the whole file, now or never: a held conflicting lock is a sharing
 // violation. Both kinds of lock belong to the open file description, so two
 // opens in one process exclude each other as two processes do.
@@ -201,18 +205,17 @@ bool lockWholeFile(int fd, short type, int& err)
     return false;
 #endif
 }
-}  // namespace
+} // namespace
 
-Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, FileShare share,
-                                    FileCreation creation)
+Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, FileShare share, FileCreation creation)
 {
     int flags = O_CLOEXEC;
     flags |= access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
     if (creation == FileCreation::CreateOrTruncate)
-        flags |= O_CREAT;  // truncated only once the lock is held
+        flags |= O_CREAT; // truncated only once the lock is held
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0)
-        return Status::failure(fileErrorText("open", path, errnoText(errno)));
+        return Status::failure(fileErrorText("open", path, std::strerror(errno)));
     struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
@@ -224,8 +227,8 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
     int err = 0;
     if (!lockWholeFile(fd, type, err)) {
         ::close(fd);
-        const std::string reason = (err == EAGAIN || err == EACCES) ? "the file is in use by another program"
-                                                                     : std::strerror(err);
+        const std::string reason =
+            (err == EAGAIN || err == EACCES) ? "the file is in use by another program" : std::strerror(err);
         return Status::failure(fileErrorText("open", path, reason));
     }
     if (creation == FileCreation::CreateOrTruncate && ftruncate(fd, 0) != 0) {
@@ -239,7 +242,10 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
     return file;
 }
 
-bool SharedFile::isOpen() const { return m_fd >= 0; }
+bool SharedFile::isOpen() const
+{
+    return m_fd >= 0;
+}
 
 Result<std::uint64_t> SharedFile::length() const
 {
@@ -300,7 +306,7 @@ Status SharedFile::copyPermissionsFrom(const SharedFile& other)
     struct stat st {};
     if (fstat(other.m_fd, &st) != 0)
         return Status::failure(fileErrorText("read", other.m_path, std::strerror(errno)));
-    (void)!fchown(m_fd, st.st_uid, st.st_gid);  // only root may give a file away; the mode still follows
+    (void)!fchown(m_fd, st.st_uid, st.st_gid); // only root may give a file away; the mode still follows
     if (fchmod(m_fd, st.st_mode & 07777) != 0)
         return Status::failure(fileErrorText("change", m_path, std::strerror(errno)));
     return Status::success();
@@ -327,4 +333,4 @@ Status SharedFile::close()
 
 #endif
 
-}  // namespace quarvel
+} // namespace quarvel
