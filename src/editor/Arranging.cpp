@@ -82,7 +82,6 @@ void AreaEditorController::moveSelectedAreas()
 
 void AreaEditorController::finishGathering(int first)
 {
-    m_anchorIndex = first;
     // With nothing selected and the anchor past the end there is no block
     // and no row to mark.
     if (first < m_list.count()) {

@@ -6,36 +6,25 @@
 namespace quarvel {
 
 const std::array<ToolBarButton, 6> kToolBarButtons = {{
-    {0, ids::kTbMoveUp, "moveAreaUp"},
-    {1, ids::kTbMoveDown, "moveAreaDown"},
-    {2, ids::kTbInsert, "insertEmptyArea"},
-    {3, ids::kTbDelete, "deleteSelectedAreas"},
-    {4, ids::kTbClone, "cloneCurrentArea"},
-    {5, ids::kTbClear, "clearSelectedAreas"},
-}};
-
-const std::array<ContextMenuItem, 6> kContextMenuItems = {{
-    {"Insert", ids::kCtxInsert, ContextItemEnable::Always, "insertEmptyArea"},
-    {"Delete", ids::kCtxDelete, ContextItemEnable::Always, "deleteSelectedAreas"},
-    {"Clear", ids::kCtxClear, ContextItemEnable::Always, "clearSelectedAreas"},
-    {"Clone", ids::kCtxClone, ContextItemEnable::ExactlyOneSelected, "cloneCurrentArea"},
-    {"", 0, ContextItemEnable::Always, ""},
-    {"Properties", ids::kCtxProperties, ContextItemEnable::ExactlyOneSelected, "editCurrentArea"},
+    {0, ids::kTbMoveUp},
+    {1, ids::kTbMoveDown},
+    {2, ids::kTbInsert},
+    {3, ids::kTbDelete},
+    {4, ids::kTbClone},
+    {5, ids::kTbClear},
 }};
 
 const std::array<ListKey, 4> kListKeys = {{
-    {kVkBack, "Backspace", ids::kCmdClear, "clearSelectedAreas"},
-    {kVkReturn, "Enter", ids::kCmdEditCurrent, "editCurrentArea"},
-    {kVkInsert, "Ins", ids::kCmdInsertEmpty, "insertEmptyArea"},
-    {kVkDelete, "Del", ids::kCmdDelete, "deleteSelectedAreas"},
+    {kVkBack, ids::kCmdClear},
+    {kVkReturn, ids::kCmdEditCurrent},
+    {kVkInsert, ids::kCmdInsertEmpty},
+    {kVkDelete, ids::kCmdDelete},
 }};
 
 bool contextMenuItemEnabled(int commandId, int selectedCount)
 {
-    for (const ContextMenuItem& item : kContextMenuItems) {
-        if (item.commandId == commandId && commandId != 0)
-            return item.enabled == ContextItemEnable::Always || selectedCount == 1;
-    }
+    if (commandId == ids::kCtxClone || commandId == ids::kCtxProperties)
+        return selectedCount == 1;
     return true;
 }
 

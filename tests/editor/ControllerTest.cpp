@@ -2,6 +2,7 @@
 // calls, the full message boxes and the command routing.
 #include "editor/AreaEditorController.h"
 #include "editor/CommandTables.h"
+#include "res/Menus.h"
 #include "res/ResourceIds.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
@@ -274,9 +275,9 @@ TEST_F(Controller, everyToolBarButtonAndContextItemRunsACommand)
         EXPECT_EQ(b.commandId, ids::kTbMoveUp + b.image);
         EXPECT_TRUE(controller.runCommand(b.commandId)) << b.commandId;
     }
-    for (const ContextMenuItem& item : kContextMenuItems) {
-        if (item.commandId != 0 && item.commandId != ids::kCtxProperties) {
-            EXPECT_TRUE(controller.runCommand(item.commandId)) << item.commandId;
+    for (const MenuItem& item : loadMenu(ids::kAreaContextMenu).items.front().items) {
+        if (item.command != 0 && item.command != ids::kCtxProperties) {
+            EXPECT_TRUE(controller.runCommand(item.command)) << item.command;
         }
     }
     // Edit Current, the Global Area Editor, Select by and the window's own dialogs.
