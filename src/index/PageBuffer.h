@@ -17,8 +17,13 @@ public:
         const auto address = reinterpret_cast<std::uintptr_t>(m_storage.data());
         m_offset = static_cast<std::size_t>((kPageSize - address % kPageSize) % kPageSize);
     }
+    // A move keeps the block where it is; a copy would land elsewhere and
+    // lose the boundary, so there is none.
+    PageBuffer(const PageBuffer&) = delete;
+    PageBuffer& operator=(const PageBuffer&) = delete;
+    PageBuffer(PageBuffer&&) noexcept = default;
+    PageBuffer& operator=(PageBuffer&&) noexcept = default;
 
-    // The block stays where it is when the buffer is moved.
     Byte* data() { return m_storage.data() + m_offset; }
     const Byte* data() const { return m_storage.data() + m_offset; }
     std::size_t size() const { return m_size; }
