@@ -82,10 +82,17 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, QW
 
 CAreaEditorDlg::~CAreaEditorDlg()
 {
-    // The binding observes the controller's list: it goes first.
+    // Everything that refers to the controller or its list goes before the
+    // controller does: the Find window, the binding, the list view, the model.
+    delete m_findDlg;
+    m_findDlg = nullptr;
     delete m_binding;
     m_binding = nullptr;
     m_controller->list().setObserver(nullptr);
+    delete m_listView;
+    m_listView = nullptr;
+    delete m_model;
+    m_model = nullptr;
 }
 
 void CAreaEditorDlg::buildControls()
