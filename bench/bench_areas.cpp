@@ -1,5 +1,6 @@
 // Load and Save of 10,000 area records against plainly reading (and, for
-// Save, writing) the same bytes, in the same run. Prints medians of 21 runs.
+// Save, writing) the same bytes, in the same run: the whole file in one
+// read(), and record by record through stdio. Prints medians of 21 runs.
 // The directory is $QUARVEL_BENCH_DIR or a fresh one under /tmp.
 #include "areas/AreaFile.h"
 #include "areas/AreaListIo.h"
@@ -69,6 +70,18 @@ std::vector<char> plainRead(const std::string& path)
     return bytes;
 }
 
+// The plain way to read a record file: one record at a time through stdio.
+int plainRecordReads(const std::string& path)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    char record[kAreaRecordSize];
+    int n = 0;
+    while (std::fread(record, 1, sizeof record, f) == sizeof record)
+        n += record[0] != 0;
+    std::fclose(f);
+    return n;
+}
+
 void plainWrite(const std::string& path, const std::vector<char>& bytes, bool durable)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -97,13 +110,22 @@ int main()
     SilentPrompt prompt;
 
     const double read = medianMs([&] { (void)plainRead(pro); });
+    const double recordReads = medianMs([&] {
+        if (plainRecordReads(pro) < 0)
+            std::exit(1);
+    });
     const double load = medianMs([&] {
         AreaList list;
         if (!loadAreaList(list, dir, progress))
             std::exit(1);
     });
+    // Reload empties the list and loads again: the list keeps its storage.
     AreaList list;
-    (void)loadAreaList(list, dir, progress);
+    const double reload = medianMs([&] {
+        list.reset();
+        if (!loadAreaList(list, dir, progress))
+            std::exit(1);
+    });
     const double readWrite = medianMs([&] { plainWrite(copy, plainRead(pro), false); });
     const double readWriteDurable = medianMs([&] {
         plainWrite(copy, plainRead(pro), true);
@@ -116,7 +138,11 @@ int main()
 
     std::printf("records                          %d (%d bytes)\n", kRecords, kRecords * int(kAreaRecordSize));
     std::printf("plain read                       %8.3f ms\n", read);
-    std::printf("loadAreaList                     %8.3f ms  (%.2fx plain read)\n", load, load / read);
+    std::printf("plain record reads (fread 266)   %8.3f ms\n", recordReads);
+    std::printf("loadAreaList, new list           %8.3f ms  (%.2fx plain read, %.2fx record reads)\n", load,
+                load / read, load / recordReads);
+    std::printf("loadAreaList, emptied list       %8.3f ms  (%.2fx plain read, %.2fx record reads)\n", reload,
+                reload / read, reload / recordReads);
     std::printf("plain read + write               %8.3f ms\n", readWrite);
     std::printf("plain read + write + fsync+rename%8.3f ms\n", readWriteDurable);
     std::printf("saveAreaList (flushes, renames)  %8.3f ms  (%.2fx plain durable, %.2fx plain)\n", save,
