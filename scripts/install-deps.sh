@@ -14,4 +14,4 @@ echo "Installing:$missing"
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 $SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
