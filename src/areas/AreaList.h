@@ -3,6 +3,8 @@
 // selection and caret of an extended-selection list. The operations are those
 // of a list box, and each costs in proportion to what it changes. A view
 // bound to the list hears of every change through an AreaListObserver.
+#include "areas/RowText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,7 +18,7 @@ inline constexpr int kMaxAreas = 10000;
 inline constexpr std::uint32_t kNoRecord = 0xFFFFFFFFu;
 
 struct AreaListEntry {
-    std::string text;  // ANSI bytes, as shown, compared and sorted
+    RowText text;  // ANSI bytes, as shown, compared and sorted
     std::uint32_t sourceIndex = 0;
     // A clone carries sourceIndex = its source's + kNewAreaTag, and besides it
     // the record Save copies for it: the record its source row stood for, or
@@ -60,7 +62,7 @@ public:
     bool reserve(std::size_t rows);
 
     const AreaListEntry& entry(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
-    const std::string& text(int row) const { return entry(row).text; }
+    std::string_view text(int row) const { return entry(row).text; }
     std::uint32_t sourceIndex(int row) const { return entry(row).sourceIndex; }
     // Replaces a row's text and source, keeping its selection.
     void setRowContent(int row, AreaListEntry content);

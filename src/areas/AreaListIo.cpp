@@ -9,6 +9,10 @@
 #include <exception>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quarvel {
 
 namespace {
@@ -55,6 +59,38 @@ Status writeRows(const AreaList& list, AreaFile& source, AreaFile& target, Progr
     return target.flush();
 }
 
+struct NameExtent {
+    std::size_t length; // to the terminator, or the whole field
+    bool ascii;         // no byte above 0x7F
+};
+
+// The name at the start of a record, found in one pass over its field.
+NameExtent nameExtent(const std::uint8_t* record)
+{
+#if defined(__SSE2__)
+    static_assert(kAreaTextFieldSize % 16 == 0);
+    unsigned high = 0;
+    for (std::size_t at = 0; at < kAreaTextFieldSize; at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(record + at));
+        const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
+        const auto bits = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (zeros != 0) {
+            const auto n = static_cast<unsigned>(__builtin_ctz(zeros));
+            high |= bits & ((1u << n) - 1);
+            return {at + n, high == 0};
+        }
+        high |= bits;
+    }
+    return {kAreaTextFieldSize, high == 0};
+#else
+    std::size_t n = 0;
+    unsigned high = 0;
+    for (; n < kAreaTextFieldSize && record[n] != 0; ++n)
+        high |= record[n] & 0x80u;
+    return {n, high == 0};
+#endif
+}
+
 } // namespace
 
 Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress)
@@ -72,7 +108,7 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
     {
         ProgressScope scope(progress, 0, static_cast<int>(n), 1);
         const CodePages& pages = CodePages::active();
-        for (;;) {
+        for (std::uint32_t index = 0;; ++index) {
             auto next = file->nextRecord();
             if (!next)
                 return next.status();
@@ -80,28 +116,30 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
             if (record == nullptr)
                 break;
             AreaListEntry& row = rows.emplace_back();
-            if (record[0] == 0) { // an empty definition
-                progress.setText(kEmptyAreaProgressText);
+            row.sourceIndex = index;
+            row.isRecord = true;
+            const NameExtent name = nameExtent(record);
+            if (name.length == 0) { // an empty definition
                 row.text = kEmptyDefinitionText;
             } else {
-                // The name up to its terminator, converted where it lies.
-                const auto* end = static_cast<const std::uint8_t*>(std::memchr(record, 0, kAreaTextFieldSize));
-                row.text.assign(reinterpret_cast<const char*>(record),
-                                end ? static_cast<std::size_t>(end - record) : kAreaTextFieldSize);
-                pages.oemToAnsiInPlace(row.text);
-                progress.setText(row.text);
+                // Every page keeps ASCII as it is: only other names are converted.
+                static_assert(kAreaRecordSize >= RowText::kInlineCapacity);
+                row.text.assignFromField(reinterpret_cast<const char*>(record), name.length);
+                if (!name.ascii)
+                    pages.oemToAnsi(row.text.data(), name.length, row.text.data());
             }
+            progress.setText(name.length == 0 ? kEmptyAreaProgressText : row.text.view());
             progress.stepIt();
         }
     }
     (void)file->close();
     if (list.empty()) {
-        list.replaceRows(std::move(rows));
+        list.replaceRows(std::move(rows)); // numbered already
     } else {
         for (auto& row : rows)
             list.addRow(std::move(row));
+        renumberAreaList(list);
     }
-    renumberAreaList(list);
     if (!list.empty()) {
         list.setSelected(0, true);
     }

@@ -126,22 +126,11 @@ bool CodePages::setActive(int oem, int ansi)
 
 std::string CodePages::oemToAnsi(std::string_view oem) const { return mapBytes(oem, m_oemToAnsi); }
 
-void CodePages::oemToAnsiInPlace(std::string& text) const
+void CodePages::oemToAnsi(const char* oem, std::size_t length, char* ansi) const
 {
-    // Every page keeps ASCII as it is, so a text without a byte above 0x7F
-    // (most names) needs no lookup; test eight bytes at a time.
-    auto* p = reinterpret_cast<unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, sizeof word);
-        if (word & 0x8080808080808080ull)
-            break;
-    }
-    const unsigned char* table = m_oemToAnsi;  // a local, so writes to text cannot alias it
-    for (; i < n; ++i)
-        p[i] = table[p[i]];
+    const unsigned char* table = m_oemToAnsi; // a local, so writes to ansi cannot alias it
+    for (std::size_t i = 0; i < length; ++i)
+        ansi[i] = static_cast<char>(table[static_cast<unsigned char>(oem[i])]);
 }
 
 std::string CodePages::ansiToOem(std::string_view ansi) const { return mapBytes(ansi, m_ansiToOem); }

@@ -2,6 +2,7 @@
 // Byte-for-byte conversions between the OEM (DOS) code page that the BBS stores
 // names in and the ANSI (Windows) code page the list shows and compares them in,
 // and between ANSI and UTF-8 for the screen and the command line.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,9 @@ public:
     // Both keep the length of the text; a character the other page lacks
     // becomes a look-alike or '?'.
     std::string oemToAnsi(std::string_view oem) const;
-    // Converts in place, for callers that already hold the bytes.
-    void oemToAnsiInPlace(std::string& text) const;
+    // Converts length bytes from oem into ansi (the two may be the same),
+    // for callers that hold the bytes already.
+    void oemToAnsi(const char* oem, std::size_t length, char* ansi) const;
     std::string ansiToOem(std::string_view ansi) const;
 
     std::string ansiToUtf8(std::string_view ansi) const;

@@ -5,4 +5,5 @@ target_sources(quarvel_core PRIVATE
   areas/AreaListIo.cpp
   areas/CodePage.cpp
   areas/CodePageTables.cpp
-  areas/GroupDefinitions.cpp)
+  areas/GroupDefinitions.cpp
+  areas/RowText.cpp)

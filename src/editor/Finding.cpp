@@ -11,10 +11,10 @@ namespace quarvel {
 
 namespace {
 
-bool rowMatches(const std::string& rowText, const std::string& text, bool matchCase)
+bool rowMatches(std::string_view rowText, std::string_view text, bool matchCase)
 {
     if (matchCase)
-        return rowText.find(text) != std::string::npos;
+        return rowText.find(text) != std::string_view::npos;
     return upperAsciiLetters(rowText).find(text) != std::string::npos;
 }
 

@@ -1,30 +1,32 @@
 #include "editor/Gathering.h"
 
+#include <algorithm>
+
 namespace quarvel {
 
 GatheredRows gatherAtAnchor(const std::vector<AreaListEntry>& rows, int anchor)
 {
-    std::vector<AreaListEntry> before;
-    std::vector<AreaListEntry> block;
-    std::vector<AreaListEntry> after;
-    before.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const AreaListEntry& row = rows[i];
+    // Three passes into one vector of the final size: the rows above the
+    // anchor, the block, the rest.
+    const std::size_t split = anchor < 0 ? 0 : std::min(rows.size(), static_cast<std::size_t>(anchor));
+    GatheredRows result;
+    result.rows.reserve(rows.size());
+    for (std::size_t i = 0; i < split; ++i) {
+        if (!rows[i].selected)
+            result.rows.push_back(rows[i]);
+    }
+    result.blockStart = static_cast<int>(result.rows.size());
+    for (const AreaListEntry& row : rows) {
         if (row.selected) {
-            block.push_back(row);
-            block.back().selected = false;
-        } else if (static_cast<long long>(i) < anchor) {
-            before.push_back(row);
-        } else {
-            after.push_back(row);
+            result.rows.push_back(row);
+            result.rows.back().selected = false;
         }
     }
-    GatheredRows result;
-    result.blockStart = static_cast<int>(before.size());
-    result.blockSize = static_cast<int>(block.size());
-    result.rows = std::move(before);
-    result.rows.insert(result.rows.end(), std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
-    result.rows.insert(result.rows.end(), std::make_move_iterator(after.begin()), std::make_move_iterator(after.end()));
+    result.blockSize = static_cast<int>(result.rows.size()) - result.blockStart;
+    for (std::size_t i = split; i < rows.size(); ++i) {
+        if (!rows[i].selected)
+            result.rows.push_back(rows[i]);
+    }
     return result;
 }
 

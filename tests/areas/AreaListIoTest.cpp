@@ -60,6 +60,28 @@ TEST_F(AreaListIoTest, LoadShowsNamesMarkersAndReportsProgress)
                                         "stepIt", "text Caf\xE9", "stepIt", "destroy"}));
 }
 
+TEST_F(AreaListIoTest, LoadTakesNamesOfEveryLengthWhole)
+{
+    // Lengths around the 16-byte scan steps and the texts kept in the row
+    // itself (47 bytes) or on the heap, with an accented letter last, so
+    // that a name's end and its conversion are both checked.
+    std::vector<std::string> names;
+    for (std::size_t length : {1, 15, 16, 17, 46, 47, 48, 64, 79})
+        names.push_back(std::string(length - 1, 'n') + "\x82");
+    names.push_back(std::string(79, 'a')); // gets a 80th byte and no terminator below
+    std::string bytes = test::writeAreaFile(dir, names);
+    bytes[(names.size() - 1) * kAreaRecordSize + 79] = '\x82';
+    dir.write("QUARVEL.PRO", bytes);
+    names.back() += "\x82";
+
+    const AreaList list = loaded();
+    ASSERT_EQ(list.count(), static_cast<int>(names.size()));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string expected = names[i].substr(0, names[i].size() - 1) + "\xE9";
+        EXPECT_EQ(list.text(static_cast<int>(i)), expected) << "a name of " << names[i].size() << " bytes";
+    }
+}
+
 TEST_F(AreaListIoTest, FailedLoadLeavesTheListAsItWas)
 {
     AreaList list;

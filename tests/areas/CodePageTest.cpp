@@ -44,11 +44,11 @@ TEST(CodePageTest, EveryConversionKeepsTheLength)
             ASSERT_TRUE(pages.valid()) << oem << "," << ansi;
             EXPECT_EQ(pages.oemToAnsi(all).size(), all.size());
             EXPECT_EQ(pages.ansiToOem(all).size(), all.size());
-            // ASCII passes unchanged, which lets the in-place conversion skip it.
+            // ASCII passes unchanged, which lets Load copy an ASCII name as it is.
             EXPECT_EQ(pages.oemToAnsi(all.substr(0, 127)), all.substr(0, 127));
             std::string mixed = "Caf\x82 au lait et cr\x8Ame";
             const std::string expected = pages.oemToAnsi(mixed);
-            pages.oemToAnsiInPlace(mixed);
+            pages.oemToAnsi(mixed.data(), mixed.size(), mixed.data());
             EXPECT_EQ(mixed, expected);
         }
     }

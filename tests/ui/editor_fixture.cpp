@@ -74,7 +74,7 @@ std::vector<std::string> EditorWindow::texts() const
 {
     std::vector<std::string> out;
     for (const auto& row : m_dlg->controller().list().rows())
-        out.push_back(row.text);
+        out.push_back(row.text.str());
     return out;
 }
 
