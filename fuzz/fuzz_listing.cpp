@@ -1,7 +1,11 @@
 // Feeds arbitrary bytes as a listing file through the listing reader (with a
 // small block size, so lines cross blocks) and listingEntryName, and checks
-// the heads against a plain in-memory split of the same bytes.
+// the heads against a plain in-memory split of the same bytes; then builds
+// the listing's index entries, line by line and with the whole file in one
+// block, and checks them against the names of that split.
+#include "index/FileIndex.h"
 #include "index/FileIndexEntry.h"
+#include "index/IndexWriter.h"
 #include "index/ListingReader.h"
 
 #include <cstdint>
@@ -53,11 +57,39 @@ void checkName(std::string_view head)
 
 const std::string& listingPath()
 {
-    static const std::string path = [] {
-        std::string p = "/tmp/fuzz_listing_" + std::to_string(getpid()) + ".bbs";
-        return p;
-    }();
+    static const std::string path = "/tmp/fuzz_listing_" + std::to_string(getpid()) + ".bbs";
     return path;
+}
+
+const std::string& indexPath()
+{
+    static const std::string path = "/tmp/fuzz_listing_" + std::to_string(getpid()) + ".vk";
+    return path;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::string bytes;
+    FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in)
+        std::abort();
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        bytes.append(buffer, got);
+    std::fclose(in);
+    return bytes;
+}
+
+std::string indexedEntries(std::size_t blockSize)
+{
+    auto index = quarvel::IndexWriter::create(indexPath());
+    if (!index)
+        std::abort();
+    quarvel::ListingReader reader(blockSize);
+    if (!quarvel::indexListing(listingPath(), 7, *index, reader) || !index->close())
+        std::abort();
+    return readFile(indexPath());
 }
 
 } // namespace
@@ -86,7 +118,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reader.status())
         std::abort();
     reader.close();
-    if (heads != referenceHeads(bytes))
+    const std::vector<std::string> reference = referenceHeads(bytes);
+    if (heads != reference)
+        std::abort();
+
+    std::string expected;
+    for (const std::string& line : reference) {
+        if (const auto name = quarvel::listingEntryName(line))
+            expected.append(reinterpret_cast<const char*>(quarvel::FileIndexEntry{*name, 7}.encode().data()),
+                            quarvel::kIndexEntrySize);
+    }
+    if (indexedEntries(blockSize) != expected || indexedEntries(quarvel::kListingBufferSize) != expected)
         std::abort();
     return 0;
 }

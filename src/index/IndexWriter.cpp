@@ -14,7 +14,10 @@ IndexWriter::IndexWriter(SharedFile file)
 
 Result<IndexWriter> IndexWriter::create(const std::string& path)
 {
-    auto file = SharedFile::open(path, FileAccess::Write, FileShare::DenyWrite, FileCreation::CreateOrTruncate);
+    // The old index is overwritten in place and cut to the new length when
+    // the writer closes: cutting it first would free all its blocks only for
+    // the build to take as many again, which costs as much as the writing.
+    auto file = SharedFile::open(path, FileAccess::Write, FileShare::DenyWrite, FileCreation::OpenOrCreate);
     if (!file)
         return file.status();
     return IndexWriter(std::move(*file));
@@ -22,31 +25,23 @@ Result<IndexWriter> IndexWriter::create(const std::string& path)
 
 Status IndexWriter::writePending()
 {
-    if (m_used == 0)
-        return Status::success();
-    Status written = m_file.write(m_pending.data(), m_used);
-    if (!written) {
-        m_failure = written;
-        cutToWholeEntries();
-        return written;
+    std::size_t done = 0;
+    while (done < m_used) {
+        auto put = m_file.writeOnce(m_pending.data() + done, m_used - done);
+        if (!put) {
+            // The whole entries that made it stay; a torn one goes, and so
+            // does what is left of the old index.
+            m_failure = put.status();
+            m_written += done - done % kIndexEntrySize;
+            m_used = 0;
+            (void)m_file.truncate(m_written);
+            return m_failure;
+        }
+        done += *put;
     }
     m_written += m_used;
     m_used = 0;
     return Status::success();
-}
-
-// A failed write may have put part of the block into the file. The entries
-// that made it whole stay; the torn one goes.
-void IndexWriter::cutToWholeEntries()
-{
-    std::uint64_t length = m_written;
-    if (auto actual = m_file.length(); actual && *actual > m_written)
-        length = *actual - *actual % kIndexEntrySize;
-    if (m_file.truncate(length))
-        m_written = length;
-    else
-        (void)m_file.truncate(m_written);
-    m_used = 0;
 }
 
 Status IndexWriter::close()
@@ -54,6 +49,8 @@ Status IndexWriter::close()
     if (!m_file.isOpen())
         return m_failure;
     Status written = m_failure ? writePending() : m_failure;
+    if (written)
+        written = m_file.truncate(m_written); // the rest of the old index goes
     Status closed = m_file.close();
     if (!written)
         return written;

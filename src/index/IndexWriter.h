@@ -1,8 +1,9 @@
 #pragma once
-// FILESIDX.VK opened for one build: created or truncated, write-only, denying
-// other writers. Entries are gathered and written in large blocks; the file
-// always holds whole entries only: when a write fails (a full disk, a file
-// size limit) the file is cut back to its last whole entry.
+// FILESIDX.VK opened for one build: created when missing, write-only, denying
+// other writers, and overwritten from its start. Entries are gathered and
+// written in large blocks; closing cuts the file to the entries written.
+// When a write fails (a full disk, a file size limit) the file is cut back to
+// its last whole entry.
 #include "index/FileIndexEntry.h"
 #include "index/PageBuffer.h"
 #include "platform/Result.h"
@@ -36,13 +37,13 @@ public:
         return m_used < m_blockSize || writePending().ok();
     }
     const Status& failure() const { return m_failure; }
-    // Writes what is gathered and closes the file.
+    // Writes what is gathered, cuts the file to the entries written and
+    // closes it.
     Status close();
 
 private:
     explicit IndexWriter(SharedFile file);
     Status writePending();
-    void cutToWholeEntries();
 
     SharedFile m_file;
     PageBuffer<std::uint8_t> m_pending; // one block and slack; [0, m_used) gathered

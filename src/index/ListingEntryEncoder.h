@@ -29,6 +29,61 @@ struct NameStarts {
 inline constexpr NameStarts kNameStarts;
 } // namespace detail
 
+#if defined(__SSE2__)
+namespace detail {
+// 16 bytes 0xFF, then 16 bytes 0: the 16 from kKeep + 16 - n keep n bytes.
+alignas(16) inline constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+// Writes the entry of the name in v that ends at the lowest of endBits (at
+// most kIndexNameFieldSize), with the area number's bytes from areaBytes, in
+// one 16-byte store; gives whether the name is one of a file.
+inline bool storeEntry(__m128i v, unsigned char first, unsigned endBits, __m128i areaBytes, std::uint8_t* out)
+{
+    const auto n = static_cast<unsigned>(__builtin_ctz(endBits));
+    // Signed compares: bytes above 0x7F are negative and stay as they are.
+    const __m128i lower =
+        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)), _mm_cmpgt_epi8(_mm_set1_epi8('z' + 1), v));
+    const __m128i upper = _mm_sub_epi8(v, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
+    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - n));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_and_si128(upper, keep), areaBytes));
+    // 1 for a name of 1 to kIndexNameMaxLength bytes, by arithmetic: a branch
+    // here would be mispredicted at every change from file lines to
+    // description lines. (n is 0 for an empty line.)
+    const int last = static_cast<int>(n) - 1;
+    const auto fits = static_cast<unsigned>((last - static_cast<int>(kIndexNameMaxLength)) & ~last) >> 31;
+    return (static_cast<unsigned>(kNameStarts.starts[first]) & fits) != 0;
+}
+
+inline __m128i nameEnds(__m128i v)
+{
+    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))),
+                        _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+}
+} // namespace detail
+
+// The area number's two bytes where an entry holds them, zeros elsewhere.
+inline __m128i entryAreaBytes(std::uint16_t areaNumber)
+{
+    return _mm_slli_si128(_mm_cvtsi32_si128(areaNumber), kIndexNameFieldSize);
+}
+
+// line: where a line begins in a block of a listing, with at least 16
+// readable bytes. Its name ends, besides at a space, a tab or a NUL, at the
+// line's end: a CR, an LF, or a Ctrl-Z (which ends the file). Writes the
+// line's entry as encodeListingEntry does.
+inline bool encodeLineEntry(const char* line, __m128i areaBytes, std::uint8_t* out)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
+    // LF (0x0A) and Ctrl-Z (0x1A) differ in bit 4 only: one compare finds both.
+    const __m128i lineEnds = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                          _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x10)), _mm_set1_epi8(0x1A)));
+    const unsigned endBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(detail::nameEnds(v), lineEnds))) |
+                             (1u << kIndexNameFieldSize);
+    return detail::storeEntry(v, static_cast<unsigned char>(line[0]), endBits, areaBytes, out);
+}
+#endif
+
 // head: the first `length` bytes of a line (length at most
 // kListingLineHeadSize), with kEntryEncoderWidth bytes readable from head.
 // Writes the line's entry to out[0..kIndexEntrySize) and gives whether the
@@ -40,22 +95,12 @@ inline bool encodeListingEntry(const char* head, std::size_t length, std::uint16
     // A name runs to a space, a tab or a NUL, or to the end of the line; a run
     // of more than kIndexNameMaxLength bytes names no file.
     const std::size_t limit = length < kIndexNameFieldSize ? length : kIndexNameFieldSize;
-    const bool starts = detail::kNameStarts.starts[static_cast<unsigned char>(head[0])];
 #if defined(__SSE2__)
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(head));
-    const __m128i ends =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))),
-                     _mm_cmpeq_epi8(v, _mm_setzero_si128()));
-    const unsigned endBits = static_cast<unsigned>(_mm_movemask_epi8(ends)) | (1u << limit);
-    const auto n = static_cast<unsigned>(__builtin_ctz(endBits));
-    // Signed compares: bytes above 0x7F are negative and stay as they are.
-    const __m128i lower =
-        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)), _mm_cmpgt_epi8(_mm_set1_epi8('z' + 1), v));
-    const __m128i upper = _mm_sub_epi8(v, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
-    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m128i keep = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(n)), index);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_and_si128(upper, keep));
+    const unsigned endBits = static_cast<unsigned>(_mm_movemask_epi8(detail::nameEnds(v))) | (1u << limit);
+    return detail::storeEntry(v, static_cast<unsigned char>(head[0]), endBits, entryAreaBytes(areaNumber), out);
 #else
+    const bool starts = detail::kNameStarts.starts[static_cast<unsigned char>(head[0])];
     std::size_t n = 0;
     while (n < limit && head[n] != ' ' && head[n] != '\t' && head[n] != '\0')
         ++n;
@@ -63,15 +108,10 @@ inline bool encodeListingEntry(const char* head, std::size_t length, std::uint16
         const char c = i < n ? head[i] : '\0';
         out[i] = static_cast<std::uint8_t>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
     }
-#endif
     out[kIndexNameFieldSize] = static_cast<std::uint8_t>(areaNumber & 0xFFu);
     out[kIndexNameFieldSize + 1] = static_cast<std::uint8_t>(areaNumber >> 8);
-    // 1 for a name of 1 to kIndexNameMaxLength bytes, by arithmetic: a branch
-    // here would be mispredicted at every change from file lines to
-    // description lines. (n is 0 for an empty line.)
-    const int last = static_cast<int>(n) - 1;
-    const auto fits = static_cast<unsigned>((last - static_cast<int>(kIndexNameMaxLength)) & ~last) >> 31;
-    return (static_cast<unsigned>(starts) & fits) != 0;
+    return starts && n >= 1 && n <= kIndexNameMaxLength;
+#endif
 }
 
 } // namespace quarvel

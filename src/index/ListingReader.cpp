@@ -9,12 +9,18 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace quarvel {
 
 namespace {
 constexpr char kCtrlZ = '\x1A';
 constexpr std::size_t kChunk = 64;
+// Zeros behind a block's last byte: a scan step and a name's 16 bytes may
+// read there from the block's last chunk.
+constexpr std::size_t kTail = 2 * kChunk;
 // A head is read a vector at a time: in the block, the zeroed tail behind its
 // last byte; in m_head, its full size.
 static_assert(kChunk >= kEntryEncoderWidth && kListingLineHeadSize >= kEntryEncoderWidth);
@@ -57,10 +63,118 @@ std::size_t lowestBit(std::uint64_t mask)
     return n;
 #endif
 }
+
+#if defined(__SSE2__)
+// A listing that one read takes whole, as nearly every listing is, is
+// scanned by the ends of its lines, 64 bytes at a time: bit i of a chunk's
+// mask is set where byte i ends a line, an LF or a CR whose next byte is no
+// LF (the LF of a CR LF pair ends that line). The byte behind the chunk is
+// read too.
+struct LineEndsSse2 {
+    std::uint64_t operator()(const char* p, bool& ctrlZ) const
+    {
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        __m128i eof = _mm_setzero_si128();
+        std::uint64_t ends = 0;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i + 1));
+            const __m128i e = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf),
+                                           _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(bytes, cr)));
+            eof = _mm_or_si128(eof, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(kCtrlZ)));
+            ends |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(e)) & 0xFFFFu) << (16 * i);
+        }
+        ctrlZ = _mm_movemask_epi8(eof) != 0;
+        return ends;
+    }
+};
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QUARVEL_LINE_ENDS_AVX2 1
+struct LineEndsAvx2 {
+    __attribute__((target("avx2"))) std::uint64_t operator()(const char* p, bool& ctrlZ) const
+    {
+        const __m256i lf = _mm256_set1_epi8('\n');
+        const __m256i cr = _mm256_set1_epi8('\r');
+        __m256i eof = _mm256_setzero_si256();
+        std::uint64_t ends = 0;
+        for (int i = 0; i < 2; ++i) {
+            const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * i));
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * i + 1));
+            const __m256i e =
+                _mm256_or_si256(_mm256_cmpeq_epi8(bytes, lf),
+                                _mm256_andnot_si256(_mm256_cmpeq_epi8(next, lf), _mm256_cmpeq_epi8(bytes, cr)));
+            eof = _mm256_or_si256(eof, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(kCtrlZ)));
+            ends |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(e))) << (32 * i);
+        }
+        ctrlZ = _mm256_movemask_epi8(eof) != 0;
+        return ends;
+    }
+};
+#endif
+
+// The entries of every line of buffer[0, end), zeros lying behind it.
+template <class LineEnds>
+__attribute__((always_inline)) inline bool
+appendBlockEntries(const char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index, LineEnds lineEnds)
+{
+    const __m128i area = entryAreaBytes(areaNumber);
+    std::uint8_t* out = index.entrySlot();
+    const std::uint8_t* const full = index.blockEnd();
+    std::uint64_t carry = 1; // a line begins at byte 0
+    for (std::size_t chunk = 0; chunk < end; chunk += kChunk) {
+        bool ctrlZ = false;
+        const std::uint64_t ends = lineEnds(buffer + chunk, ctrlZ);
+        std::uint64_t starts = (ends << 1) | carry;
+        carry = ends >> 63;
+        if (ctrlZ) {
+            // The file ends at its first Ctrl-Z: no line begins behind it.
+            const auto* eof = static_cast<const char*>(std::memchr(buffer + chunk, kCtrlZ, kChunk));
+            starts &= ~std::uint64_t{0} >> (kChunk - 1 - static_cast<std::size_t>(eof - (buffer + chunk)));
+            end = chunk; // this chunk is the last
+        }
+        while (starts != 0) {
+            const char* line = buffer + chunk + lowestBit(starts);
+            starts &= starts - 1;
+            out += kIndexEntrySize & (0u - static_cast<std::size_t>(encodeLineEntry(line, area, out)));
+            if (out == full) {
+                if (!index.commitEntries(out))
+                    return false;
+                out = index.entrySlot();
+            }
+        }
+    }
+    return index.commitEntries(out);
+}
+
+bool appendBlockEntriesSse2(const char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index)
+{
+    return appendBlockEntries(buffer, end, areaNumber, index, LineEndsSse2{});
+}
+
+#if QUARVEL_LINE_ENDS_AVX2
+__attribute__((target("avx2"), flatten)) bool appendBlockEntriesAvx2(const char* buffer, std::size_t end,
+                                                                     std::uint16_t areaNumber, IndexWriter& index)
+{
+    return appendBlockEntries(buffer, end, areaNumber, index, LineEndsAvx2{});
+}
+#endif
+
+bool appendWholeBlockEntries(const char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index)
+{
+#if QUARVEL_LINE_ENDS_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return appendBlockEntriesAvx2(buffer, end, areaNumber, index);
+#endif
+    return appendBlockEntriesSse2(buffer, end, areaNumber, index);
+}
+#endif
 } // namespace
 
 ListingReader::ListingReader(std::size_t bufferSize)
-    : m_blockSize(std::max<std::size_t>(bufferSize, 1)), m_buffer(m_blockSize + kChunk)
+    : m_blockSize(std::max<std::size_t>(bufferSize, 1)), m_buffer(m_blockSize + kTail)
 {
 }
 
@@ -78,6 +192,7 @@ void ListingReader::close()
 {
     (void)m_file.close();
     m_pos = m_end = m_chunk = 0;
+    m_readTotal = 0;
     m_mask = 0;
     m_atEnd = false;
     m_afterCr = false;
@@ -88,17 +203,20 @@ bool ListingReader::fill()
 {
     if (m_atEnd)
         return false;
-    auto got = m_file.read(m_buffer.data(), m_blockSize);
+    auto got = m_file.readOnce(m_buffer.data(), m_blockSize);
     if (!got) {
         m_failure = got.status();
         m_atEnd = true;
         return false;
     }
     m_end = *got;
-    if (m_end < m_blockSize) // a short read is the end of the file
+    m_readTotal += m_end;
+    // A short read is the end of the file once the bytes it had when it was
+    // opened have come: no second read is needed to learn that.
+    if (m_end == 0 || (m_end < m_blockSize && m_readTotal >= m_file.lengthAtOpen()))
         m_atEnd = true;
     // The last chunk reaches past m_end; zeros there stop nothing.
-    std::memset(m_buffer.data() + m_end, 0, kChunk);
+    std::memset(m_buffer.data() + m_end, 0, kTail);
     m_pos = m_chunk = 0;
     m_mask = stopMask(m_buffer.data());
     return m_end > 0;
@@ -195,6 +313,18 @@ Status ListingReader::appendEntries(std::uint16_t areaNumber, IndexWriter& index
 {
     if (!index.failure())
         return index.failure();
+#if defined(__SSE2__)
+    if (m_end == 0 && !m_atEnd) { // nothing read yet
+        if (!fill())
+            return m_failure; // an empty file, or a read error
+        if (m_atEnd) {        // the whole file is in the block
+            const bool written = appendWholeBlockEntries(m_buffer.data(), m_end, areaNumber, index);
+            m_pos = m_end;
+            return written ? m_failure : index.failure();
+        }
+        // A longer listing goes on line by line from the block's start.
+    }
+#endif
     // The place in the block stays in a register; the writer learns it when
     // the block is full and at the end.
     std::uint8_t* out = index.entrySlot();

@@ -51,6 +51,7 @@ private:
     PageBuffer<char> m_buffer; // one block and a zeroed tail; kept across opens
     std::size_t m_pos = 0;     // where the rest of the current line starts
     std::size_t m_end = 0;     // bytes in the block
+    std::uint64_t m_readTotal = 0;
     // Line ends are found 64 bytes at a time: m_mask has a bit for every CR,
     // LF or Ctrl-Z at or after m_pos in the 64 bytes from m_chunk.
     std::size_t m_chunk = 0;

@@ -26,7 +26,8 @@ std::string fileErrorText(const std::string& verb, const std::string& path, cons
     return "Cannot " + verb + " " + path + ": " + reason;
 }
 
-SharedFile::SharedFile(SharedFile&& other) noexcept : m_path(std::move(other.m_path))
+SharedFile::SharedFile(SharedFile&& other) noexcept
+    : m_path(std::move(other.m_path)), m_lengthAtOpen(other.m_lengthAtOpen)
 {
 #ifdef _WIN32
     m_handle = other.m_handle;
@@ -42,6 +43,7 @@ SharedFile& SharedFile::operator=(SharedFile&& other) noexcept
     if (this != &other) {
         (void)close();
         m_path = std::move(other.m_path);
+        m_lengthAtOpen = other.m_lengthAtOpen;
 #ifdef _WIN32
         m_handle = other.m_handle;
         other.m_handle = nullptr;
@@ -85,7 +87,9 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
     if (access != FileAccess::Read)
         desired |= GENERIC_WRITE;
     const DWORD shareMode = share == FileShare::DenyWrite ? FILE_SHARE_READ : 0;
-    const DWORD disposition = creation == FileCreation::CreateOrTruncate ? CREATE_ALWAYS : OPEN_EXISTING;
+    const DWORD disposition = creation == FileCreation::CreateOrTruncate ? CREATE_ALWAYS
+                              : creation == FileCreation::OpenOrCreate   ? OPEN_ALWAYS
+                                                                         : OPEN_EXISTING;
     const std::wstring wide = widePath(path);
     HANDLE h = CreateFileW(wide.c_str(), desired, shareMode, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
@@ -93,6 +97,8 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
     SharedFile file;
     file.m_path = path;
     file.m_handle = h;
+    if (LARGE_INTEGER size; GetFileSizeEx(h, &size))
+        file.m_lengthAtOpen = static_cast<std::uint64_t>(size.QuadPart);
     return file;
 }
 
@@ -133,6 +139,15 @@ Result<std::size_t> SharedFile::read(void* buffer, std::size_t size)
     return total;
 }
 
+Result<std::size_t> SharedFile::readOnce(void* buffer, std::size_t size)
+{
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    if (!ReadFile(m_handle, buffer, want, &got, nullptr))
+        return Status::failure(fileErrorText("read", m_path, lastErrorText()));
+    return static_cast<std::size_t>(got);
+}
+
 Status SharedFile::write(const void* buffer, std::size_t size)
 {
     std::size_t total = 0;
@@ -144,6 +159,15 @@ Status SharedFile::write(const void* buffer, std::size_t size)
         total += put;
     }
     return Status::success();
+}
+
+Result<std::size_t> SharedFile::writeOnce(const void* buffer, std::size_t size)
+{
+    DWORD put = 0;
+    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    if (!WriteFile(m_handle, buffer, want, &put, nullptr) || (put == 0 && size != 0))
+        return Status::failure(fileErrorText("write", m_path, lastErrorText()));
+    return static_cast<std::size_t>(put);
 }
 
 Status SharedFile::truncate(std::uint64_t length)
@@ -211,7 +235,7 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
 {
     int flags = O_CLOEXEC;
     flags |= access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
-    if (creation == FileCreation::CreateOrTruncate)
+    if (creation != FileCreation::OpenExisting)
         flags |= O_CREAT; // truncated only once the lock is held
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0)
@@ -239,6 +263,8 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
     SharedFile file;
     file.m_path = path;
     file.m_fd = fd;
+    if (creation != FileCreation::CreateOrTruncate)
+        file.m_lengthAtOpen = static_cast<std::uint64_t>(st.st_size);
     return file;
 }
 
@@ -279,6 +305,17 @@ Result<std::size_t> SharedFile::read(void* buffer, std::size_t size)
     return total;
 }
 
+Result<std::size_t> SharedFile::readOnce(void* buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::read(m_fd, buffer, size);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            return Status::failure(fileErrorText("read", m_path, std::strerror(errno)));
+    }
+}
+
 Status SharedFile::write(const void* buffer, std::size_t size)
 {
     std::size_t total = 0;
@@ -292,6 +329,17 @@ Status SharedFile::write(const void* buffer, std::size_t size)
         total += static_cast<std::size_t>(put);
     }
     return Status::success();
+}
+
+Result<std::size_t> SharedFile::writeOnce(const void* buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t put = ::write(m_fd, buffer, size);
+        if (put >= 0)
+            return static_cast<std::size_t>(put);
+        if (errno != EINTR)
+            return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
+    }
 }
 
 Status SharedFile::truncate(std::uint64_t length)

@@ -13,7 +13,9 @@
 namespace quarvel {
 
 enum class FileAccess { Read, Write, ReadWrite };
-enum class FileCreation { OpenExisting, CreateOrTruncate };
+// OpenOrCreate keeps what the file holds, for a writer that overwrites it in
+// place and cuts it to its new length at the end.
+enum class FileCreation { OpenExisting, CreateOrTruncate, OpenOrCreate };
 // DenyWrite: others may read but not write. Exclusive: nobody else may open it.
 enum class FileShare { DenyWrite, Exclusive };
 
@@ -33,12 +35,21 @@ public:
     const std::string& path() const { return m_path; }
 
     Result<std::uint64_t> length() const;
+    // The length the file had when it was opened (0 for a file created or
+    // truncated by the open).
+    std::uint64_t lengthAtOpen() const { return m_lengthAtOpen; }
     Status seek(std::uint64_t offset);
     // Reads up to size bytes at the current position; gives the number read,
     // fewer only at the end of the file.
     Result<std::size_t> read(void* buffer, std::size_t size);
+    // One read of the system: up to size bytes, and fewer may come before
+    // the end of the file too; 0 only at the end.
+    Result<std::size_t> readOnce(void* buffer, std::size_t size);
     // Writes all size bytes at the current position or fails.
     Status write(const void* buffer, std::size_t size);
+    // One write of the system: gives how many bytes it took, which may be
+    // fewer than size; fails only when it took none.
+    Result<std::size_t> writeOnce(const void* buffer, std::size_t size);
     // Cuts the file to length bytes (or extends it with zeros).
     Status truncate(std::uint64_t length);
     // Gives this file the access permissions (and, where allowed, the owner)
@@ -50,6 +61,7 @@ public:
 
 private:
     std::string m_path;
+    std::uint64_t m_lengthAtOpen = 0;
 #ifdef _WIN32
     void* m_handle = nullptr;
 #else
@@ -60,4 +72,4 @@ private:
 // "Cannot open FILE: REASON" style texts share one form.
 std::string fileErrorText(const std::string& verb, const std::string& path, const std::string& reason);
 
-}  // namespace quarvel
+} // namespace quarvel

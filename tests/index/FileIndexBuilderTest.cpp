@@ -166,6 +166,21 @@ TEST(BuildFileIndex, ListingPathsAsStoredRelativeToTheCurrentDirectory)
     EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"REL.ZIP", 1}}));
 }
 
+// The old index is overwritten, not cut first: whatever it held, the new
+// one ends with its own last entry.
+TEST(BuildFileIndex, ReplacesALongerOrShorterOldIndexWhole)
+{
+    TempDir dir;
+    dir.write("A.BBS", "a.zip\nb.zip\n");
+    writeAreas(dir, {{"Alpha", dir.file("A.BBS")}});
+    NullProgress progress;
+    for (const std::size_t old : {0u, 7u, 30u, 100000u}) {
+        dir.write("FILESIDX.VK", std::string(old, 'o'));
+        ASSERT_TRUE(buildFileIndex(dir.path(), progress).ok());
+        EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"A.ZIP", 1}, {"B.ZIP", 1}})) << old;
+    }
+}
+
 TEST(BuildFileIndex, FailuresBeforeTheBuildLeaveTheOldIndex)
 {
     TempDir dir;
@@ -233,9 +248,12 @@ TEST(BuildFileIndex, WriteErrorKeepsWholeEntriesOnly)
     struct LimitCase {
         int lines;
         rlim_t limit;
+        std::size_t oldIndex; // bytes of an index from an earlier build
     };
-    for (const LimitCase c : {LimitCase{200, 1000}, LimitCase{10000, 100000}}) {
+    for (const LimitCase c : {LimitCase{200, 1000, 0}, LimitCase{10000, 100000, 0}, LimitCase{10000, 100000, 200000}}) {
         TempDir dir;
+        if (c.oldIndex != 0)
+            dir.write("FILESIDX.VK", std::string(c.oldIndex, 'o'));
         std::string listing;
         for (int i = 0; i < c.lines; ++i)
             listing += "F" + std::to_string(i) + ".ZIP 1234 A file\r\n";
@@ -257,7 +275,7 @@ TEST(BuildFileIndex, WriteErrorKeepsWholeEntriesOnly)
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "limit " << c.limit;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "limit " << c.limit << " old " << c.oldIndex;
 
         const std::string index = dir.read("FILESIDX.VK");
         ASSERT_EQ(index.size(), c.limit - c.limit % kIndexEntrySize);
