@@ -81,12 +81,12 @@ std::string readFile(const std::string& path)
     return bytes;
 }
 
-std::string indexedEntries(std::size_t blockSize)
+std::string indexedEntries(std::size_t blockSize, quarvel::ListingScan scan = quarvel::ListingScan::Widest)
 {
     auto index = quarvel::IndexWriter::create(indexPath());
     if (!index)
         std::abort();
-    quarvel::ListingReader reader(blockSize);
+    quarvel::ListingReader reader(blockSize, scan);
     if (!quarvel::indexListing(listingPath(), 7, *index, reader) || !index->close())
         std::abort();
     return readFile(indexPath());
@@ -128,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected.append(reinterpret_cast<const char*>(quarvel::FileIndexEntry{*name, 7}.encode().data()),
                             quarvel::kIndexEntrySize);
     }
-    if (indexedEntries(blockSize) != expected || indexedEntries(quarvel::kListingBufferSize) != expected)
+    if (indexedEntries(blockSize) != expected || indexedEntries(quarvel::kListingBufferSize) != expected ||
+        indexedEntries(quarvel::kListingBufferSize, quarvel::ListingScan::Baseline) != expected)
         std::abort();
     return 0;
 }

@@ -40,19 +40,21 @@ alignas(16) inline constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 
 // one 16-byte store; gives whether the name is one of a file.
 inline bool storeEntry(__m128i v, unsigned char first, unsigned endBits, __m128i areaBytes, std::uint8_t* out)
 {
+    // A line that does not begin with a name's first byte names nothing: its
+    // name is taken as empty.
+    endBits |= static_cast<unsigned>(!kNameStarts.starts[first]);
     const auto n = static_cast<unsigned>(__builtin_ctz(endBits));
-    // Signed compares: bytes above 0x7F are negative and stay as they are.
-    const __m128i lower =
-        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)), _mm_cmpgt_epi8(_mm_set1_epi8('z' + 1), v));
+    // 'a'..'z' moved to the 26 lowest signed bytes; the rest stays as it is.
+    const __m128i shifted = _mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - 'a')));
+    const __m128i lower = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(-128 + 26)), shifted);
     const __m128i upper = _mm_sub_epi8(v, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
     const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - n));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_and_si128(upper, keep), areaBytes));
-    // 1 for a name of 1 to kIndexNameMaxLength bytes, by arithmetic: a branch
-    // here would be mispredicted at every change from file lines to
-    // description lines. (n is 0 for an empty line.)
+    // A name of 1 to kIndexNameMaxLength bytes, by arithmetic: a branch here
+    // would be mispredicted at every change from file lines to description
+    // lines. (n is 0 for an empty line.)
     const int last = static_cast<int>(n) - 1;
-    const auto fits = static_cast<unsigned>((last - static_cast<int>(kIndexNameMaxLength)) & ~last) >> 31;
-    return (static_cast<unsigned>(kNameStarts.starts[first]) & fits) != 0;
+    return ((last - static_cast<int>(kIndexNameMaxLength)) & ~last) < 0;
 }
 
 inline __m128i nameEnds(__m128i v)

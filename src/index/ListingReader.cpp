@@ -70,8 +70,8 @@ std::size_t lowestBit(std::uint64_t mask)
 // mask is set where byte i ends a line, an LF or a CR whose next byte is no
 // LF (the LF of a CR LF pair ends that line). The byte behind the chunk is
 // read too.
-struct LineEndsSse2 {
-    std::uint64_t operator()(const char* p, bool& ctrlZ) const
+struct ScanSse2 {
+    std::uint64_t lineEnds(const char* p, bool& ctrlZ) const
     {
         const __m128i lf = _mm_set1_epi8('\n');
         const __m128i cr = _mm_set1_epi8('\r');
@@ -91,9 +91,9 @@ struct LineEndsSse2 {
 };
 
 #if defined(__GNUC__) && defined(__x86_64__)
-#define QUARVEL_LINE_ENDS_AVX2 1
-struct LineEndsAvx2 {
-    __attribute__((target("avx2"))) std::uint64_t operator()(const char* p, bool& ctrlZ) const
+#define QUARVEL_SCAN_AVX2 1
+struct ScanAvx2 {
+    __attribute__((target("avx2"))) std::uint64_t lineEnds(const char* p, bool& ctrlZ) const
     {
         const __m256i lf = _mm256_set1_epi8('\n');
         const __m256i cr = _mm256_set1_epi8('\r');
@@ -115,9 +115,9 @@ struct LineEndsAvx2 {
 #endif
 
 // The entries of every line of buffer[0, end), zeros lying behind it.
-template <class LineEnds>
-__attribute__((always_inline)) inline bool
-appendBlockEntries(const char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index, LineEnds lineEnds)
+template <class Scan>
+__attribute__((always_inline)) inline bool appendBlockEntries(const char* buffer, std::size_t end,
+                                                              std::uint16_t areaNumber, IndexWriter& index, Scan scan)
 {
     const __m128i area = entryAreaBytes(areaNumber);
     std::uint8_t* out = index.entrySlot();
@@ -125,7 +125,7 @@ appendBlockEntries(const char* buffer, std::size_t end, std::uint16_t areaNumber
     std::uint64_t carry = 1; // a line begins at byte 0
     for (std::size_t chunk = 0; chunk < end; chunk += kChunk) {
         bool ctrlZ = false;
-        const std::uint64_t ends = lineEnds(buffer + chunk, ctrlZ);
+        const std::uint64_t ends = scan.lineEnds(buffer + chunk, ctrlZ);
         std::uint64_t starts = (ends << 1) | carry;
         carry = ends >> 63;
         if (ctrlZ) {
@@ -150,31 +150,34 @@ appendBlockEntries(const char* buffer, std::size_t end, std::uint16_t areaNumber
 
 bool appendBlockEntriesSse2(const char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index)
 {
-    return appendBlockEntries(buffer, end, areaNumber, index, LineEndsSse2{});
+    return appendBlockEntries(buffer, end, areaNumber, index, ScanSse2{});
 }
 
-#if QUARVEL_LINE_ENDS_AVX2
+#if QUARVEL_SCAN_AVX2
 __attribute__((target("avx2"), flatten)) bool appendBlockEntriesAvx2(const char* buffer, std::size_t end,
                                                                      std::uint16_t areaNumber, IndexWriter& index)
 {
-    return appendBlockEntries(buffer, end, areaNumber, index, LineEndsAvx2{});
+    return appendBlockEntries(buffer, end, areaNumber, index, ScanAvx2{});
 }
 #endif
 
-bool appendWholeBlockEntries(const char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index)
+bool appendWholeBlockEntries(const char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index,
+                             ListingScan width)
 {
-#if QUARVEL_LINE_ENDS_AVX2
+#if QUARVEL_SCAN_AVX2
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
+    if (avx2 && width == ListingScan::Widest)
         return appendBlockEntriesAvx2(buffer, end, areaNumber, index);
+#else
+    (void)width;
 #endif
     return appendBlockEntriesSse2(buffer, end, areaNumber, index);
 }
 #endif
 } // namespace
 
-ListingReader::ListingReader(std::size_t bufferSize)
-    : m_blockSize(std::max<std::size_t>(bufferSize, 1)), m_buffer(m_blockSize + kTail)
+ListingReader::ListingReader(std::size_t bufferSize, ListingScan scan)
+    : m_blockSize(std::max<std::size_t>(bufferSize, 1)), m_scan(scan), m_buffer(m_blockSize + kTail)
 {
 }
 
@@ -318,7 +321,7 @@ Status ListingReader::appendEntries(std::uint16_t areaNumber, IndexWriter& index
         if (!fill())
             return m_failure; // an empty file, or a read error
         if (m_atEnd) {        // the whole file is in the block
-            const bool written = appendWholeBlockEntries(m_buffer.data(), m_end, areaNumber, index);
+            const bool written = appendWholeBlockEntries(m_buffer.data(), m_end, areaNumber, index, m_scan);
             m_pos = m_end;
             return written ? m_failure : index.failure();
         }

@@ -25,9 +25,14 @@ inline constexpr std::size_t kListingLineHeadSize = 16;
 // Listings are read in blocks of this size.
 inline constexpr std::size_t kListingBufferSize = 256 * 1024;
 
+// How a listing read whole is scanned: with the widest vectors the processor
+// has (AVX2), or with the baseline of every x86-64 processor (SSE2). Both
+// give the same entries; the choice is there so that both can be tested.
+enum class ListingScan { Widest, Baseline };
+
 class ListingReader {
 public:
-    explicit ListingReader(std::size_t bufferSize = kListingBufferSize);
+    explicit ListingReader(std::size_t bufferSize = kListingBufferSize, ListingScan scan = ListingScan::Widest);
 
     // Opens the file for reading, denying writers; a failure names the file.
     Status open(const std::string& path);
@@ -48,6 +53,7 @@ private:
 
     SharedFile m_file;
     std::size_t m_blockSize;
+    ListingScan m_scan;
     PageBuffer<char> m_buffer; // one block and a zeroed tail; kept across opens
     std::size_t m_pos = 0;     // where the rest of the current line starts
     std::size_t m_end = 0;     // bytes in the block

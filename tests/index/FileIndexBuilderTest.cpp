@@ -83,12 +83,15 @@ TEST(IndexListing, GivesTheEntriesOfAPlainSplitWhateverTheBlockSize)
         dir.write("FILES.BBS", bytes);
         const auto area = static_cast<std::uint16_t>(round + 1);
         for (const std::size_t block : {1u, 2u, 3u, 15u, 16u, 17u, 63u, 64u, 65u, 127u, 1000u, 1u << 16}) {
-            auto index = IndexWriter::create(dir.file("FILESIDX.VK"));
-            ASSERT_TRUE(index.ok()) << index.message();
-            ListingReader reader(block);
-            ASSERT_TRUE(indexListing(dir.file("FILES.BBS"), area, *index, reader));
-            ASSERT_TRUE(index->close());
-            ASSERT_EQ(dir.read("FILESIDX.VK"), expectedEntries(bytes, area)) << "round " << round << " block " << block;
+            for (const ListingScan scan : {ListingScan::Widest, ListingScan::Baseline}) {
+                auto index = IndexWriter::create(dir.file("FILESIDX.VK"));
+                ASSERT_TRUE(index.ok()) << index.message();
+                ListingReader reader(block, scan);
+                ASSERT_TRUE(indexListing(dir.file("FILES.BBS"), area, *index, reader));
+                ASSERT_TRUE(index->close());
+                ASSERT_EQ(dir.read("FILESIDX.VK"), expectedEntries(bytes, area))
+                    << "round " << round << " block " << block << " scan " << static_cast<int>(scan);
+            }
         }
     }
 }
