@@ -124,21 +124,6 @@ Status SharedFile::seek(std::uint64_t offset)
     return Status::success();
 }
 
-Result<std::size_t> SharedFile::read(void* buffer, std::size_t size)
-{
-    std::size_t total = 0;
-    while (total < size) {
-        DWORD got = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size - total, 1u << 30));
-        if (!ReadFile(m_handle, static_cast<char*>(buffer) + total, want, &got, nullptr))
-            return Status::failure(fileErrorText("read", m_path, lastErrorText()));
-        if (got == 0)
-            break;
-        total += got;
-    }
-    return total;
-}
-
 Result<std::size_t> SharedFile::readOnce(void* buffer, std::size_t size)
 {
     DWORD got = 0;
@@ -146,19 +131,6 @@ Result<std::size_t> SharedFile::readOnce(void* buffer, std::size_t size)
     if (!ReadFile(m_handle, buffer, want, &got, nullptr))
         return Status::failure(fileErrorText("read", m_path, lastErrorText()));
     return static_cast<std::size_t>(got);
-}
-
-Status SharedFile::write(const void* buffer, std::size_t size)
-{
-    std::size_t total = 0;
-    while (total < size) {
-        DWORD put = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size - total, 1u << 30));
-        if (!WriteFile(m_handle, static_cast<const char*>(buffer) + total, want, &put, nullptr) || put == 0)
-            return Status::failure(fileErrorText("write", m_path, lastErrorText()));
-        total += put;
-    }
-    return Status::success();
 }
 
 Result<std::size_t> SharedFile::writeOnce(const void* buffer, std::size_t size)
@@ -288,58 +260,32 @@ Status SharedFile::seek(std::uint64_t offset)
     return Status::success();
 }
 
-Result<std::size_t> SharedFile::read(void* buffer, std::size_t size)
+namespace {
+// A system call that a signal interrupted is made again.
+template <class Call> ssize_t uninterrupted(Call call)
 {
-    std::size_t total = 0;
-    while (total < size) {
-        const ssize_t got = ::read(m_fd, static_cast<char*>(buffer) + total, size - total);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return Status::failure(fileErrorText("read", m_path, std::strerror(errno)));
-        }
-        if (got == 0)
-            break;
-        total += static_cast<std::size_t>(got);
-    }
-    return total;
+    ssize_t n = 0;
+    do {
+        n = call();
+    } while (n < 0 && errno == EINTR);
+    return n;
 }
+} // namespace
 
 Result<std::size_t> SharedFile::readOnce(void* buffer, std::size_t size)
 {
-    for (;;) {
-        const ssize_t got = ::read(m_fd, buffer, size);
-        if (got >= 0)
-            return static_cast<std::size_t>(got);
-        if (errno != EINTR)
-            return Status::failure(fileErrorText("read", m_path, std::strerror(errno)));
-    }
-}
-
-Status SharedFile::write(const void* buffer, std::size_t size)
-{
-    std::size_t total = 0;
-    while (total < size) {
-        const ssize_t put = ::write(m_fd, static_cast<const char*>(buffer) + total, size - total);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
-        }
-        total += static_cast<std::size_t>(put);
-    }
-    return Status::success();
+    const ssize_t got = uninterrupted([&] { return ::read(m_fd, buffer, size); });
+    if (got < 0)
+        return Status::failure(fileErrorText("read", m_path, std::strerror(errno)));
+    return static_cast<std::size_t>(got);
 }
 
 Result<std::size_t> SharedFile::writeOnce(const void* buffer, std::size_t size)
 {
-    for (;;) {
-        const ssize_t put = ::write(m_fd, buffer, size);
-        if (put >= 0)
-            return static_cast<std::size_t>(put);
-        if (errno != EINTR)
-            return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
-    }
+    const ssize_t put = uninterrupted([&] { return ::write(m_fd, buffer, size); });
+    if (put < 0)
+        return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
+    return static_cast<std::size_t>(put);
 }
 
 Status SharedFile::truncate(std::uint64_t length)
@@ -380,5 +326,31 @@ Status SharedFile::close()
 }
 
 #endif
+
+Result<std::size_t> SharedFile::read(void* buffer, std::size_t size)
+{
+    std::size_t total = 0;
+    while (total < size) {
+        auto got = readOnce(static_cast<char*>(buffer) + total, size - total);
+        if (!got)
+            return got.status();
+        if (*got == 0)
+            break;
+        total += *got;
+    }
+    return total;
+}
+
+Status SharedFile::write(const void* buffer, std::size_t size)
+{
+    std::size_t total = 0;
+    while (total < size) {
+        auto put = writeOnce(static_cast<const char*>(buffer) + total, size - total);
+        if (!put)
+            return put.status();
+        total += *put;
+    }
+    return Status::success();
+}
 
 } // namespace quarvel
