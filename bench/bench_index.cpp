@@ -1,6 +1,6 @@
 // Filebase index build over a large generated system, beside merely reading
-// the same listing bytes. Each figure is measured in a child process so that
-// its peak memory (ru_maxrss) is its own.
+// the same listing bytes, the two timed in turns in one child process. Peak
+// memory (ru_maxrss) is measured in a child process of its own per figure.
 //
 // The systems are generated once under $QUARVEL_BENCH_DIR (default
 // /tmp/quarvel-bench-index) and reused by later runs.
@@ -85,16 +85,25 @@ System makeSystem(const std::string& dir, std::size_t listingSize, bool longLine
     return system;
 }
 
-// A plain open and read of every listing in blocks of the reader's size. The
-// block begins on a page boundary as the reader's does: the kernel copies into
-// a block that begins part way into a cache line up to twice as slowly, which
-// would flatter the build.
+// A plain open and read of every listing in blocks of the reader's size,
+// stopping as the reader does once the bytes the file had at open have come
+// (so neither makes a read that only finds the end). The block begins on a
+// page boundary as the reader's does: the kernel copies into a block that
+// begins part way into a cache line up to twice as slowly, which would
+// flatter the build.
 void readAll(const System& system)
 {
     PageBuffer<char> buffer(kListingBufferSize);
     for (const std::string& path : system.listings) {
         auto file = SharedFile::open(path, FileAccess::Read, FileShare::DenyWrite);
-        while (file && *file->read(buffer.data(), buffer.size()) == buffer.size()) {
+        std::uint64_t total = 0;
+        while (file) {
+            auto got = file->readOnce(buffer.data(), buffer.size());
+            if (!got || *got == 0)
+                break;
+            total += *got;
+            if (*got < buffer.size() && total >= file->lengthAtOpen())
+                break;
         }
     }
 }
@@ -109,37 +118,61 @@ void buildIndex(const System& system)
     }
 }
 
-struct Figure {
-    double seconds;
-    long maxRssKb;
-};
-
-// Runs work in a child, best of three runs; the peak memory is the child's.
-template <class Work> Figure measure(Work work)
+// Runs fn in a child and gives what it wrote to the pipe it is handed.
+template <class Result, class Fn> Result inChild(Fn fn)
 {
     int fds[2];
     if (pipe(fds) != 0)
         std::exit(1);
     const pid_t child = fork();
     if (child == 0) {
-        double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            work();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const Figure figure{best, usage.ru_maxrss};
-        (void)!write(fds[1], &figure, sizeof figure);
+        const Result result = fn();
+        (void)!write(fds[1], &result, sizeof result);
         _exit(0);
     }
-    Figure figure{};
-    (void)!read(fds[0], &figure, sizeof figure);
+    Result result{};
+    (void)!read(fds[0], &result, sizeof result);
     waitpid(child, nullptr, 0);
     close(fds[0]);
     close(fds[1]);
-    return figure;
+    return result;
+}
+
+template <class Work> double seconds(Work& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The peak memory (ru_maxrss) of one run of work, in a child of its own.
+template <class Work> long peakRssKb(Work work)
+{
+    return inChild<long>([&] {
+        work();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    });
+}
+
+struct SideBySide {
+    double read;
+    double build;
+};
+
+// Reading and building taken in turns, five times each, best of each: both
+// see the same state of the machine, which swings between two speeds.
+template <class Read, class Build> SideBySide sideBySide(Read read, Build build)
+{
+    return inChild<SideBySide>([&] {
+        SideBySide best{1e9, 1e9};
+        for (int run = 0; run < 5; ++run) {
+            best.read = std::min(best.read, seconds(read));
+            best.build = std::min(best.build, seconds(build));
+        }
+        return best;
+    });
 }
 
 } // namespace
@@ -153,24 +186,23 @@ int main()
     const System huge = makeSystem(root + "/longline", 0, true);
     readAll(large); // warm the cache
 
-    const Figure readLarge = measure([&] { readAll(large); });
-    const Figure buildLarge = measure([&] { buildIndex(large); });
-    const Figure readSmall = measure([&] { readAll(small); });
-    const Figure buildSmall = measure([&] { buildIndex(small); });
-    const Figure buildHuge = measure([&] { buildIndex(huge); });
+    const SideBySide large5 = sideBySide([&] { readAll(large); }, [&] { buildIndex(large); });
+    const SideBySide small5 = sideBySide([&] { readAll(small); }, [&] { buildIndex(small); });
+    auto buildHugeOnce = [&] { buildIndex(huge); };
+    const double buildHuge = inChild<double>([&] { return seconds(buildHugeOnce); });
 
     const double mb = static_cast<double>(large.bytes) / 1e6;
     std::printf("large system: %d areas, %.1f MB of listings, index %ju bytes\n", kAreas, mb,
                 static_cast<std::uintmax_t>(fs::file_size(large.dir + "/FILESIDX.VK")));
-    std::printf("  read listings only : %7.3f s  %7.0f MB/s  peak RSS %ld KB\n", readLarge.seconds,
-                mb / readLarge.seconds, readLarge.maxRssKb);
-    std::printf("  buildFileIndex     : %7.3f s  %7.0f MB/s  peak RSS %ld KB  (%.2fx of reading)\n", buildLarge.seconds,
-                mb / buildLarge.seconds, buildLarge.maxRssKb, buildLarge.seconds / readLarge.seconds);
+    std::printf("  read listings only : %7.3f s  %7.0f MB/s  peak RSS %ld KB\n", large5.read, mb / large5.read,
+                peakRssKb([&] { readAll(large); }));
+    std::printf("  buildFileIndex     : %7.3f s  %7.0f MB/s  peak RSS %ld KB  (%.2fx of reading)\n", large5.build,
+                mb / large5.build, peakRssKb([&] { buildIndex(large); }), large5.build / large5.read);
     std::printf("small system: %d areas, %.1f MB of listings\n", kAreas, static_cast<double>(small.bytes) / 1e6);
-    std::printf("  read listings only : %7.3f s  peak RSS %ld KB\n", readSmall.seconds, readSmall.maxRssKb);
-    std::printf("  buildFileIndex     : %7.3f s  peak RSS %ld KB  (%.2fx of reading)\n", buildSmall.seconds,
-                buildSmall.maxRssKb, buildSmall.seconds / readSmall.seconds);
+    std::printf("  read listings only : %7.3f s  peak RSS %ld KB\n", small5.read, peakRssKb([&] { readAll(small); }));
+    std::printf("  buildFileIndex     : %7.3f s  peak RSS %ld KB  (%.2fx of reading)\n", small5.build,
+                peakRssKb([&] { buildIndex(small); }), small5.build / small5.read);
     std::printf("one listing with a 100 MB line (%.1f MB)\n", static_cast<double>(huge.bytes) / 1e6);
-    std::printf("  buildFileIndex     : %7.3f s  peak RSS %ld KB\n", buildHuge.seconds, buildHuge.maxRssKb);
+    std::printf("  buildFileIndex     : %7.3f s  peak RSS %ld KB\n", buildHuge, peakRssKb(buildHugeOnce));
     return 0;
 }

@@ -9,9 +9,9 @@ namespace quarvel {
 
 std::string AreaDefinition::text(std::size_t offset) const
 {
-    const auto* begin = m_bytes.data() + offset;
-    const auto* end = std::find(begin, begin + kAreaTextFieldSize, std::uint8_t{0});
-    return std::string(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin));
+    const auto* begin = reinterpret_cast<const char*>(m_bytes.data() + offset);
+    const auto* end = static_cast<const char*>(std::memchr(begin, 0, kAreaTextFieldSize));
+    return std::string(begin, end ? static_cast<std::size_t>(end - begin) : kAreaTextFieldSize);
 }
 
 void AreaDefinition::setText(std::size_t offset, std::string_view value)

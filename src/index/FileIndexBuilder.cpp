@@ -30,15 +30,14 @@ IndexOutcome failed(IndexFailure failure, std::string message, const IndexOutcom
 Status indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progress, IndexOutcome& outcome)
 {
     ListingReader reader;
-    AreaRecordBytes bytes{};
+    AreaDefinition record;
     for (;;) {
-        auto more = areas.readNextRecord(bytes);
+        auto more = areas.readNextRecord(record.bytes());
         if (!more)
             return more.status();
         if (!*more)
             return Status::success();
         const auto areaNumber = static_cast<std::uint16_t>(++outcome.areas);
-        const AreaDefinition record(bytes);
         if (!isEmptyDefinition(record)) {
             progress->setText(areaDisplayName(record));
             if (Status s = indexListing(record.listingPath(), areaNumber, index, reader); !s)

@@ -30,60 +30,107 @@ inline constexpr NameStarts kNameStarts;
 } // namespace detail
 
 #if defined(__SSE2__)
-namespace detail {
 // 16 bytes 0xFF, then 16 bytes 0: the 16 from kKeep + 16 - n keep n bytes.
+// The bytes an entry takes in the index for a name of n bytes: a name of 1
+// to kIndexNameMaxLength bytes is one of a file. A lookup, not a branch: one
+// would be mispredicted at every change from file lines to description lines.
+inline constexpr unsigned char kEntryAdvance[kIndexNameFieldSize + 1] = {0,
+                                                                         kIndexEntrySize,
+                                                                         kIndexEntrySize,
+                                                                         kIndexEntrySize,
+                                                                         kIndexEntrySize,
+                                                                         kIndexEntrySize,
+                                                                         kIndexEntrySize,
+                                                                         kIndexEntrySize,
+                                                                         kIndexEntrySize,
+                                                                         kIndexEntrySize,
+                                                                         kIndexEntrySize,
+                                                                         kIndexEntrySize,
+                                                                         kIndexEntrySize,
+                                                                         0};
+static_assert(kIndexNameMaxLength == 12);
+
 alignas(16) inline constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
-// Writes the entry of the name in v that ends at the lowest of endBits (at
-// most kIndexNameFieldSize), with the area number's bytes from areaBytes, in
-// one 16-byte store; gives whether the name is one of a file.
-inline bool storeEntry(__m128i v, unsigned char first, unsigned endBits, __m128i areaBytes, std::uint8_t* out)
-{
-    // A line that does not begin with a name's first byte names nothing: its
-    // name is taken as empty.
-    endBits |= static_cast<unsigned>(!kNameStarts.starts[first]);
-    const auto n = static_cast<unsigned>(__builtin_ctz(endBits));
-    // 'a'..'z' moved to the 26 lowest signed bytes; the rest stays as it is.
-    const __m128i shifted = _mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - 'a')));
-    const __m128i lower = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(-128 + 26)), shifted);
-    const __m128i upper = _mm_sub_epi8(v, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
-    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - n));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_and_si128(upper, keep), areaBytes));
-    // A name of 1 to kIndexNameMaxLength bytes, by arithmetic: a branch here
-    // would be mispredicted at every change from file lines to description
-    // lines. (n is 0 for an empty line.)
-    const int last = static_cast<int>(n) - 1;
-    return ((last - static_cast<int>(kIndexNameMaxLength)) & ~last) < 0;
-}
+// The entries of one area, a vector at a time. Its constants are made once,
+// outside the loop over the lines, where they stay in registers.
+class EntryEncoder {
+public:
+    explicit EntryEncoder(std::uint16_t areaNumber)
+        : m_area(_mm_slli_si128(_mm_cvtsi32_si128(areaNumber), kIndexNameFieldSize)), m_space(_mm_set1_epi8(' ')),
+          m_tab(_mm_set1_epi8('\t')), m_cr(_mm_set1_epi8('\r')), m_bit4(_mm_set1_epi8(0x10)),
+          m_lfOrEof(_mm_set1_epi8(0x1A)), m_caseShift(_mm_set1_epi8(static_cast<char>(0x80 - 'a'))),
+          m_caseLimit(_mm_set1_epi8(static_cast<char>(-128 + 26))), m_caseBit(_mm_set1_epi8(0x20))
+    {
+#if defined(__GNUC__)
+        // Values the compiler cannot see through: it would otherwise make the
+        // constants anew for every line instead of keeping them in registers.
+        for (__m128i* k : {&m_space, &m_tab, &m_cr, &m_bit4, &m_lfOrEof, &m_caseShift, &m_caseLimit, &m_caseBit})
+            asm("" : "+x"(*k));
+#endif
+    }
 
-inline __m128i nameEnds(__m128i v)
-{
-    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))),
-                        _mm_cmpeq_epi8(v, _mm_setzero_si128()));
-}
-} // namespace detail
+    // line: where a line begins in a block of a listing, with at least 16
+    // readable bytes. Its name ends, besides at a space, a tab or a NUL, at
+    // the line's end: a CR, an LF, or a Ctrl-Z (which ends the file). Writes
+    // the line's entry as encodeListingEntry does, and gives the bytes it
+    // takes: kIndexEntrySize, or 0 when the line names no file.
+    std::size_t encodeLine(const char* line, std::uint8_t* out) const
+    {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
+        // LF (0x0A) and Ctrl-Z (0x1A) differ in bit 4 only: one compare finds both.
+        const __m128i lineEnds =
+            _mm_or_si128(_mm_cmpeq_epi8(v, m_cr), _mm_cmpeq_epi8(_mm_or_si128(v, m_bit4), m_lfOrEof));
+        const unsigned endBits =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(nameEnds(v), lineEnds))) | (1u << kIndexNameFieldSize);
+        return store(v, static_cast<unsigned char>(line[0]), endBits, out);
+    }
 
-// The area number's two bytes where an entry holds them, zeros elsewhere.
-inline __m128i entryAreaBytes(std::uint16_t areaNumber)
-{
-    return _mm_slli_si128(_mm_cvtsi32_si128(areaNumber), kIndexNameFieldSize);
-}
+    // The head of a line, its length given (at most kListingLineHeadSize).
+    std::size_t encodeHead(const char* head, std::size_t length, std::uint8_t* out) const
+    {
+        // A run of more than kIndexNameMaxLength bytes names no file.
+        const std::size_t limit = length < kIndexNameFieldSize ? length : kIndexNameFieldSize;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(head));
+        const unsigned endBits = static_cast<unsigned>(_mm_movemask_epi8(nameEnds(v))) | (1u << limit);
+        return store(v, static_cast<unsigned char>(head[0]), endBits, out);
+    }
 
-// line: where a line begins in a block of a listing, with at least 16
-// readable bytes. Its name ends, besides at a space, a tab or a NUL, at the
-// line's end: a CR, an LF, or a Ctrl-Z (which ends the file). Writes the
-// line's entry as encodeListingEntry does.
-inline bool encodeLineEntry(const char* line, __m128i areaBytes, std::uint8_t* out)
-{
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
-    // LF (0x0A) and Ctrl-Z (0x1A) differ in bit 4 only: one compare finds both.
-    const __m128i lineEnds = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
-                                          _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x10)), _mm_set1_epi8(0x1A)));
-    const unsigned endBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(detail::nameEnds(v), lineEnds))) |
-                             (1u << kIndexNameFieldSize);
-    return detail::storeEntry(v, static_cast<unsigned char>(line[0]), endBits, areaBytes, out);
-}
+private:
+    __m128i nameEnds(__m128i v) const
+    {
+        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, m_space), _mm_cmpeq_epi8(v, m_tab)),
+                            _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+    }
+
+    // Writes the entry of the name in v that ends at the lowest of endBits
+    // (at most kIndexNameFieldSize) in one 16-byte store; gives the bytes the
+    // entry takes.
+    std::size_t store(__m128i v, unsigned char first, unsigned endBits, std::uint8_t* out) const
+    {
+        // A line that does not begin with a name's first byte names nothing:
+        // its name is taken as empty.
+        endBits |= static_cast<unsigned>(!detail::kNameStarts.starts[first]);
+        const auto n = static_cast<unsigned>(__builtin_ctz(endBits));
+        // 'a'..'z' moved to the 26 lowest signed bytes; the rest stays as it is.
+        const __m128i lower = _mm_cmpgt_epi8(m_caseLimit, _mm_add_epi8(v, m_caseShift));
+        const __m128i upper = _mm_sub_epi8(v, _mm_and_si128(lower, m_caseBit));
+        const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - n));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_and_si128(upper, keep), m_area));
+        return kEntryAdvance[n]; // n is 0 for an empty line
+    }
+
+    __m128i m_area; // the area number's two bytes where an entry holds them
+    __m128i m_space;
+    __m128i m_tab;
+    __m128i m_cr;
+    __m128i m_bit4;
+    __m128i m_lfOrEof;
+    __m128i m_caseShift;
+    __m128i m_caseLimit;
+    __m128i m_caseBit;
+};
 #endif
 
 // head: the first `length` bytes of a line (length at most
@@ -96,12 +143,10 @@ inline bool encodeListingEntry(const char* head, std::size_t length, std::uint16
 {
     // A name runs to a space, a tab or a NUL, or to the end of the line; a run
     // of more than kIndexNameMaxLength bytes names no file.
-    const std::size_t limit = length < kIndexNameFieldSize ? length : kIndexNameFieldSize;
 #if defined(__SSE2__)
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(head));
-    const unsigned endBits = static_cast<unsigned>(_mm_movemask_epi8(detail::nameEnds(v))) | (1u << limit);
-    return detail::storeEntry(v, static_cast<unsigned char>(head[0]), endBits, entryAreaBytes(areaNumber), out);
+    return EntryEncoder(areaNumber).encodeHead(head, length, out) != 0;
 #else
+    const std::size_t limit = length < kIndexNameFieldSize ? length : kIndexNameFieldSize;
     const bool starts = detail::kNameStarts.starts[static_cast<unsigned char>(head[0])];
     std::size_t n = 0;
     while (n < limit && head[n] != ' ' && head[n] != '\t' && head[n] != '\0')

@@ -119,7 +119,7 @@ template <class Scan>
 __attribute__((always_inline)) inline bool appendBlockEntries(const char* buffer, std::size_t end,
                                                               std::uint16_t areaNumber, IndexWriter& index, Scan scan)
 {
-    const __m128i area = entryAreaBytes(areaNumber);
+    const EntryEncoder encoder(areaNumber);
     std::uint8_t* out = index.entrySlot();
     const std::uint8_t* const full = index.blockEnd();
     std::uint64_t carry = 1; // a line begins at byte 0
@@ -137,7 +137,7 @@ __attribute__((always_inline)) inline bool appendBlockEntries(const char* buffer
         while (starts != 0) {
             const char* line = buffer + chunk + lowestBit(starts);
             starts &= starts - 1;
-            out += kIndexEntrySize & (0u - static_cast<std::size_t>(encodeLineEntry(line, area, out)));
+            out += encoder.encodeLine(line, out);
             if (out == full) {
                 if (!index.commitEntries(out))
                     return false;

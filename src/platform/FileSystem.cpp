@@ -39,10 +39,8 @@ std::string nativePath(std::string_view stored)
 {
     std::string path(stored);
 #ifndef _WIN32
-    for (char& c : path) {
-        if (c == '\\')
-            c = '/';
-    }
+    for (char& c : path)
+        c = c == '\\' ? '/' : c; // a select, which the compiler does a vector at a time
 #endif
     return path;
 }
