@@ -61,13 +61,14 @@ public:
         : m_area(_mm_slli_si128(_mm_cvtsi32_si128(areaNumber), kIndexNameFieldSize)), m_space(_mm_set1_epi8(' ')),
           m_tab(_mm_set1_epi8('\t')), m_cr(_mm_set1_epi8('\r')), m_bit4(_mm_set1_epi8(0x10)),
           m_lfOrEof(_mm_set1_epi8(0x1A)), m_caseShift(_mm_set1_epi8(static_cast<char>(0x80 - 'a'))),
-          m_caseLimit(_mm_set1_epi8(static_cast<char>(-128 + 26))), m_caseBit(_mm_set1_epi8(0x20))
+          m_caseLimit(_mm_set1_epi8(static_cast<char>(-128 + 26)))
     {
 #if defined(__GNUC__)
         // Values the compiler cannot see through: it would otherwise make the
         // constants anew for every line instead of keeping them in registers.
-        for (__m128i* k : {&m_space, &m_tab, &m_cr, &m_bit4, &m_lfOrEof, &m_caseShift, &m_caseLimit, &m_caseBit})
-            asm("" : "+x"(*k));
+        asm(""
+            : "+x"(m_space), "+x"(m_tab), "+x"(m_cr), "+x"(m_bit4), "+x"(m_lfOrEof), "+x"(m_caseShift),
+              "+x"(m_caseLimit));
 #endif
     }
 
@@ -115,7 +116,7 @@ private:
         const auto n = static_cast<unsigned>(__builtin_ctz(endBits));
         // 'a'..'z' moved to the 26 lowest signed bytes; the rest stays as it is.
         const __m128i lower = _mm_cmpgt_epi8(m_caseLimit, _mm_add_epi8(v, m_caseShift));
-        const __m128i upper = _mm_sub_epi8(v, _mm_and_si128(lower, m_caseBit));
+        const __m128i upper = _mm_sub_epi8(v, _mm_and_si128(lower, m_space)); // 0x20, the case bit
         const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - n));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_and_si128(upper, keep), m_area));
         return kEntryAdvance[n]; // n is 0 for an empty line
@@ -129,7 +130,6 @@ private:
     __m128i m_lfOrEof;
     __m128i m_caseShift;
     __m128i m_caseLimit;
-    __m128i m_caseBit;
 };
 #endif
 
