@@ -18,12 +18,16 @@ inline constexpr std::size_t kEntryEncoderWidth = 16;
 
 namespace detail {
 // The bytes a name may begin with: printable ASCII but space and ";!+".
+// `others` is 1 for every other byte, as the vector encoder takes it.
 struct NameStarts {
     bool starts[256] = {};
+    unsigned char others[256] = {};
     constexpr NameStarts()
     {
-        for (int c = 0x21; c < 0x7F; ++c)
-            starts[c] = c != ';' && c != '!' && c != '+';
+        for (int c = 0; c < 256; ++c) {
+            starts[c] = c > 0x20 && c < 0x7F && c != ';' && c != '!' && c != '+';
+            others[c] = starts[c] ? 0 : 1;
+        }
     }
 };
 inline constexpr NameStarts kNameStarts;
@@ -112,8 +116,8 @@ private:
     {
         // A line that does not begin with a name's first byte names nothing:
         // its name is taken as empty.
-        endBits |= static_cast<unsigned>(!detail::kNameStarts.starts[first]);
-        const auto n = static_cast<unsigned>(__builtin_ctz(endBits));
+        endBits |= detail::kNameStarts.others[first];
+        const auto n = static_cast<std::size_t>(static_cast<unsigned>(__builtin_ctz(endBits)));
         // 'a'..'z' moved to the 26 lowest signed bytes; the rest stays as it is.
         const __m128i lower = _mm_cmpgt_epi8(m_caseLimit, _mm_add_epi8(v, m_caseShift));
         const __m128i upper = _mm_sub_epi8(v, _mm_and_si128(lower, m_space)); // 0x20, the case bit

@@ -53,7 +53,7 @@ std::uint64_t stopMask(const char* p)
 std::size_t lowestBit(std::uint64_t mask)
 {
 #if defined(__GNUC__)
-    return static_cast<std::size_t>(__builtin_ctzll(mask));
+    return static_cast<unsigned>(__builtin_ctzll(mask)); // 0..63: no sign to extend
 #else
     std::size_t n = 0;
     while (!(mask & 1)) {
@@ -93,7 +93,7 @@ struct ScanSse2 {
 #if defined(__GNUC__) && defined(__x86_64__)
 #define QUARVEL_SCAN_AVX2 1
 struct ScanAvx2 {
-    __attribute__((target("avx2"))) std::uint64_t lineEnds(const char* p, bool& ctrlZ) const
+    __attribute__((target("avx2,bmi"))) std::uint64_t lineEnds(const char* p, bool& ctrlZ) const
     {
         const __m256i lf = _mm256_set1_epi8('\n');
         const __m256i cr = _mm256_set1_epi8('\r');
@@ -134,8 +134,9 @@ __attribute__((always_inline)) inline bool appendBlockEntries(const char* buffer
             starts &= ~std::uint64_t{0} >> (kChunk - 1 - static_cast<std::size_t>(eof - (buffer + chunk)));
             end = chunk; // this chunk is the last
         }
+        const char* const base = buffer + chunk;
         while (starts != 0) {
-            const char* line = buffer + chunk + lowestBit(starts);
+            const char* line = base + lowestBit(starts);
             starts &= starts - 1;
             out += encoder.encodeLine(line, out);
             if (out == full) {
@@ -154,8 +155,8 @@ bool appendBlockEntriesSse2(const char* buffer, std::size_t end, std::uint16_t a
 }
 
 #if QUARVEL_SCAN_AVX2
-__attribute__((target("avx2"), flatten)) bool appendBlockEntriesAvx2(const char* buffer, std::size_t end,
-                                                                     std::uint16_t areaNumber, IndexWriter& index)
+__attribute__((target("avx2,bmi"), flatten)) bool appendBlockEntriesAvx2(const char* buffer, std::size_t end,
+                                                                         std::uint16_t areaNumber, IndexWriter& index)
 {
     return appendBlockEntries(buffer, end, areaNumber, index, ScanAvx2{});
 }
@@ -165,7 +166,7 @@ bool appendWholeBlockEntries(const char* buffer, std::size_t end, std::uint16_t 
                              ListingScan width)
 {
 #if QUARVEL_SCAN_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
     if (avx2 && width == ListingScan::Widest)
         return appendBlockEntriesAvx2(buffer, end, areaNumber, index);
 #else
