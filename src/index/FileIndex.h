@@ -1,7 +1,8 @@
 #pragma once
 // The filebase index FILESIDX.VK: one 15-byte entry per file named in the
 // listing file of each area, with the number of its area (its record's
-// position in QUARVEL.PRO, counted from 1). Rebuilt from nothing on every run.
+// position in QUARVEL.PRO, counted from 1). Rebuilt from nothing on every run:
+// the old file is overwritten from its start and cut to the new entries.
 #include "index/FileIndexEntry.h"
 #include "index/IndexWriter.h"
 #include "index/ListingReader.h"
