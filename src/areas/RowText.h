@@ -56,9 +56,10 @@ public:
         replacement.construct(text, length);
         *this = std::move(replacement);
     }
-    // Replaces the text by the length bytes at text, behind which lie at
-    // least kInlineCapacity readable bytes in all: a short text is then
-    // copied in one move of fixed size, as Load copies names out of records.
+    // Replaces the text by the length bytes at text, where at least
+    // kInlineCapacity bytes are readable and which is not this text's own: a
+    // short text is then copied in one move of fixed size, as Load copies
+    // names out of records.
     void assignFromField(const char* text, std::size_t length)
     {
         release();
