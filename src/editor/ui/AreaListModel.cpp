@@ -2,6 +2,8 @@
 
 #include "areas/CodePage.h"
 
+#include <iterator>
+
 namespace quarvel::ui {
 
 AreaListModel::AreaListModel(const AreaList& list, QObject* parent)
@@ -39,13 +41,12 @@ Qt::ItemFlags AreaListModel::flags(const QModelIndex& index) const
 
 AreaListModel::CachedText& AreaListModel::cached(int row) const
 {
-    CachedText& entry = m_texts[static_cast<std::size_t>(row)];
-    if (!entry.valid) {
-        entry.text = QString::fromStdString(CodePages::active().ansiToUtf8(m_list.text(row)));
-        entry.valid = true;
-        entry.paintedValid = false;
+    std::unique_ptr<CachedText>& entry = m_texts[static_cast<std::size_t>(row)];
+    if (!entry) {
+        entry = std::make_unique<CachedText>();
+        entry->text = QString::fromStdString(CodePages::active().ansiToUtf8(m_list.text(row)));
     }
-    return entry;
+    return *entry;
 }
 
 const QString& AreaListModel::displayText(int row) const
@@ -74,7 +75,9 @@ void AreaListModel::insertedRows(int first, int count)
         return;
     }
     beginInsertRows(QModelIndex(), first, first + count - 1);
-    m_texts.insert(m_texts.begin() + first, static_cast<std::size_t>(count), CachedText{});
+    std::vector<std::unique_ptr<CachedText>> fresh(static_cast<std::size_t>(count));
+    m_texts.insert(m_texts.begin() + first, std::make_move_iterator(fresh.begin()),
+                   std::make_move_iterator(fresh.end()));
     endInsertRows();
 }
 
@@ -103,14 +106,15 @@ void AreaListModel::changedRows(int first, int last)
     if (first > last)
         return;
     for (int row = first; row <= last; ++row)
-        m_texts[static_cast<std::size_t>(row)].valid = false;
+        m_texts[static_cast<std::size_t>(row)].reset();
     emit dataChanged(index(first), index(last), {Qt::DisplayRole});
 }
 
 void AreaListModel::resetRows()
 {
     beginResetModel();
-    m_texts.assign(static_cast<std::size_t>(m_list.count()), CachedText{});
+    m_texts.clear();
+    m_texts.resize(static_cast<std::size_t>(m_list.count()));
     endResetModel();
 }
 

@@ -11,6 +11,7 @@
 #include <QStaticText>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace quarvel::ui {
@@ -42,14 +43,15 @@ private:
     struct CachedText {
         QString text;
         QStaticText painted;
-        bool valid = false;
         bool paintedValid = false;
     };
 
     CachedText& cached(int row) const;
 
     const AreaList& m_list;
-    mutable std::vector<CachedText> m_texts; // one per row the views know of
+    // One per row the views know of, made when a view first asks for the
+    // row's text: 10,000 rows cost a null pointer each until they are shown.
+    mutable std::vector<std::unique_ptr<CachedText>> m_texts;
 };
 
 } // namespace quarvel::ui
