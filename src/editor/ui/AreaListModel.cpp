@@ -54,17 +54,6 @@ const QString& AreaListModel::displayText(int row) const
     return cached(row).text;
 }
 
-const QStaticText& AreaListModel::paintedText(int row) const
-{
-    CachedText& entry = cached(row);
-    if (!entry.paintedValid) {
-        entry.painted.setText(entry.text);
-        entry.painted.setTextFormat(Qt::PlainText);
-        entry.paintedValid = true;
-    }
-    return entry.painted;
-}
-
 void AreaListModel::insertedRows(int first, int count)
 {
     const int known = rowCount();

@@ -8,7 +8,6 @@
 #include "areas/AreaList.h"
 
 #include <QAbstractListModel>
-#include <QStaticText>
 #include <QString>
 
 #include <memory>
@@ -34,16 +33,12 @@ public:
     void changedRows(int first, int last);
     void resetRows();
 
-    // The text of a row as the screen shows it, and laid out for painting
-    // (laid out once, the first time the row is painted).
+    // The text of a row as the screen shows it, turned into Unicode once.
     const QString& displayText(int row) const;
-    const QStaticText& paintedText(int row) const;
 
 private:
     struct CachedText {
         QString text;
-        QStaticText painted;
-        bool paintedValid = false;
     };
 
     CachedText& cached(int row) const;
