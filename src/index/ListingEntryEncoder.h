@@ -34,26 +34,20 @@ inline constexpr NameStarts kNameStarts;
 } // namespace detail
 
 #if defined(__SSE2__)
-// 16 bytes 0xFF, then 16 bytes 0: the 16 from kKeep + 16 - n keep n bytes.
 // The bytes an entry takes in the index for a name of n bytes: a name of 1
 // to kIndexNameMaxLength bytes is one of a file. A lookup, not a branch: one
 // would be mispredicted at every change from file lines to description lines.
-inline constexpr unsigned char kEntryAdvance[kIndexNameFieldSize + 1] = {0,
-                                                                         kIndexEntrySize,
-                                                                         kIndexEntrySize,
-                                                                         kIndexEntrySize,
-                                                                         kIndexEntrySize,
-                                                                         kIndexEntrySize,
-                                                                         kIndexEntrySize,
-                                                                         kIndexEntrySize,
-                                                                         kIndexEntrySize,
-                                                                         kIndexEntrySize,
-                                                                         kIndexEntrySize,
-                                                                         kIndexEntrySize,
-                                                                         kIndexEntrySize,
-                                                                         0};
-static_assert(kIndexNameMaxLength == 12);
+struct EntryAdvance {
+    unsigned char bytes[kIndexNameFieldSize + 1] = {};
+    constexpr EntryAdvance()
+    {
+        for (std::size_t n = 1; n <= kIndexNameMaxLength; ++n)
+            bytes[n] = kIndexEntrySize;
+    }
+};
+inline constexpr EntryAdvance kEntryAdvance;
 
+// 16 bytes 0xFF, then 16 bytes 0: the 16 from kKeep + 16 - n keep n bytes.
 alignas(16) inline constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
@@ -123,7 +117,7 @@ private:
         const __m128i upper = _mm_sub_epi8(v, _mm_and_si128(lower, m_space)); // 0x20, the case bit
         const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - n));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_and_si128(upper, keep), m_area));
-        return kEntryAdvance[n]; // n is 0 for an empty line
+        return kEntryAdvance.bytes[n]; // n is 0 for an empty line
     }
 
     __m128i m_area; // the area number's two bytes where an entry holds them
