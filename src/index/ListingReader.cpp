@@ -71,21 +71,18 @@ std::size_t lowestBit(std::uint64_t mask)
 // LF (the LF of a CR LF pair ends that line). The byte behind the chunk is
 // read too.
 struct ScanSse2 {
-    std::uint64_t lineEnds(const char* p, bool& ctrlZ) const
+    std::uint64_t lineEnds(const char* p) const
     {
         const __m128i lf = _mm_set1_epi8('\n');
         const __m128i cr = _mm_set1_epi8('\r');
-        __m128i eof = _mm_setzero_si128();
         std::uint64_t ends = 0;
         for (int i = 0; i < 4; ++i) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
             const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i + 1));
             const __m128i e = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf),
                                            _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(bytes, cr)));
-            eof = _mm_or_si128(eof, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(kCtrlZ)));
             ends |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(e)) & 0xFFFFu) << (16 * i);
         }
-        ctrlZ = _mm_movemask_epi8(eof) != 0;
         return ends;
     }
 };
@@ -93,11 +90,10 @@ struct ScanSse2 {
 #if defined(__GNUC__) && defined(__x86_64__)
 #define QUARVEL_SCAN_AVX2 1
 struct ScanAvx2 {
-    __attribute__((target("avx2,bmi"))) std::uint64_t lineEnds(const char* p, bool& ctrlZ) const
+    __attribute__((target("avx2,bmi"))) std::uint64_t lineEnds(const char* p) const
     {
         const __m256i lf = _mm256_set1_epi8('\n');
         const __m256i cr = _mm256_set1_epi8('\r');
-        __m256i eof = _mm256_setzero_si256();
         std::uint64_t ends = 0;
         for (int i = 0; i < 2; ++i) {
             const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * i));
@@ -105,40 +101,51 @@ struct ScanAvx2 {
             const __m256i e =
                 _mm256_or_si256(_mm256_cmpeq_epi8(bytes, lf),
                                 _mm256_andnot_si256(_mm256_cmpeq_epi8(next, lf), _mm256_cmpeq_epi8(bytes, cr)));
-            eof = _mm256_or_si256(eof, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(kCtrlZ)));
             ends |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(e))) << (32 * i);
         }
-        ctrlZ = _mm256_movemask_epi8(eof) != 0;
         return ends;
     }
 };
 #endif
 
-// The entries of every line of buffer[0, end), zeros lying behind it.
+// The entries of every line of buffer[0, end), zeros lying behind it (a
+// Ctrl-Z has been made the end already). A stretch of the block at a time:
+// first where its lines begin, from the masks of their ends, then an entry
+// for each. Neither loop branches on how many lines a chunk holds, which no
+// processor can foretell: the first two of a chunk are taken in any case
+// (past the last one, the position read is never used).
 template <class Scan>
 __attribute__((always_inline)) inline bool appendBlockEntries(const char* buffer, std::size_t end,
                                                               std::uint16_t areaNumber, IndexWriter& index, Scan scan)
 {
+    constexpr std::size_t kStretch = 64 * kChunk;
+    constexpr int kUnrolled = 2; // line starts taken from a chunk without a branch on their number
+    std::uint32_t starts[kStretch + kUnrolled];
     const EntryEncoder encoder(areaNumber);
     std::uint8_t* out = index.entrySlot();
     const std::uint8_t* const full = index.blockEnd();
     std::uint64_t carry = 1; // a line begins at byte 0
-    for (std::size_t chunk = 0; chunk < end; chunk += kChunk) {
-        bool ctrlZ = false;
-        const std::uint64_t ends = scan.lineEnds(buffer + chunk, ctrlZ);
-        std::uint64_t starts = (ends << 1) | carry;
-        carry = ends >> 63;
-        if (ctrlZ) {
-            // The file ends at its first Ctrl-Z: no line begins behind it.
-            const auto* eof = static_cast<const char*>(std::memchr(buffer + chunk, kCtrlZ, kChunk));
-            starts &= ~std::uint64_t{0} >> (kChunk - 1 - static_cast<std::size_t>(eof - (buffer + chunk)));
-            end = chunk; // this chunk is the last
+    for (std::size_t stretch = 0; stretch < end; stretch += kStretch) {
+        std::uint32_t* last = starts;
+        const std::size_t stretchEnd = std::min(end, stretch + kStretch);
+        for (std::size_t chunk = stretch; chunk < stretchEnd; chunk += kChunk) {
+            const std::uint64_t ends = scan.lineEnds(buffer + chunk);
+            std::uint64_t begins = (ends << 1) | carry;
+            carry = ends >> 63;
+            const auto count = static_cast<std::size_t>(__builtin_popcountll(begins));
+            const auto at = static_cast<std::uint32_t>(chunk);
+            last[0] = at + static_cast<std::uint32_t>(__builtin_ctzll(begins | (std::uint64_t{1} << 63)));
+            begins &= begins - 1;
+            last[1] = at + static_cast<std::uint32_t>(__builtin_ctzll(begins | (std::uint64_t{1} << 63)));
+            begins &= begins - 1;
+            for (std::size_t i = kUnrolled; i < count; ++i) {
+                last[i] = at + static_cast<std::uint32_t>(__builtin_ctzll(begins));
+                begins &= begins - 1;
+            }
+            last += count;
         }
-        const char* const base = buffer + chunk;
-        while (starts != 0) {
-            const char* line = base + lowestBit(starts);
-            starts &= starts - 1;
-            out += encoder.encodeLine(line, out);
+        for (const std::uint32_t* line = starts; line != last; ++line) {
+            out += encoder.encodeLine(buffer + *line, out);
             if (out == full) {
                 if (!index.commitEntries(out))
                     return false;
@@ -162,9 +169,15 @@ __attribute__((target("avx2,bmi"), flatten)) bool appendBlockEntriesAvx2(const c
 }
 #endif
 
-bool appendWholeBlockEntries(const char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index,
+bool appendWholeBlockEntries(char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index,
                              ListingScan width)
 {
+    // The file ends at its first Ctrl-Z: the block is cut there, zeros
+    // behind it as behind the last byte read.
+    if (const auto* eof = static_cast<char*>(std::memchr(buffer, kCtrlZ, end))) {
+        end = static_cast<std::size_t>(eof - buffer);
+        std::memset(buffer + end, 0, kTail);
+    }
 #if QUARVEL_SCAN_AVX2
     static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
     if (avx2 && width == ListingScan::Widest)
