@@ -347,8 +347,16 @@ Status ListingReader::appendEntries(std::uint16_t areaNumber, IndexWriter& index
     std::uint8_t* out = index.entrySlot();
     const std::uint8_t* full = index.blockEnd();
     bool written = true;
+#if defined(__SSE2__)
+    const EntryEncoder encoder(areaNumber); // its constants made once, not per line
+    const auto encode = [&](const char* head, std::size_t length) { return encoder.encodeHead(head, length, out); };
+#else
+    const auto encode = [&](const char* head, std::size_t length) {
+        return kIndexEntrySize & (0u - static_cast<std::size_t>(encodeListingEntry(head, length, areaNumber, out)));
+    };
+#endif
     scanLines([&](const char* head, std::size_t length) {
-        out += kIndexEntrySize & (0u - static_cast<std::size_t>(encodeListingEntry(head, length, areaNumber, out)));
+        out += encode(head, length);
         if (out != full)
             return true;
         written = index.commitEntries(out);
