@@ -2,9 +2,12 @@
 // and the selection-state rule.
 #include "editor/AreaEditorController.h"
 
+#include "areas/AreaFile.h"
 #include "areas/AreaListIo.h"
 #include "editor/CommandTables.h"
+#include "platform/FileSystem.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 
 namespace quarvel {
 
@@ -23,7 +26,29 @@ void AreaEditorController::open()
     m_selectionState = SelectionState{};
     m_services.view.applySelectionState(m_selectionState);
     m_list.reset();
-    (void)loadFromFile(); // an unreadable file opens the window with an empty list
+    m_rowsFromFile = false;
+    if (!loadFromFile() && !fileMissing(areaFilePath(m_systemDir)))
+        reportLoadFailure();
+}
+
+void AreaEditorController::reportLoadFailure()
+{
+    noteFileFailure();
+    showMessage(strings::kUnableToLoad, loadString(strings::kUnableToLoad), MessageIcon::Error);
+}
+
+bool AreaEditorController::fileWorkAllowed(std::string_view refusal)
+{
+    if (m_rowsFromFile || fileMissing(areaFilePath(m_systemDir)))
+        return true;
+    noteFileFailure();
+    showMessage(-1, std::string(refusal), MessageIcon::Error);
+    return false;
+}
+
+bool AreaEditorController::fileWorkAllowed()
+{
+    return fileWorkAllowed(texts::kFileWorkWithoutLoad);
 }
 
 MessageAnswer AreaEditorController::showMessage(int stringId, std::string text, MessageIcon icon,
@@ -49,6 +74,7 @@ bool AreaEditorController::loadFromFile()
     auto progress = m_services.progress.makeWorking();
     if (!loadAreaList(m_list, m_systemDir, *progress))
         return false;
+    m_rowsFromFile = true;
     m_dirty = false;
     m_services.view.focusList();
     return true;
@@ -56,9 +82,14 @@ bool AreaEditorController::loadFromFile()
 
 bool AreaEditorController::saveToFile()
 {
+    if (!fileWorkAllowed(texts::kSaveWithoutLoad))
+        return false;
     auto progress = m_services.progress.makeWorking();
-    if (!saveAreaList(m_list, m_systemDir, *progress, m_services.prompt, m_messageCaption))
+    if (!saveAreaList(m_list, m_systemDir, *progress, m_services.prompt, m_messageCaption)) {
+        noteFileFailure();
         return false; // the changes are still unsaved
+    }
+    m_rowsFromFile = true; // the file now holds exactly these rows
     m_dirty = false;
     return true;
 }
@@ -78,8 +109,9 @@ void AreaEditorController::reload()
             (void)saveToFile(); // a failed Save has said so; the reload goes on
     }
     m_list.reset();
+    m_rowsFromFile = false;
     if (!loadFromFile())
-        showMessage(strings::kUnableToLoad, loadString(strings::kUnableToLoad), MessageIcon::Error);
+        reportLoadFailure();
 }
 
 void AreaEditorController::exit()

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace quarvel {
 
@@ -92,7 +93,9 @@ class AreaEditorController {
 public:
     AreaEditorController(std::string systemDir, AreaEditorServices services);
 
-    // Opening: state reset, then Load (its failure is silent).
+    // Opening: state reset, then Load. A QUARVEL.PRO that exists but cannot
+    // be read is told with message 121; a missing one opens an empty list
+    // silently.
     void open();
 
     AreaList& list() { return m_list; }
@@ -104,6 +107,15 @@ public:
     const std::string& messageCaption() const { return m_messageCaption; }
     const std::string& systemDir() const { return m_systemDir; }
     const SelectionState& selectionState() const { return m_selectionState; }
+    // Whether the rows stand for the records of QUARVEL.PRO: true after a
+    // Load that succeeded, false after one that failed (the file locked by a
+    // user online, unreadable) until a Reload succeeds. In that state Save,
+    // Edit Current, the Global Area Editor and the Select by commands leave
+    // an existing QUARVEL.PRO alone: the rows tell nothing of its records.
+    bool rowsFromFile() const { return m_rowsFromFile; }
+    // Whether a command since the opening failed on a file (messages 121,
+    // 123, 124, 130, or a refusal for want of a Load): the script's exit code.
+    bool fileCommandFailed() const { return m_fileCommandFailed; }
 
     // A change of the selection made by the user (mouse or keyboard), already
     // applied to list(): runs the selection-state rule.
@@ -163,6 +175,14 @@ private:
                               MessageAnswer defaultAnswer = MessageAnswer::Ok);
     MessageAnswer askQuestion(int stringId, MessageButtons buttons);
     bool runArrangeOrHelpCommand(int id);
+    // The check of every command that works on QUARVEL.PRO by record
+    // position (Save included, with its own text): false, after the refusal
+    // has been shown, while the rows were not loaded from an existing file.
+    bool fileWorkAllowed(std::string_view refusal);
+    bool fileWorkAllowed();
+    void reportLoadFailure(); // message 121
+    // A file command failed: noted for the script's exit code.
+    void noteFileFailure() { m_fileCommandFailed = true; }
     bool loadFromFile();
     bool saveToFile();
     // The end of Move Selected and the sorted move: the block starts at row
@@ -173,6 +193,8 @@ private:
     AreaEditorServices m_services;
     AreaList m_list;
     bool m_dirty = false;
+    bool m_rowsFromFile = false;
+    bool m_fileCommandFailed = false;
     bool m_findDialogOpen = false;
     int m_findPosition = -1;
     int m_anchorIndex = -1;

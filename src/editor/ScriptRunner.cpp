@@ -56,7 +56,7 @@ int ScriptRunner::run(std::istream& script)
         return kScriptMalformed;
     }
     m_out.flush();
-    return kScriptSucceeded;
+    return controller.fileCommandFailed() ? kScriptFileFailed : kScriptSucceeded;
 }
 
 } // namespace quarvel

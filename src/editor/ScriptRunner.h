@@ -15,6 +15,9 @@ namespace quarvel {
 inline constexpr int kScriptSucceeded = 0;
 inline constexpr int kScriptUnanswered = 1; // a question found no queued answer
 inline constexpr int kScriptMalformed = 2;  // a line the script language does not have
+// The script ran to its end, but a command failed on a file (Load, Save,
+// Edit Current, a Global pass): the lines printed are the same.
+inline constexpr int kScriptFileFailed = 1;
 
 class ScriptRunner {
 public:

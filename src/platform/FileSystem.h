@@ -17,6 +17,9 @@ std::string nativePath(std::string_view stored);
 
 bool isDirectory(const std::string& path);
 bool fileExists(const std::string& path);
+// True only when nothing at all is at path (or a folder on the way is
+// missing); a file that exists but cannot be looked at is not missing.
+bool fileMissing(const std::string& path);
 
 // Replaces target by source in one atomic step (rename over the target) and
 // makes the rename durable. On failure target is as it was.
@@ -27,4 +30,4 @@ Status removeFile(const std::string& path);
 std::wstring widePath(const std::string& utf8);
 #endif
 
-}  // namespace quarvel
+} // namespace quarvel

@@ -1,0 +1,19 @@
+#pragma once
+// The user texts that the string table does not number.
+#include <string_view>
+
+namespace quarvel::texts {
+
+// Save after a Load that failed: the list does not hold the file's areas.
+inline constexpr std::string_view kSaveWithoutLoad =
+    "The areas were not loaded from QUARVEL.PRO: it could not be read when the window opened or at the last "
+    "Reload. Saving now would replace every area definition in it with this list, so nothing has been saved.\n\n"
+    "Choose Reload to load the areas first.";
+
+// A command that works on QUARVEL.PRO by record position, in the same state.
+inline constexpr std::string_view kFileWorkWithoutLoad =
+    "The areas were not loaded from QUARVEL.PRO: it could not be read when the window opened or at the last "
+    "Reload. The rows of the list do not stand for its records, so nothing has been changed.\n\n"
+    "Choose Reload to load the areas first.";
+
+} // namespace quarvel::texts
