@@ -69,7 +69,7 @@ TEST(ScriptWithoutFile, opensEmptyAndSaveFailsWithItsMessage)
     TempDir dir;
     const ScriptRun run =
         runScript(dir, {{}, true}, "print\ninsert\nsave\nanswer no\nreload\nprint\nanswer no\nexit\n");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1); // the script ran to its end, but a Save failed
     const std::string cannotOpen = "message 123 error: Unable to open the original file. Check file permissions and "
                                    "make sure there is no user currently online.\n";
     const std::string unableToLoad = "message 121 error: Unable to load data. Check your file for access permissions. "
