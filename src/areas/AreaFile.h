@@ -16,14 +16,14 @@ inline constexpr std::string_view kAreaFileName = "QUARVEL.PRO";
 inline constexpr std::string_view kAreaTempFileName = "QUARVEL.BIN";
 
 enum class AreaFileUse {
-    Load,           // sequential read, deny writers
-    SaveSource,     // read by index, deny writers
-    SaveTarget,     // create or truncate, sequential write, exclusive
-    EditRead,       // one record by index, deny writers
-    EditWrite,      // one record in place, not truncated, exclusive
-    GlobalEdit,     // read and rewrite records in place, deny writers
-    Select,         // sequential read, deny writers
-    Index,          // sequential read, deny writers
+    Load,       // sequential read, deny writers
+    SaveSource, // read by index, deny writers
+    SaveTarget, // create or truncate, sequential write, exclusive
+    EditRead,   // one record by index, deny writers
+    EditWrite,  // one record in place, not truncated, exclusive
+    GlobalEdit, // read and rewrite records in place, deny writers
+    Select,     // sequential read, deny writers
+    Index,      // sequential read, deny writers
 };
 
 std::string areaFilePath(std::string_view systemDir);
@@ -48,6 +48,8 @@ public:
     Status copyPermissionsFrom(const AreaFile& other) { return m_file.copyPermissionsFrom(other.m_file); }
     // Writes buffered records and flushes the file to the disk.
     Status flush();
+    // Renames the open file over target (see SharedFile::replace); flush first.
+    Status replace(const std::string& target) { return m_file.replace(target); }
     Status close();
 
 private:
@@ -60,9 +62,9 @@ private:
     std::uint64_t m_scanOffset = 0;
     // Read-ahead window [m_bufferStart, m_bufferStart + m_buffer.size()).
     std::vector<std::uint8_t> m_buffer;
-    std::size_t m_bufferLength = 0;  // valid bytes in m_buffer
+    std::size_t m_bufferLength = 0; // valid bytes in m_buffer
     std::uint64_t m_bufferStart = 0;
-    std::vector<std::uint8_t> m_pending;  // appended, not yet written
+    std::vector<std::uint8_t> m_pending; // appended, not yet written
 };
 
-}  // namespace quarvel
+} // namespace quarvel

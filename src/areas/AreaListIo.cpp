@@ -149,8 +149,9 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
 bool saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, UserPrompt& prompt,
                   const std::string& caption)
 {
-    const std::string proPath = areaFilePath(systemDir);
-    const std::string binPath = systemFilePath(systemDir, kAreaTempFileName);
+    // Through a symbolic link the file it points to is replaced, and the link stays.
+    const std::string proPath = linkTarget(areaFilePath(systemDir));
+    const std::string binPath = siblingPath(proPath, kAreaTempFileName);
     auto source = AreaFile::open(proPath, AreaFileUse::SaveSource);
     if (!source) {
         showError(prompt, caption, strings::kCannotOpenOriginal, loadString(strings::kCannotOpenOriginal));
@@ -168,14 +169,15 @@ bool saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& prog
         ProgressScope scope(progress, 0, list.count(), 1);
         written = writeRows(list, *source, *target, progress);
     }
-    Status closed = target->close();
     (void)source->close();
-    if (written && closed)
-        written = replaceFile(binPath, proPath);
-    else if (written)
-        written = closed;
+    // QUARVEL.BIN stays open, and locked, until it has replaced QUARVEL.PRO:
+    // a second Save cannot open it in between and empty it.
+    if (written)
+        written = target->replace(proPath);
+    if (!written)
+        (void)removeFile(binPath); // still ours: removed before the lock goes
+    (void)target->close();         // written and flushed already
     if (!written) {
-        (void)removeFile(binPath);
         showError(prompt, caption, -1,
                   written.message() + ".\n\nThe areas were not saved; " + std::string(kAreaFileName) +
                       " has not been changed.");

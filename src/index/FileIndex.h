@@ -1,8 +1,10 @@
 #pragma once
 // The filebase index FILESIDX.VK: one 15-byte entry per file named in the
 // listing file of each area, with the number of its area (its record's
-// position in QUARVEL.PRO, counted from 1). Rebuilt from nothing on every run:
-// the old file is overwritten from its start and cut to the new entries.
+// position in QUARVEL.PRO, counted from 1). Rebuilt from nothing on every run
+// into FILESIDX.BIN beside it, which replaces FILESIDX.VK in one atomic step
+// when it is complete: a build that fails or is killed leaves the old index
+// whole, and a reader sees the old index or the whole new one.
 #include "index/FileIndexEntry.h"
 #include "index/IndexWriter.h"
 #include "index/ListingReader.h"
@@ -18,25 +20,28 @@ namespace quarvel {
 enum class IndexFailure {
     None,
     AreaFileOpen, // QUARVEL.PRO cannot be opened: nothing written
-    IndexCreate,  // FILESIDX.VK cannot be created: the old index untouched
-    ReadWrite,    // a read or write error ended the build: whole entries before it kept
-    TooManyAreas, // more than kMaxIndexAreas records: nothing written
+    IndexCreate,  // FILESIDX.VK cannot be locked or the new one created: the old index untouched
+    ReadWrite,    // a read or write error ended the build: the old index untouched
+    TooManyAreas, // more than kMaxIndexAreas records: the old index untouched
 };
 
 struct IndexOutcome {
     IndexFailure failure = IndexFailure::None;
-    std::string message;       // names the file and the reason
-    std::uint64_t areas = 0;   // records scanned, empty definitions included
-    std::uint64_t entries = 0; // entries written
+    std::string message;               // names the file and the reason
+    std::uint64_t areas = 0;           // records scanned, empty definitions included
+    std::uint64_t entries = 0;         // entries written
+    std::uint64_t missingListings = 0; // non-empty areas whose listing could not be opened
     bool ok() const { return failure == IndexFailure::None; }
 };
 
 // Scans QUARVEL.PRO in systemDir and writes FILESIDX.VK next to it.
 IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress);
 
-// Appends the entries of one listing to the index. A listing that cannot be
-// opened adds nothing and is no failure; a read or write error is one.
+// Appends the entries of one listing to the index; gives whether the listing
+// could be opened. A listing that cannot be opened (missing, locked, no
+// regular file) adds nothing and is no failure; a read or write error is one.
 // The reader's buffer is reused from call to call.
-Status indexListing(std::string_view listingPath, std::uint16_t areaNumber, IndexWriter& index, ListingReader& reader);
+Result<bool> indexListing(std::string_view listingPath, std::uint16_t areaNumber, IndexWriter& index,
+                          ListingReader& reader);
 
 } // namespace quarvel

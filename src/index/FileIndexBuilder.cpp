@@ -5,15 +5,18 @@
 
 namespace quarvel {
 
-Status indexListing(std::string_view listingPath, std::uint16_t areaNumber, IndexWriter& index, ListingReader& reader)
+Result<bool> indexListing(std::string_view listingPath, std::uint16_t areaNumber, IndexWriter& index,
+                          ListingReader& reader)
 {
-    // No such file, an empty path, a directory, a file another program writes:
-    // the area adds nothing and the build goes on.
+    // No such file, an empty path, a directory, a device, a file another
+    // program writes: the area adds nothing and the build goes on.
     if (!reader.open(nativePath(listingPath)))
-        return Status::success();
+        return false;
     Status appended = reader.appendEntries(areaNumber, index);
     reader.close();
-    return appended;
+    if (!appended)
+        return appended;
+    return true;
 }
 
 namespace {
@@ -26,22 +29,40 @@ IndexOutcome failed(IndexFailure failure, std::string message, const IndexOutcom
     return outcome;
 }
 
-// The pass over the records, with the progress window open.
-Status indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progress, IndexOutcome& outcome)
+std::string tooManyAreasText(const std::string& path, std::uint64_t count)
+{
+    return "Cannot index " + path + ": it holds " + std::to_string(count) + " areas, more than " +
+           std::to_string(kMaxIndexAreas) + " can be numbered";
+}
+
+// The pass over the records, with the progress window open. Areas are
+// counted as they come, so a file that grows meanwhile cannot wrap their
+// numbers either.
+IndexFailure indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progress, IndexOutcome& outcome)
 {
     ListingReader reader;
     AreaDefinition record;
     for (;;) {
         auto more = areas.readNextRecord(record.bytes());
-        if (!more)
-            return more.status();
+        if (!more) {
+            outcome.message = more.message();
+            return IndexFailure::ReadWrite;
+        }
         if (!*more)
-            return Status::success();
-        const auto areaNumber = static_cast<std::uint16_t>(++outcome.areas);
+            return IndexFailure::None;
+        if (++outcome.areas > kMaxIndexAreas) {
+            outcome.message = tooManyAreasText(areas.path(), outcome.areas);
+            return IndexFailure::TooManyAreas;
+        }
+        const auto areaNumber = static_cast<std::uint16_t>(outcome.areas);
         if (!isEmptyDefinition(record)) {
             progress->setText(areaDisplayName(record));
-            if (Status s = indexListing(record.listingPath(), areaNumber, index, reader); !s)
-                return s;
+            auto listed = indexListing(record.listingPath(), areaNumber, index, reader);
+            if (!listed) {
+                outcome.message = listed.message();
+                return IndexFailure::ReadWrite;
+            }
+            outcome.missingListings += *listed ? 0 : 1;
         }
         progress->stepIt();
     }
@@ -55,28 +76,52 @@ IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress)
     if (!areas)
         return failed(IndexFailure::AreaFileOpen, areas.message());
     const std::uint64_t count = areas->recordCount();
-    if (count > kMaxIndexAreas) {
-        return failed(IndexFailure::TooManyAreas, "Cannot index " + areas->path() + ": it holds " +
-                                                      std::to_string(count) + " areas, more than " +
-                                                      std::to_string(kMaxIndexAreas) + " can be numbered");
-    }
-    auto index = IndexWriter::create(indexFilePath(systemDir));
-    if (!index)
+    if (count > kMaxIndexAreas)
+        return failed(IndexFailure::TooManyAreas, tooManyAreasText(areas->path(), count));
+
+    // Through a symbolic link the file it points to is replaced, and the link
+    // stays. The old index is held for writing for the whole build: no other
+    // writer, and no reader that denies writers, can have it meanwhile.
+    const std::string indexPath = linkTarget(indexFilePath(systemDir));
+    const bool hadIndex = !fileMissing(indexPath);
+    auto old = SharedFile::open(indexPath, FileAccess::Write, FileShare::DenyWrite, FileCreation::OpenOrCreate);
+    if (!old)
+        return failed(IndexFailure::IndexCreate, old.message());
+    // An index made only to hold the lock goes again when the build fails.
+    auto dropMadeIndex = [&] {
+        if (!hadIndex)
+            (void)removeFile(indexPath);
+    };
+    auto index = IndexWriter::create(siblingPath(indexPath, kIndexTempFileName));
+    if (!index) {
+        dropMadeIndex();
         return failed(IndexFailure::IndexCreate, index.message());
+    }
+    if (hadIndex) // the BBS may rely on the index's permissions
+        (void)index->copyPermissionsFrom(*old);
 
     IndexOutcome outcome;
-    Status passed = Status::success();
+    IndexFailure failure = IndexFailure::None;
     {
         ProgressScope scope(progress, 0, static_cast<int>(count));
-        passed = indexAreas(*areas, *index, scope, outcome);
+        failure = indexAreas(*areas, *index, scope, outcome);
     }
-    Status closed = index->close();
     (void)areas->close();
     outcome.entries = index->entries();
-    if (!passed)
-        return failed(IndexFailure::ReadWrite, passed.message(), outcome);
-    if (!closed)
-        return failed(IndexFailure::ReadWrite, closed.message(), outcome);
+    if (failure == IndexFailure::None) {
+        if (Status committed = index->commit(indexPath); !committed) {
+            failure = IndexFailure::ReadWrite;
+            outcome.message = committed.message();
+        }
+    }
+    if (failure != IndexFailure::None) {
+        index->discard();
+        dropMadeIndex();
+        outcome.failure = failure;
+        outcome.message += hadIndex ? "; " + std::string(kIndexFileName) + " has not been changed"
+                                    : "; no " + std::string(kIndexFileName) + " has been made";
+    }
+    (void)old->close();
     return outcome;
 }
 

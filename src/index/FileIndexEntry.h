@@ -14,6 +14,9 @@ inline constexpr std::size_t kIndexEntrySize = 15;
 inline constexpr std::size_t kIndexNameFieldSize = 13;
 inline constexpr std::size_t kIndexNameMaxLength = kIndexNameFieldSize - 1; // a DOS 8.3 name
 inline constexpr std::string_view kIndexFileName = "FILESIDX.VK";
+// A build writes the new index here, beside the old one, and renames it over
+// the old one when it is complete.
+inline constexpr std::string_view kIndexTempFileName = "FILESIDX.BIN";
 // Area numbers are 16 bits wide; an area file with more records is refused.
 inline constexpr std::uint64_t kMaxIndexAreas = 65535;
 

@@ -1,5 +1,7 @@
 #include "index/IndexWriter.h"
 
+#include "platform/FileSystem.h"
+
 namespace quarvel {
 
 namespace {
@@ -14,10 +16,7 @@ IndexWriter::IndexWriter(SharedFile file)
 
 Result<IndexWriter> IndexWriter::create(const std::string& path)
 {
-    // The old index is overwritten in place and cut to the new length when
-    // the writer closes: cutting it first would free all its blocks only for
-    // the build to take as many again, which costs as much as the writing.
-    auto file = SharedFile::open(path, FileAccess::Write, FileShare::DenyWrite, FileCreation::OpenOrCreate);
+    auto file = SharedFile::open(path, FileAccess::Write, FileShare::Exclusive, FileCreation::CreateOrTruncate);
     if (!file)
         return file.status();
     return IndexWriter(std::move(*file));
@@ -25,19 +24,11 @@ Result<IndexWriter> IndexWriter::create(const std::string& path)
 
 Status IndexWriter::writePending()
 {
-    std::size_t done = 0;
-    while (done < m_used) {
-        auto put = m_file.writeOnce(m_pending.data() + done, m_used - done);
-        if (!put) {
-            // The whole entries that made it stay; a torn one goes, and so
-            // does what is left of the old index.
-            m_failure = put.status();
-            m_written += done - done % kIndexEntrySize;
-            m_used = 0;
-            (void)m_file.truncate(m_written);
-            return m_failure;
-        }
-        done += *put;
+    if (!m_failure)
+        return m_failure;
+    if (Status s = m_file.write(m_pending.data(), m_used); !s) {
+        m_failure = s;
+        return m_failure;
     }
     m_written += m_used;
     m_used = 0;
@@ -48,13 +39,29 @@ Status IndexWriter::close()
 {
     if (!m_file.isOpen())
         return m_failure;
-    Status written = m_failure ? writePending() : m_failure;
-    if (written)
-        written = m_file.truncate(m_written); // the rest of the old index goes
+    Status written = writePending();
     Status closed = m_file.close();
-    if (!written)
-        return written;
-    return closed;
+    return written ? closed : written;
+}
+
+Status IndexWriter::commit(const std::string& target)
+{
+    Status done = writePending();
+    if (done)
+        done = m_file.flush();
+    if (done)
+        done = m_file.replace(target);
+    if (done)
+        (void)m_file.close(); // written, flushed and in place
+    return done;
+}
+
+void IndexWriter::discard()
+{
+    if (!m_file.isOpen())
+        return;
+    (void)removeFile(m_file.path()); // removed while still locked: no other build can have opened it
+    (void)m_file.close();
 }
 
 } // namespace quarvel

@@ -1,9 +1,8 @@
 #pragma once
-// FILESIDX.VK opened for one build: created when missing, write-only, denying
-// other writers, and overwritten from its start. Entries are gathered and
-// written in large blocks; closing cuts the file to the entries written.
-// When a write fails (a full disk, a file size limit) the file is cut back to
-// its last whole entry.
+// A new filebase index being written: a file created (or emptied) for one
+// build, write-only and exclusive. Entries are gathered and written in large
+// blocks. commit() makes it the index in one atomic step; a writer that is
+// discarded (or a build that is killed) leaves the old index as it was.
 #include "index/FileIndexEntry.h"
 #include "index/PageBuffer.h"
 #include "platform/Result.h"
@@ -37,9 +36,15 @@ public:
         return m_used < m_blockSize || writePending().ok();
     }
     const Status& failure() const { return m_failure; }
-    // Writes what is gathered, cuts the file to the entries written and
-    // closes it.
+    Status copyPermissionsFrom(const SharedFile& original) { return m_file.copyPermissionsFrom(original); }
+    // Writes what is gathered and closes the file where it is.
     Status close();
+    // Writes what is gathered, flushes it to the disk, renames the file over
+    // target in one step and closes it. On failure target is as it was and
+    // the file is still there for discard().
+    Status commit(const std::string& target);
+    // Closes and removes the file (after a failure).
+    void discard();
 
 private:
     explicit IndexWriter(SharedFile file);
@@ -49,7 +54,7 @@ private:
     PageBuffer<std::uint8_t> m_pending; // one block and slack; [0, m_used) gathered
     std::size_t m_blockSize = 0;        // bytes written at a time, whole entries
     std::size_t m_used = 0;
-    std::uint64_t m_written = 0;          // bytes known to be in the file
+    std::uint64_t m_written = 0;          // bytes in the file
     Status m_failure = Status::success(); // the first write error, sticky
 };
 

@@ -12,6 +12,7 @@
 #else
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,6 +44,14 @@ std::string nativePath(std::string_view stored)
         c = c == '\\' ? '/' : c; // a select, which the compiler does a vector at a time
 #endif
     return path;
+}
+
+std::string siblingPath(const std::string& path, std::string_view fileName)
+{
+    std::size_t cut = path.size();
+    while (cut > 0 && !isSeparator(path[cut - 1]))
+        --cut;
+    return path.substr(0, cut) + std::string(fileName);
 }
 
 std::string systemFilePath(std::string_view systemDir, std::string_view fileName)
@@ -92,6 +101,11 @@ Status replaceFile(const std::string& source, const std::string& target)
     return Status::success();
 }
 
+std::string linkTarget(const std::string& path)
+{
+    return path;
+}
+
 Status removeFile(const std::string& path)
 {
     if (!DeleteFileW(widePath(path).c_str()))
@@ -121,19 +135,36 @@ bool fileMissing(const std::string& path)
     return errno == ENOENT || errno == ENOTDIR;
 }
 
-Status replaceFile(const std::string& source, const std::string& target)
+void syncFolderOf(const std::string& path)
 {
-    if (std::rename(source.c_str(), target.c_str()) != 0)
-        return Status::failure(fileErrorText("replace", target, std::strerror(errno)));
-    // Make the new directory entry durable too.
-    const auto slash = target.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    const auto slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         (void)fsync(fd);
         ::close(fd);
     }
+}
+
+Status replaceFile(const std::string& source, const std::string& target)
+{
+    if (std::rename(source.c_str(), target.c_str()) != 0)
+        return Status::failure(fileErrorText("replace", target, std::strerror(errno)));
+    syncFolderOf(target); // the new directory entry is made durable too
     return Status::success();
+}
+
+std::string linkTarget(const std::string& path)
+{
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+        return path; // a dangling link: opening it fails and says so
+    std::string resolved = real;
+    std::free(real);
+    return resolved;
 }
 
 Status removeFile(const std::string& path)

@@ -26,6 +26,17 @@ bool fileMissing(const std::string& path);
 Status replaceFile(const std::string& source, const std::string& target);
 Status removeFile(const std::string& path);
 
+// The file a symbolic link at path points to, so that replacing it keeps the
+// link; path itself when it is no link (or on Windows).
+std::string linkTarget(const std::string& path);
+// The path of fileName in the folder of path.
+std::string siblingPath(const std::string& path, std::string_view fileName);
+
+#ifndef _WIN32
+// Makes the entries of the folder that holds path durable (after a rename).
+void syncFolderOf(const std::string& path);
+#endif
+
 #ifdef _WIN32
 std::wstring widePath(const std::string& utf8);
 #endif

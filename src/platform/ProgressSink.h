@@ -14,10 +14,10 @@ public:
     // (later calls are then harmless).
     virtual bool create() = 0;
     virtual void setRange(int low, int high) = 0;
-    virtual int setStep(int step) = 0;       // gives the previous step
+    virtual int setStep(int step) = 0; // gives the previous step
     virtual void setText(std::string_view ansiText) = 0;
-    virtual int stepIt() = 0;                // gives the position before the step
-    virtual void destroy() = 0;              // closes the window, enables the owner
+    virtual int stepIt() = 0;   // gives the position before the step
+    virtual void destroy() = 0; // closes the window, enables the owner
 };
 
 // Does nothing: for callers that want no progress.
@@ -49,4 +49,4 @@ private:
     ProgressSink& m_sink;
 };
 
-}  // namespace quarvel
+} // namespace quarvel

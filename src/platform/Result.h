@@ -26,11 +26,10 @@ private:
     std::optional<std::string> m_message;
 };
 
-template <class T>
-class Result {
+template <class T> class Result {
 public:
-    Result(T value) : m_value(std::move(value)) {}  // NOLINT(google-explicit-constructor)
-    Result(Status failure) : m_status(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
+    Result(T value) : m_value(std::move(value)) {}           // NOLINT(google-explicit-constructor)
+    Result(Status failure) : m_status(std::move(failure)) {} // NOLINT(google-explicit-constructor)
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -46,4 +45,4 @@ private:
     Status m_status = Status::success();
 };
 
-}  // namespace quarvel
+} // namespace quarvel

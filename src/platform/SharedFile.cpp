@@ -9,9 +9,12 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include <cstring>
+#include <vector>
 #include <windows.h>
 #else
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -86,6 +89,8 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
         desired |= GENERIC_READ;
     if (access != FileAccess::Read)
         desired |= GENERIC_WRITE;
+    if (creation == FileCreation::CreateOrTruncate)
+        desired |= DELETE; // a new file may be renamed over its original while open (replace)
     const DWORD shareMode = share == FileShare::DenyWrite ? FILE_SHARE_READ : 0;
     const DWORD disposition = creation == FileCreation::CreateOrTruncate ? CREATE_ALWAYS
                               : creation == FileCreation::OpenOrCreate   ? OPEN_ALWAYS
@@ -94,6 +99,10 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
     HANDLE h = CreateFileW(wide.c_str(), desired, shareMode, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return Status::failure(fileErrorText("open", path, lastErrorText()));
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        return Status::failure(fileErrorText("open", path, "it is not a regular file"));
+    }
     SharedFile file;
     file.m_path = path;
     file.m_handle = h;
@@ -163,6 +172,23 @@ Status SharedFile::flush()
     return Status::success();
 }
 
+Status SharedFile::replace(const std::string& target)
+{
+    const std::wstring wide = widePath(target);
+    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + wide.size() * sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = TRUE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(wide.size() * sizeof(wchar_t));
+    std::memcpy(info->FileName, wide.data(), info->FileNameLength);
+    if (!SetFileInformationByHandle(m_handle, FileRenameInfo, info, static_cast<DWORD>(buffer.size())))
+        return Status::failure(fileErrorText("replace", target, lastErrorText()));
+    if (!FlushFileBuffers(m_handle))
+        return Status::failure(fileErrorText("write", target, lastErrorText()));
+    m_path = target;
+    return Status::success();
+}
+
 Status SharedFile::close()
 {
     if (m_handle == nullptr)
@@ -203,41 +229,73 @@ bool lockWholeFile(int fd, short type, int& err)
 }
 } // namespace
 
+namespace {
+std::string lockFailureText(int err)
+{
+    return (err == EAGAIN || err == EACCES) ? "the file is in use by another program" : std::strerror(err);
+}
+
+// Whether path still names the file open as fd: false when another program
+// renamed a file over the path (or removed it) since it was opened.
+bool pathNamesFile(const std::string& path, const struct stat& opened)
+{
+    struct stat now {};
+    return stat(path.c_str(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino;
+}
+
+// A few tries are plenty: each one lost means another program replaced the
+// file just then.
+constexpr int kOpenTries = 8;
+} // namespace
+
 Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, FileShare share, FileCreation creation)
 {
-    int flags = O_CLOEXEC;
+    // Non-blocking, so that a FIFO cannot hold the open; a regular file
+    // ignores the flag.
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     flags |= access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
     if (creation != FileCreation::OpenExisting)
         flags |= O_CREAT; // truncated only once the lock is held
-    const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0)
-        return Status::failure(fileErrorText("open", path, std::strerror(errno)));
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return Status::failure(fileErrorText("open", path, std::strerror(EISDIR)));
-    }
     // Writing denies other writers whatever the share mode asks, as a share
     // mode does: another deny-write holder would refuse this open.
     const short type = (share == FileShare::Exclusive || access != FileAccess::Read) ? F_WRLCK : F_RDLCK;
-    int err = 0;
-    if (!lockWholeFile(fd, type, err)) {
-        ::close(fd);
-        const std::string reason =
-            (err == EAGAIN || err == EACCES) ? "the file is in use by another program" : std::strerror(err);
-        return Status::failure(fileErrorText("open", path, reason));
+    for (int attempt = 1;; ++attempt) {
+        const int fd = ::open(path.c_str(), flags, 0666);
+        if (fd < 0)
+            return Status::failure(fileErrorText("open", path, std::strerror(errno)));
+        struct stat st {};
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            const int e = errno;
+            const bool folder = S_ISDIR(st.st_mode);
+            ::close(fd);
+            return Status::failure(fileErrorText("open", path,
+                                                 folder ? std::strerror(EISDIR)
+                                                 : st.st_mode ? "it is not a regular file"
+                                                              : std::strerror(e)));
+        }
+        int err = 0;
+        if (!lockWholeFile(fd, type, err)) {
+            ::close(fd);
+            return Status::failure(fileErrorText("open", path, lockFailureText(err)));
+        }
+        if (!pathNamesFile(path, st)) {
+            ::close(fd);
+            if (attempt < kOpenTries)
+                continue;
+            return Status::failure(fileErrorText("open", path, lockFailureText(EAGAIN)));
+        }
+        if (creation == FileCreation::CreateOrTruncate && ftruncate(fd, 0) != 0) {
+            const int e = errno;
+            ::close(fd);
+            return Status::failure(fileErrorText("create", path, std::strerror(e)));
+        }
+        SharedFile file;
+        file.m_path = path;
+        file.m_fd = fd;
+        if (creation != FileCreation::CreateOrTruncate)
+            file.m_lengthAtOpen = static_cast<std::uint64_t>(st.st_size);
+        return file;
     }
-    if (creation == FileCreation::CreateOrTruncate && ftruncate(fd, 0) != 0) {
-        const int e = errno;
-        ::close(fd);
-        return Status::failure(fileErrorText("create", path, std::strerror(e)));
-    }
-    SharedFile file;
-    file.m_path = path;
-    file.m_fd = fd;
-    if (creation != FileCreation::CreateOrTruncate)
-        file.m_lengthAtOpen = static_cast<std::uint64_t>(st.st_size);
-    return file;
 }
 
 bool SharedFile::isOpen() const
@@ -310,6 +368,15 @@ Status SharedFile::flush()
 {
     if (fsync(m_fd) != 0)
         return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
+    return Status::success();
+}
+
+Status SharedFile::replace(const std::string& target)
+{
+    if (std::rename(m_path.c_str(), target.c_str()) != 0)
+        return Status::failure(fileErrorText("replace", target, std::strerror(errno)));
+    m_path = target;
+    syncFolderOf(target);
     return Status::success();
 }
 

@@ -4,6 +4,12 @@
 // open-file-description lock over the whole file: a read lock denies writers,
 // a write lock denies everyone. On Windows it is the native share mode. An
 // open that cannot get its lock fails as a sharing violation does.
+//
+// Only regular files are opened: a folder, a pipe or a device (a FIFO that
+// would block, /dev/zero that never ends) fails with a clear reason. An open
+// never waits for another program. The lock is held on the file that the
+// path names once it is held: a file renamed over the path meanwhile (by a
+// Save of another editor) is opened again.
 #include "platform/Result.h"
 
 #include <cstddef>
@@ -57,6 +63,11 @@ public:
     Status copyPermissionsFrom(const SharedFile& other);
     // Flushes the file's data to the disk.
     Status flush();
+    // Renames this open file over target in one atomic step and makes the
+    // rename durable; the file stays open, and its lock held, so no second
+    // writer can open the same file between the last write and the rename.
+    // On failure target is as it was.
+    Status replace(const std::string& target);
     Status close();
 
 private:

@@ -11,8 +11,8 @@ enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct Message {
-    int stringId = -1;  // the string table number, -1 when the text has none
-    std::string text;   // UTF-8, line breaks as '\n'
+    int stringId = -1; // the string table number, -1 when the text has none
+    std::string text;  // UTF-8, line breaks as '\n'
     std::string caption;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
@@ -26,4 +26,4 @@ public:
     virtual void beep() = 0;
 };
 
-}  // namespace quarvel
+} // namespace quarvel

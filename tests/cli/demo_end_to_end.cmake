@@ -26,6 +26,7 @@ endfunction()
 run_cli(0 index --stats)
 expect_match("${out}" "^areas\t42\nentries\t[1-9][0-9]*\nseconds\t[0-9.]+\n$" "index --stats")
 file(SIZE ${WORK}/FILESIDX.VK index_size)
+file(SHA256 ${WORK}/FILESIDX.VK built_index)
 math(EXPR remainder "${index_size} % 15")
 if(index_size EQUAL 0 OR NOT remainder EQUAL 0)
   message(FATAL_ERROR "FILESIDX.VK has ${index_size} bytes")
@@ -43,15 +44,15 @@ run_cli(0 groups)
 expect_match("${out}" "^1\tGeneral Public\n" "groups")
 expect_match("${out}" "4\t···<empty definition>···\n" "groups")
 
-# A write error (here a file size limit) fails with the reason and keeps whole entries.
+# A write error (here a file size limit) fails with the reason and keeps the old index whole.
 find_program(SH sh)
 if(SH)
   execute_process(COMMAND ${SH} -c "ulimit -f 1 && exec \"$0\" -d \"$1\" index" ${CLI} ${WORK} WORKING_DIRECTORY ${DEMO}
     RESULT_VARIABLE code ERROR_VARIABLE err)
-  file(SIZE ${WORK}/FILESIDX.VK index_size)
-  math(EXPR remainder "${index_size} % 15")
-  if(NOT code EQUAL 1 OR NOT err MATCHES "FILESIDX.VK" OR NOT remainder EQUAL 0)
-    message(FATAL_ERROR "index under a file size limit: exit ${code}, ${index_size} bytes\n${err}")
+  file(SHA256 ${WORK}/FILESIDX.VK kept_index)
+  if(NOT code EQUAL 1 OR NOT err MATCHES "FILESIDX.VK has not been changed" OR NOT kept_index STREQUAL built_index
+     OR EXISTS ${WORK}/FILESIDX.BIN)
+    message(FATAL_ERROR "index under a file size limit: exit ${code}\n${err}")
   endif()
 endif()
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -229,9 +230,10 @@ TEST(BuildFileIndex, RefusesAreaFilesWhoseNumbersWouldWrap)
     EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"LAST.ZIP", 65535}}));
 }
 
-TEST(BuildFileIndex, ReadErrorOfAListingEndsTheBuildKeepingEarlierEntries)
+TEST(BuildFileIndex, ReadErrorOfAListingEndsTheBuildKeepingTheOldIndex)
 {
     TempDir dir;
+    dir.write("FILESIDX.VK", "old index");
     dir.write("A.BBS", "a.zip\n");
     dir.write("C.BBS", "c.zip\n");
     // Reading a process's memory at offset 0 fails with EIO after a good open.
@@ -240,13 +242,16 @@ TEST(BuildFileIndex, ReadErrorOfAListingEndsTheBuildKeepingEarlierEntries)
     const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
     EXPECT_EQ(outcome.failure, IndexFailure::ReadWrite);
     EXPECT_NE(outcome.message.find("/proc/self/mem"), std::string::npos) << outcome.message;
-    EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"A.ZIP", 1}}));
+    EXPECT_NE(outcome.message.find("FILESIDX.VK has not been changed"), std::string::npos) << outcome.message;
+    EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
+    EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
     EXPECT_EQ(progress.calls.back(), "destroy");
 }
 
 // A real write error: the file size limit makes write() fail with EFBIG part
-// way through a block. Run in a child so the limit binds nothing else.
-TEST(BuildFileIndex, WriteErrorKeepsWholeEntriesOnly)
+// way through a block. Run in a child so the limit binds nothing else. The
+// old index stays as it was (or none is made), and the new one goes.
+TEST(BuildFileIndex, WriteErrorLeavesTheOldIndexWhole)
 {
     struct LimitCase {
         int lines;
@@ -274,18 +279,19 @@ TEST(BuildFileIndex, WriteErrorKeepsWholeEntriesOnly)
             const bool reported = outcome.failure == IndexFailure::ReadWrite &&
                                   outcome.message.find("FILESIDX.VK") != std::string::npos &&
                                   outcome.message.find("too large") != std::string::npos;
+            if (!reported)
+                std::fprintf(stderr, "%s\n", outcome.message.c_str());
             _exit(reported && !progress.alive ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "limit " << c.limit << " old " << c.oldIndex;
 
-        const std::string index = dir.read("FILESIDX.VK");
-        ASSERT_EQ(index.size(), c.limit - c.limit % kIndexEntrySize);
-        for (std::size_t i = 0; i < index.size() / kIndexEntrySize; ++i) {
-            const std::string name = "F" + std::to_string(i) + ".ZIP";
-            ASSERT_EQ(index.substr(i * kIndexEntrySize, kIndexEntrySize), entries({{name, 1}})) << i;
-        }
+        EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
+        if (c.oldIndex == 0)
+            EXPECT_FALSE(dir.exists("FILESIDX.VK"));
+        else
+            EXPECT_EQ(dir.read("FILESIDX.VK"), std::string(c.oldIndex, 'o'));
     }
 }
 
