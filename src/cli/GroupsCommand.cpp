@@ -4,6 +4,7 @@
 #include "areas/GroupDefinitions.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "platform/VisibleText.h"
 
 #include <ostream>
 #include <sstream>
@@ -38,7 +39,7 @@ private:
     static void printLines(const std::vector<std::string>& names, std::ostream& out)
     {
         for (std::size_t i = 0; i < names.size(); ++i)
-            out << i + 1 << '\t' << CodePages::active().ansiToUtf8(names[i]) << '\n';
+            out << i + 1 << '\t' << visibleText(CodePages::active().ansiToUtf8(names[i])) << '\n';
     }
 
     static void printJson(const std::vector<std::string>& names, std::ostream& out)

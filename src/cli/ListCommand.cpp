@@ -3,6 +3,7 @@
 #include "areas/CodePage.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "platform/VisibleText.h"
 
 #include <ostream>
 #include <sstream>
@@ -18,7 +19,7 @@ std::string utf8(std::string_view ansi)
 
 std::string listText(const AreaDefinition& record)
 {
-    return utf8(isEmptyDefinition(record) ? kEmptyDefinitionText : areaDisplayName(record));
+    return visibleText(utf8(isEmptyDefinition(record) ? kEmptyDefinitionText : areaDisplayName(record)));
 }
 
 void writeJsonRecord(std::ostream& out, std::uint64_t number, const AreaDefinition& record)

@@ -1,6 +1,7 @@
 #include "cli/TerminalProgress.h"
 
 #include "areas/CodePage.h"
+#include "platform/VisibleText.h"
 
 #include <algorithm>
 #include <ostream>
@@ -47,7 +48,7 @@ int TerminalProgress::setStep(int step)
 
 void TerminalProgress::setText(std::string_view ansiText)
 {
-    m_text = CodePages::active().ansiToUtf8(ansiText.substr(0, kMaxNameLength));
+    m_text = visibleText(CodePages::active().ansiToUtf8(ansiText.substr(0, kMaxNameLength)));
     redraw(false);
 }
 

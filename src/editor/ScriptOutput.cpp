@@ -1,6 +1,7 @@
 #include "editor/ScriptOutput.h"
 
 #include "areas/CodePage.h"
+#include "platform/VisibleText.h"
 
 #include <cstdio>
 
@@ -50,17 +51,7 @@ void appendJsonString(std::string& out, std::string_view utf8)
 
 std::string escapeMessageText(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\t')
-            out += "\\t";
-        else
-            out += c;
-    }
-    return out;
+    return visibleText(text);
 }
 
 std::string messageLine(const Message& message)

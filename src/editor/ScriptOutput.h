@@ -7,7 +7,8 @@
 
 namespace quarvel {
 
-// Line breaks as \n and tabs as \t, so that a message stays on one line.
+// Line breaks as \n, tabs as \t and other control characters as visible
+// escapes, so that a message stays on one line and cannot steer a terminal.
 std::string escapeMessageText(std::string_view text);
 
 // "message ID ICON: TEXT", ID being "-" for a text with no string number.

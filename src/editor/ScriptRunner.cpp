@@ -9,6 +9,29 @@
 
 namespace quarvel {
 
+namespace {
+enum class LineRead { Line, End, TooLong };
+
+// One line of the script without its line end. A line longer than
+// kMaxScriptLineLength is not kept whole (a script of /dev/zero would fill
+// the memory): its reading stops there.
+LineRead readScriptLine(std::istream& in, std::string& line)
+{
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return line.empty() ? LineRead::End : LineRead::Line;
+        if (c == '\n')
+            return LineRead::Line;
+        if (line.size() == kMaxScriptLineLength)
+            return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
+}
+} // namespace
+
 ScriptRunner::ScriptRunner(std::string systemDir, std::ostream& out, std::ostream& err)
     : m_systemDir(std::move(systemDir)), m_out(out), m_err(err)
 {
@@ -28,8 +51,12 @@ int ScriptRunner::run(std::istream& script)
     try {
         controller.open();
         std::string line;
-        while (std::getline(script, line)) {
+        for (LineRead read; (read = readScriptLine(script, line)) != LineRead::End;) {
             ++lineNumber;
+            if (read == LineRead::TooLong) {
+                m_err << "line " << lineNumber << ": longer than " << kMaxScriptLineLength << " bytes\n";
+                return kScriptMalformed;
+            }
             auto words = splitScriptLine(line);
             if (!words) {
                 m_err << "line " << lineNumber << ": " << words.message() << '\n';

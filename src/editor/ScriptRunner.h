@@ -6,6 +6,7 @@
 // a malformed line ("line N: ...") or an unanswered question goes to err.
 #include "editor/AreaEditorController.h"
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -18,6 +19,8 @@ inline constexpr int kScriptMalformed = 2;  // a line the script language does n
 // The script ran to its end, but a command failed on a file (Load, Save,
 // Edit Current, a Global pass): the lines printed are the same.
 inline constexpr int kScriptFileFailed = 1;
+// A longer line is malformed.
+inline constexpr std::size_t kMaxScriptLineLength = 64 * 1024;
 
 class ScriptRunner {
 public:

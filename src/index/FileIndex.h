@@ -37,6 +37,10 @@ struct IndexOutcome {
 // Scans QUARVEL.PRO in systemDir and writes FILESIDX.VK next to it.
 IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress);
 
+// What a build that succeeded did, in one line for the user: "Index built:
+// 4,870,211 files in 9,874 areas; 126 listings not found".
+std::string indexSummary(const IndexOutcome& outcome);
+
 // Appends the entries of one listing to the index; gives whether the listing
 // could be opened. A listing that cannot be opened (missing, locked, no
 // regular file) adds nothing and is no failure; a read or write error is one.

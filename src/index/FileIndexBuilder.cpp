@@ -3,6 +3,8 @@
 #include "areas/AreaFile.h"
 #include "platform/FileSystem.h"
 
+#include <cstddef>
+
 namespace quarvel {
 
 Result<bool> indexListing(std::string_view listingPath, std::uint16_t areaNumber, IndexWriter& index,
@@ -68,7 +70,30 @@ IndexFailure indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& prog
     }
 }
 
+// 4870211 as "4,870,211".
+std::string grouped(std::uint64_t n)
+{
+    std::string digits = std::to_string(n);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), 1, ',');
+    return digits;
+}
+
+std::string counted(std::uint64_t n, std::string_view one, std::string_view many)
+{
+    return grouped(n) + " " + std::string(n == 1 ? one : many);
+}
+
 } // namespace
+
+std::string indexSummary(const IndexOutcome& outcome)
+{
+    std::string line = "Index built: " + counted(outcome.entries, "file", "files") + " in " +
+                       counted(outcome.areas, "area", "areas");
+    if (outcome.missingListings > 0)
+        line += "; " + counted(outcome.missingListings, "listing", "listings") + " not found";
+    return line;
+}
 
 IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress)
 {

@@ -85,6 +85,12 @@ bool fileExists(const std::string& path)
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool isRegularFile(const std::string& path)
+{
+    const DWORD a = GetFileAttributesW(widePath(path).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && !(a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+}
+
 bool fileMissing(const std::string& path)
 {
     if (GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES)
@@ -125,6 +131,12 @@ bool fileExists(const std::string& path)
 {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool fileMissing(const std::string& path)

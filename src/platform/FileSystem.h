@@ -17,6 +17,7 @@ std::string nativePath(std::string_view stored);
 
 bool isDirectory(const std::string& path);
 bool fileExists(const std::string& path);
+bool isRegularFile(const std::string& path);
 // True only when nothing at all is at path (or a folder on the way is
 // missing); a file that exists but cannot be looked at is not missing.
 bool fileMissing(const std::string& path);

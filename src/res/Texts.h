@@ -16,4 +16,7 @@ inline constexpr std::string_view kFileWorkWithoutLoad =
     "Reload. The rows of the list do not stand for its records, so nothing has been changed.\n\n"
     "Choose Reload to load the areas first.";
 
+// The launcher's index build that failed; the reason follows.
+inline constexpr std::string_view kIndexNotBuilt = "The filebase index was not built.";
+
 } // namespace quarvel::texts

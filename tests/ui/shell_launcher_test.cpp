@@ -4,6 +4,7 @@
 #include "app/ui/CLauncherDlg.h"
 #include "app/ui/CommandLine.h"
 #include "editor/ui/CAreaEditorDlg.h"
+#include "platform/SharedFile.h"
 #include "support/TempDir.h"
 
 #include <QAbstractItemModel>
@@ -18,7 +19,9 @@
 
 #include "screenshots.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 using namespace quarvel;
 using namespace quarvel::ui;
@@ -63,7 +66,8 @@ private slots:
     void longVelkaranKeptWhole();
     void areaEditorOpensAndReopensOverLauncher();
     void indexBuiltOverLauncher();
-    void indexSilentWithoutAreaFile();
+    void indexFailureIsTold_data();
+    void indexFailureIsTold();
     void aboutBoxNamesVersion();
     void commandLine_data();
     void commandLine();
@@ -222,24 +226,62 @@ void LauncherTest::indexBuiltOverLauncher()
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
         QVERIFY(launcher.isEnabled());
         QVERIFY(launcher.isVisible());
+        // No box to click away: one line under the buttons, until the next command.
+        QVERIFY(launcher.resultLine()->isVisible());
+        QCOMPARE(launcher.resultLine()->text(), QString("Index built: 3 files in 2 areas"));
+        QVERIFY(quarvel::test::saveScreenshot(launcher, "launcher_index_built"));
+        std::filesystem::remove(dir.file("two.bbs"));
+        QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
+        QCOMPARE(launcher.resultLine()->text(), QString("Index built: 2 files in 2 areas; 1 listing not found"));
     });
     QVERIFY(QtPrompt::shownMessages().empty());
     const std::string index = dir.read("FILESIDX.VK");
-    QCOMPARE(index.size(), size_t(3 * 15));
+    QCOMPARE(index.size(), size_t(2 * 15));
     QCOMPARE(index.substr(0, 9), std::string("PKZIP.EXE"));
 }
 
-void LauncherTest::indexSilentWithoutAreaFile()
+// A build that cannot run (no QUARVEL.PRO, the BBS holding QUARVEL.PRO for
+// writing or FILESIDX.VK open) is told in a stop box naming the file; the
+// old index stays, and no result line shows.
+void LauncherTest::indexFailureIsTold_data()
 {
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("no area file") << QString() << QString("QUARVEL.PRO");
+    QTest::newRow("area file held for writing") << QString("QUARVEL.PRO") << QString("QUARVEL.PRO");
+    QTest::newRow("index held") << QString("FILESIDX.VK") << QString("FILESIDX.VK");
+}
+
+void LauncherTest::indexFailureIsTold()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, named);
     test::TempDir dir;
+    dir.write("one.bbs", "PKZIP.EXE   Compression utility\r\n");
+    if (!held.isEmpty())
+        dir.write("QUARVEL.PRO", test::recordsToBytes({test::makeRecord("Utilities", dir.file("one.bbs"))}));
+    dir.write("FILESIDX.VK", "old index");
+    std::optional<SharedFile> holder;
+    if (!held.isEmpty()) {
+        auto file = SharedFile::open(dir.file(held.toStdString()), FileAccess::ReadWrite, FileShare::DenyWrite);
+        QVERIFY(file.ok());
+        holder.emplace(std::move(*file));
+    }
     qputenv("VELKARAN", dir.path().c_str());
     CLauncherDlg launcher(m_findMemory, false);
     runLauncher(launcher, [&] {
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
         QVERIFY(launcher.isEnabled());
+        QVERIFY(!launcher.resultLine()->isVisible());
     });
-    QVERIFY(QtPrompt::shownMessages().empty());
-    QVERIFY(!dir.exists("FILESIDX.VK"));
+    QCOMPARE(QtPrompt::shownMessages().size(), size_t(1));
+    const Message& shown = QtPrompt::shownMessages().front();
+    QCOMPARE(shown.caption, std::string("Quarvel/95"));
+    QVERIFY(shown.icon == MessageIcon::Stop);
+    QVERIFY2(shown.text.find("The filebase index was not built.") == 0, shown.text.c_str());
+    QVERIFY2(shown.text.find(named.toStdString()) != std::string::npos, shown.text.c_str());
+    QCOMPARE(dir.read("FILESIDX.VK"), std::string("old index"));
+    QVERIFY(!dir.exists("FILESIDX.BIN"));
 }
 
 void LauncherTest::aboutBoxNamesVersion()

@@ -7,6 +7,7 @@
 #include "res/Strings.h"
 
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,6 +43,12 @@ CLauncherDlg::CLauncherDlg(FindMemory& findMemory, bool showLogo, QWidget* paren
     layout->addSpacing(4);
     m_exitButton = addButton("E&xit", "button1011");
     m_exitButton->setDefault(true);
+    m_resultLine = new QLabel(this);
+    m_resultLine->setObjectName(QStringLiteral("indexResult"));
+    m_resultLine->setWordWrap(true);
+    m_resultLine->setFixedWidth(kButtonWidth);
+    m_resultLine->hide();
+    layout->addWidget(m_resultLine);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_editButton, &QPushButton::clicked, this, &CLauncherDlg::editAreas);
     connect(m_indexButton, &QPushButton::clicked, this, &CLauncherDlg::buildIndex);
@@ -90,14 +97,22 @@ bool CLauncherDlg::initialize()
     return true;
 }
 
+void CLauncherDlg::showResult(const std::string& text)
+{
+    m_resultLine->setText(QString::fromStdString(text));
+    m_resultLine->setVisible(!text.empty());
+}
+
 void CLauncherDlg::editAreas()
 {
+    showResult({});
     openAreaEditor(m_systemDir, m_findMemory, this);
 }
 
 void CLauncherDlg::buildIndex()
 {
-    buildIndexOverLauncher(m_systemDir, this, m_prompt);
+    showResult({});
+    showResult(buildIndexOverLauncher(m_systemDir, this, m_prompt));
 }
 
 void CLauncherDlg::showAbout()

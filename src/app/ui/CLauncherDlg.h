@@ -10,6 +10,7 @@
 
 #include <string>
 
+class QLabel;
 class QPushButton;
 
 namespace quarvel::ui {
@@ -26,6 +27,8 @@ public:
     QPushButton* editButton() const { return m_editButton; }
     QPushButton* indexButton() const { return m_indexButton; }
     QPushButton* exitButton() const { return m_exitButton; }
+    // The line under the buttons: what the last index build did.
+    QLabel* resultLine() const { return m_resultLine; }
 
 public slots:
     void editAreas();  // command 1004
@@ -46,6 +49,7 @@ private:
     bool initialize();
     void addAboutToSystemMenu();
     QPushButton* addButton(const char* text, const char* objectName);
+    void showResult(const std::string& text); // empty: no line
 
     FindMemory& m_findMemory;
     bool m_showLogo;
@@ -54,6 +58,7 @@ private:
     QPushButton* m_editButton = nullptr;
     QPushButton* m_indexButton = nullptr;
     QPushButton* m_exitButton = nullptr;
+    QLabel* m_resultLine = nullptr;
 };
 
 } // namespace quarvel::ui

@@ -2,6 +2,7 @@
 
 #include "app/ui/CWorkingDlg.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 
 #include "editor/ui/CAreaEditorDlg.h"
 #include "index/FileIndex.h"
@@ -14,19 +15,21 @@ void openAreaEditor(const std::string& systemDir, FindMemory& findMemory, QWidge
     dlg.exec();
 }
 
-void buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, UserPrompt& prompt)
+std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, UserPrompt& prompt)
 {
     IndexOutcome outcome;
     {
         CWorkingDlg progress(launcher);
         outcome = buildFileIndex(systemDir, progress);
     }
-    const bool silent = outcome.failure == IndexFailure::None || outcome.failure == IndexFailure::AreaFileOpen ||
-                        outcome.failure == IndexFailure::IndexCreate;
-    if (!silent) {
-        prompt.show(Message{-1, outcome.message, loadString(strings::kMessageCaption), MessageIcon::Error,
-                            MessageButtons::Ok, MessageAnswer::Ok});
-    }
+    if (outcome.ok())
+        return indexSummary(outcome);
+    // A sysop who pressed the button must learn that no index was built,
+    // whatever stopped it (the BBS holding QUARVEL.PRO or FILESIDX.VK too).
+    prompt.show(Message{-1, std::string(texts::kIndexNotBuilt) + "\n\n" + outcome.message + ".",
+                        loadString(strings::kMessageCaption), MessageIcon::Stop, MessageButtons::Ok,
+                        MessageAnswer::Ok});
+    return {};
 }
 
 } // namespace quarvel::ui

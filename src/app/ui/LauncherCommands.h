@@ -13,8 +13,9 @@ namespace quarvel::ui {
 void openAreaEditor(const std::string& systemDir, FindMemory& findMemory, QWidget* launcher);
 
 // Command 1008: builds FILESIDX.VK under a progress window over the launcher.
-// Silent when QUARVEL.PRO cannot be opened or the index cannot be created;
-// any other failure is shown with the error icon, naming file and reason.
-void buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, UserPrompt& prompt);
+// Gives the summary of a build that succeeded; a build that could not run
+// or failed is shown in a message box with the stop icon, naming the file
+// and the reason, and gives an empty text.
+std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, UserPrompt& prompt);
 
 } // namespace quarvel::ui
