@@ -27,7 +27,7 @@ public:
         // FIFO could block the open, a device never end.
         if (!isRegularFile(args[0])) {
             return failure(context, "cannot run the script " + args[0] + ": " +
-                                        (fileMissing(args[0]) ? "no such file"
+                                        (fileMissing(args[0])   ? "no such file"
                                          : isDirectory(args[0]) ? "it is a folder"
                                                                 : "it is not a regular file"));
         }

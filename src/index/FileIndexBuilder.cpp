@@ -88,8 +88,8 @@ std::string counted(std::uint64_t n, std::string_view one, std::string_view many
 
 std::string indexSummary(const IndexOutcome& outcome)
 {
-    std::string line = "Index built: " + counted(outcome.entries, "file", "files") + " in " +
-                       counted(outcome.areas, "area", "areas");
+    std::string line =
+        "Index built: " + counted(outcome.entries, "file", "files") + " in " + counted(outcome.areas, "area", "areas");
     if (outcome.missingListings > 0)
         line += "; " + counted(outcome.missingListings, "listing", "listings") + " not found";
     return line;

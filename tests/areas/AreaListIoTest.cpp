@@ -8,6 +8,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace quarvel {
@@ -205,6 +206,75 @@ TEST_F(AreaListIoTest, FullDiskDuringSaveKeepsTheOriginal)
         _exit(!saved && messageOk && listOk ? 0 : 1);
     };
     EXPECT_EXIT(saveOnFullDisk(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
+    EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+}
+
+// Through a symbolic link, Save replaces the file the link points to and
+// keeps the link, so the BBS that opens either path sees the new areas.
+TEST_F(AreaListIoTest, SaveThroughALinkReplacesItsTargetAndKeepsTheLink)
+{
+    ASSERT_EQ(::mkdir(dir.file("real").c_str(), 0755), 0);
+    dir.write("real/AREAS.PRO", test::recordsToBytes({test::makeRecord("A"), test::makeRecord("B")}));
+    ASSERT_EQ(::symlink("real/AREAS.PRO", dir.file("QUARVEL.PRO").c_str()), 0);
+    AreaList list = loaded();
+    list.removeRow(0);
+    ASSERT_TRUE(save(list)) << (prompt.shown.empty() ? "" : prompt.shown[0].text);
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.file("QUARVEL.PRO").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(dir.read("real/AREAS.PRO"), test::recordsToBytes({test::makeRecord("B")}));
+    EXPECT_FALSE(dir.exists("real/QUARVEL.BIN"));
+    EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+}
+
+// Two editors saving the same areas at the same moment, and the BBS reading
+// all the while: it sees the old file or the whole new one, never an empty
+// or a torn one; each Save that fails says so, one that succeeds says nothing.
+TEST_F(AreaListIoTest, TwoSavesAtOnceNeverExposeAPartFile)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 60; ++i)
+        names.push_back("Area " + std::to_string(i));
+    const std::string bytes = test::writeAreaFile(dir, names);
+    constexpr int kSaves = 400;
+    auto saver = [&] {
+        AreaList list = loaded();
+        for (int i = 0; i < kSaves; ++i) {
+            const std::size_t before = prompt.shown.size();
+            const bool saved = save(list);
+            const bool told = prompt.shown.size() == before + 1;
+            if (saved == told)
+                _exit(2); // a message that does not tell the outcome
+        }
+        _exit(0);
+    };
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            saver();
+    }
+    int bad = 0;
+    int running = 2;
+    std::vector<off_t> sizes;
+    while (running > 0) {
+        struct stat st {};
+        if (::stat(dir.file("QUARVEL.PRO").c_str(), &st) == 0 && st.st_size != static_cast<off_t>(bytes.size())) {
+            ++bad;
+            sizes.push_back(st.st_size);
+        }
+        running = 0;
+        for (pid_t child : children)
+            running += waitpid(child, nullptr, WNOHANG) == 0 ? 1 : 0;
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(!WIFEXITED(status) || WEXITSTATUS(status) == 0) << "a Save's message did not tell its outcome";
+    }
+    EXPECT_EQ(bad, 0) << "first size seen: " << (sizes.empty() ? 0 : sizes.front());
     EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
 }

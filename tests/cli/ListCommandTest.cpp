@@ -44,6 +44,21 @@ TEST(ListCommand, OneLinePerWholeRecordInUtf8)
     EXPECT_EQ(run.out, "1\tCaf\xC3\xA9 \"Noir\"\n2\t" + kEmptyUtf8 + "\n3\tPlain\n");
 }
 
+// An ESC sequence in a name would retitle or clear the terminal: text output
+// shows control characters as escapes (JSON escapes them its own way).
+TEST(ListCommand, ControlCharactersOfNamesShowAsEscapes)
+{
+    TempDir dir;
+    dir.write("QUARVEL.PRO", recordsToBytes({makeRecord("\x1b]0;owned\x07"
+                                                        "Files\tNew"),
+                                             makeRecord("Plain")}));
+    const CliRun run = runQuarvelCli({"-d", dir.path(), "list"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "1\t\\x1b]0;owned\\x07Files\\tNew\n2\tPlain\n");
+    const CliRun json = runQuarvelCli({"-d", dir.path(), "list", "--json"});
+    EXPECT_NE(json.out.find("\"\\u001b]0;owned\\u0007Files\\tNew\""), std::string::npos) << json.out;
+}
+
 TEST(ListCommand, JsonCarriesEveryFieldAsValidText)
 {
     TempDir dir;

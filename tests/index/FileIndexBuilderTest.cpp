@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -293,6 +294,56 @@ TEST(BuildFileIndex, WriteErrorLeavesTheOldIndexWhole)
         else
             EXPECT_EQ(dir.read("FILESIDX.VK"), std::string(c.oldIndex, 'o'));
     }
+}
+
+// kill -9 at random moments of a build over a longer old index: the index
+// is always the whole old one or the whole new one, never a mix.
+TEST(BuildFileIndex, AKilledBuildLeavesTheOldIndexWhole)
+{
+    TempDir dir;
+    std::vector<Area> areas;
+    for (int a = 0; a < 20; ++a) {
+        std::string listing;
+        for (int i = 0; i < 1000; ++i)
+            listing += "A" + std::to_string(a) + "F" + std::to_string(i) + ".ZIP 1234 A file\r\n";
+        const std::string name = "L" + std::to_string(a) + ".BBS";
+        dir.write(name, listing);
+        areas.push_back({"Area " + std::to_string(a), dir.file(name)});
+    }
+    writeAreas(dir, areas);
+    NullProgress progress;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(buildFileIndex(dir.path(), progress).ok());
+    const auto buildTime = std::chrono::steady_clock::now() - start;
+    const std::string fresh = dir.read("FILESIDX.VK");
+    const std::string old(fresh.size() * 2, 'o');
+
+    std::mt19937 rng(5);
+    const auto span =
+        std::max<long long>(1, std::chrono::duration_cast<std::chrono::microseconds>(buildTime).count() * 3 / 2);
+    int sawOld = 0;
+    int sawNew = 0;
+    for (int round = 0; round < 30; ++round) {
+        dir.write("FILESIDX.VK", old);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            NullProgress quiet;
+            _exit(buildFileIndex(dir.path(), quiet).ok() ? 0 : 1);
+        }
+        ::usleep(static_cast<useconds_t>(rng() % static_cast<unsigned long long>(span))); // the moment of the kill
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        const std::string index = dir.read("FILESIDX.VK");
+        ASSERT_TRUE(index == old || index == fresh) << "round " << round << ": " << index.size() << " bytes";
+        (index == old ? sawOld : sawNew) += 1;
+    }
+    // A build after the kills is not stopped by what they left behind.
+    ASSERT_TRUE(buildFileIndex(dir.path(), progress).ok());
+    EXPECT_EQ(dir.read("FILESIDX.VK"), fresh);
+    EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
+    RecordProperty("killedBeforeTheEnd", sawOld);
+    RecordProperty("killedAfterTheEnd", sawNew);
 }
 
 } // namespace

@@ -1,0 +1,167 @@
+// The File Areas window next to a BBS that holds QUARVEL.PRO: what the
+// operator is told, and that no Save ever replaces a file the window could
+// not read. The BBS is a second process holding the file.
+#include "ScriptHarness.h"
+
+#include "editor/AreaEditorController.h"
+#include "editor/ScriptRunner.h"
+#include "res/Strings.h"
+#include "support/OtherProcess.h"
+#include "support/Recorders.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace quarvel::test {
+namespace {
+
+class QuietView : public AreaEditorView {
+public:
+    void focusList() override {}
+    void scrollToRow(int) override {}
+    void applySelectionState(const SelectionState&) override {}
+    void showFindWindow() override {}
+    void closeFindWindow() override {}
+    void closeWindow() override { closed = true; }
+    bool closed = false;
+};
+
+class QuietProgress : public ProgressFactory {
+public:
+    std::unique_ptr<ProgressSink> makeWorking() override { return std::make_unique<NullProgress>(); }
+    std::unique_ptr<ProgressSink> makeSorting() override { return std::make_unique<NullProgress>(); }
+};
+
+class BusyBbs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeAreaFile(dir, {"Utilities", "Games", "Graphics"});
+        original = dir.read("QUARVEL.PRO");
+    }
+    // A user online: the BBS has QUARVEL.PRO open for writing.
+    HeldByOtherProcess userOnline() const
+    {
+        return HeldByOtherProcess(dir.file("QUARVEL.PRO"), FileAccess::ReadWrite, FileShare::DenyWrite);
+    }
+    bool refusedForWantOfLoad(const Message& m) const
+    {
+        return m.stringId == -1 && m.icon == MessageIcon::Error && m.caption == "Quarvel/95" &&
+               m.text.find("not loaded from QUARVEL.PRO") != std::string::npos &&
+               m.text.find("Reload") != std::string::npos;
+    }
+
+    TempDir dir;
+    std::string original;
+    ScriptedPrompt prompt;
+    QuietProgress progress;
+    QuietView view;
+    FindMemory memory;
+    AreaEditorController controller{dir.path(), {prompt, progress, view, memory}};
+};
+
+TEST_F(BusyBbs, aFileHeldAtOpeningIsToldAndNoSaveReplacesIt)
+{
+    {
+        auto bbs = userOnline();
+        ASSERT_TRUE(bbs.holding());
+        controller.open();
+    } // the user logs off
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].stringId, strings::kUnableToLoad);
+    EXPECT_EQ(prompt.shown[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(controller.list().empty());
+    EXPECT_FALSE(controller.rowsFromFile());
+
+    controller.save();
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_TRUE(refusedForWantOfLoad(prompt.shown[1])) << prompt.shown[1].text;
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+
+    controller.insertEmptyArea();
+    controller.save();
+    EXPECT_TRUE(refusedForWantOfLoad(prompt.shown.back()));
+    EXPECT_TRUE(controller.dirty());
+    EXPECT_EQ(controller.list().count(), 1);
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+
+    // Exit's Save is refused too; the window still closes, as after any failed Save.
+    prompt.answers = {MessageAnswer::Yes};
+    controller.exit();
+    EXPECT_TRUE(refusedForWantOfLoad(prompt.shown.back()));
+    EXPECT_TRUE(view.closed);
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+    EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+}
+
+TEST_F(BusyBbs, aReloadUnderTheLockRefusesSaveUntilAReloadSucceeds)
+{
+    controller.open();
+    ASSERT_TRUE(prompt.shown.empty());
+    controller.clickRow(0);
+    controller.clearSelectedAreas();
+    {
+        auto bbs = userOnline();
+        ASSERT_TRUE(bbs.holding());
+        prompt.answers = {MessageAnswer::Yes}; // save first: it cannot, and says so
+        controller.reload();
+    }
+    ASSERT_EQ(prompt.shown.size(), 3u);
+    EXPECT_EQ(prompt.shown[0].stringId, strings::kSaveBeforeReload);
+    EXPECT_EQ(prompt.shown[1].stringId, strings::kCannotOpenOriginal);
+    EXPECT_EQ(prompt.shown[2].stringId, strings::kUnableToLoad);
+    EXPECT_TRUE(controller.list().empty());
+
+    controller.insertEmptyArea();
+    controller.save();
+    EXPECT_TRUE(refusedForWantOfLoad(prompt.shown.back()));
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+
+    prompt.answers = {MessageAnswer::No};
+    controller.reload();
+    EXPECT_EQ(controller.list().count(), 3);
+    EXPECT_TRUE(controller.rowsFromFile());
+    controller.clickRow(0);
+    controller.clearSelectedAreas();
+    const std::size_t shown = prompt.shown.size();
+    controller.save();
+    EXPECT_EQ(prompt.shown.size(), shown);
+    EXPECT_EQ(dir.read("QUARVEL.PRO").substr(0, kAreaRecordSize), std::string(kAreaRecordSize, '\0'));
+}
+
+TEST_F(BusyBbs, withoutAnyAreaFileTheWindowOpensSilentlyAndSaveSaysWhy)
+{
+    TempDir empty;
+    AreaEditorController bare(empty.path(), {prompt, progress, view, memory});
+    bare.open();
+    EXPECT_TRUE(prompt.shown.empty());
+    bare.insertEmptyArea();
+    bare.save();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].stringId, strings::kCannotOpenOriginal);
+    EXPECT_FALSE(empty.exists("QUARVEL.PRO"));
+}
+
+// The same through quarvel-cli script: 121 first, the refusal as a message
+// line, exit 1, the file as it was.
+TEST_F(BusyBbs, theScriptTellsTheLockAndExitsOne)
+{
+    auto bbs = userOnline();
+    ASSERT_TRUE(bbs.holding());
+    std::istringstream script("print\ninsert\nsave\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    ScriptRunner runner(dir.path(), out, err);
+    EXPECT_EQ(runner.run(script), kScriptFileFailed);
+    bbs.release();
+    const std::string text = out.str();
+    EXPECT_EQ(text.rfind("message 121 error: Unable to load data.", 0), 0u) << text;
+    EXPECT_NE(text.find(printLine("", -1, -1, -1, false)), std::string::npos) << text;
+    EXPECT_NE(text.find("message - error: The areas were not loaded from QUARVEL.PRO"), std::string::npos) << text;
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+}
+
+} // namespace
+} // namespace quarvel::test

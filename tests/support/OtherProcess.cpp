@@ -1,0 +1,58 @@
+#include "support/OtherProcess.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quarvel::test {
+
+HeldByOtherProcess::HeldByOtherProcess(const std::string& path, FileAccess access, FileShare share)
+{
+    int ready[2];
+    int release[2];
+    if (pipe(ready) != 0)
+        return;
+    if (pipe(release) != 0) {
+        close(ready[0]);
+        close(ready[1]);
+        return;
+    }
+    m_child = fork();
+    if (m_child == 0) {
+        close(ready[0]);
+        close(release[1]);
+        auto file = SharedFile::open(path, access, share);
+        const char answer = file ? 'y' : 'n';
+        (void)!write(ready[1], &answer, 1);
+        char byte;
+        (void)!read(release[0], &byte, 1); // returns when the test closes its end
+        _exit(0);
+    }
+    close(ready[1]);
+    close(release[0]);
+    m_release = release[1];
+    char answer = 'n';
+    if (m_child > 0 && read(ready[0], &answer, 1) == 1)
+        m_holding = answer == 'y';
+    close(ready[0]);
+}
+
+HeldByOtherProcess::~HeldByOtherProcess()
+{
+    release();
+}
+
+void HeldByOtherProcess::release()
+{
+    if (m_release >= 0) {
+        close(m_release);
+        m_release = -1;
+    }
+    if (m_child > 0) {
+        int status = 0;
+        (void)waitpid(m_child, &status, 0);
+        m_child = -1;
+    }
+    m_holding = false;
+}
+
+} // namespace quarvel::test
