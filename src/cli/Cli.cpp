@@ -171,7 +171,8 @@ int runCli(const std::vector<std::string>& args, const CliStreams& streams, cons
                                                args.end());
     if (commandArgs.size() == 1 && (commandArgs[0] == "--help" || commandArgs[0] == "-h")) {
         streams.out << "Usage: quarvel-cli [OPTIONS] " << command->name() << " " << command->usage() << "\n"
-                    << command->summary() << "\n";
+                    << command->summary() << "\n"
+                    << command->details();
         return kExitSuccess;
     }
     if (int code = applyCodePages(streams, options.codePage, env); code != kExitSuccess)

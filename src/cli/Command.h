@@ -31,6 +31,8 @@ public:
     virtual std::string_view name() const = 0;
     virtual std::string_view summary() const = 0; // one line for --help
     virtual std::string_view usage() const = 0;   // the arguments, e.g. "[--json]"
+    // More lines for the verb's own --help, each ending in a line break.
+    virtual std::string_view details() const { return {}; }
     // args: what follows the verb; gives one of the exit codes above. A verb
     // reports a bad argument with usageError().
     virtual int run(const std::vector<std::string>& args, CommandContext& context) = 0;

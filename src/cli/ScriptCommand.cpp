@@ -15,6 +15,14 @@ public:
     std::string_view name() const override { return "script"; }
     std::string_view summary() const override { return "Run File Areas window commands from a script"; }
     std::string_view usage() const override { return "[FILE]"; }
+    std::string_view details() const override
+    {
+        return "FILE is a regular file; without it, or with -, the script is read from standard input.\n"
+               "Exit codes: 0 the script ran to its end and every command that works on a file succeeded;\n"
+               "1 it ran to its end but a Load, Save, Edit Current or Global pass failed on a file (the\n"
+               "messages are printed as usual), a question found no queued answer, or the script could\n"
+               "not be opened; 2 a malformed line ended it.\n";
+    }
 
     int run(const std::vector<std::string>& args, CommandContext& context) override
     {
