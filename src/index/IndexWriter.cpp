@@ -30,6 +30,9 @@ Status IndexWriter::writePending()
         m_failure = s;
         return m_failure;
     }
+    // The disk writes each block while the next is built, so the flush at
+    // the end waits for little more than the last one.
+    m_file.startWriteback(m_written, m_used);
     m_written += m_used;
     m_used = 0;
     return Status::success();

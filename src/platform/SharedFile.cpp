@@ -172,6 +172,8 @@ Status SharedFile::flush()
     return Status::success();
 }
 
+void SharedFile::startWriteback(std::uint64_t, std::uint64_t) {}
+
 Status SharedFile::replace(const std::string& target)
 {
     const std::wstring wide = widePath(target);
@@ -369,6 +371,16 @@ Status SharedFile::flush()
     if (fsync(m_fd) != 0)
         return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
     return Status::success();
+}
+
+void SharedFile::startWriteback(std::uint64_t offset, std::uint64_t length)
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    (void)sync_file_range(m_fd, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)offset;
+    (void)length;
+#endif
 }
 
 Status SharedFile::replace(const std::string& target)

@@ -63,6 +63,10 @@ public:
     Status copyPermissionsFrom(const SharedFile& other);
     // Flushes the file's data to the disk.
     Status flush();
+    // Asks the system to start writing the given bytes to the disk now,
+    // without waiting, so that a later flush() has less left to wait for.
+    // Only a hint: where the system has no such call it does nothing.
+    void startWriteback(std::uint64_t offset, std::uint64_t length);
     // Renames this open file over target in one atomic step and makes the
     // rename durable; the file stays open, and its lock held, so no second
     // writer can open the same file between the last write and the rename.
