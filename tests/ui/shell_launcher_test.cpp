@@ -232,7 +232,7 @@ void LauncherTest::indexBuiltOverLauncher()
         QVERIFY(quarvel::test::saveScreenshot(launcher, "launcher_index_built"));
         std::filesystem::remove(dir.file("two.bbs"));
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
-        QCOMPARE(launcher.resultLine()->text(), QString("Index built: 2 files in 2 areas; 1 listing not found"));
+        QCOMPARE(launcher.resultLine()->text(), QString("Index built: 2 files in 2 areas\n1 listing not found"));
     });
     QVERIFY(QtPrompt::shownMessages().empty());
     const std::string index = dir.read("FILESIDX.VK");

@@ -99,7 +99,8 @@ bool CLauncherDlg::initialize()
 
 void CLauncherDlg::showResult(const std::string& text)
 {
-    m_resultLine->setText(QString::fromStdString(text));
+    // One fact a line: the summary's parts, each whole, in the narrow launcher.
+    m_resultLine->setText(QString::fromStdString(text).replace(QStringLiteral("; "), QStringLiteral("\n")));
     m_resultLine->setVisible(!text.empty());
 }
 

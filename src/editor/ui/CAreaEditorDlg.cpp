@@ -179,7 +179,9 @@ void CAreaEditorDlg::showEvent(QShowEvent* event)
     if (m_opened)
         return;
     m_opened = true;
-    m_controller->open();
+    // The Load runs once the window is on the screen, so that its progress
+    // window and a message that it failed show over the whole window.
+    QMetaObject::invokeMethod(this, [this] { m_controller->open(); }, Qt::QueuedConnection);
 }
 
 void CAreaEditorDlg::changeEvent(QEvent* event)
