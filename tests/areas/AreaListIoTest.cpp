@@ -238,8 +238,8 @@ TEST_F(AreaListIoTest, TwoSavesAtOnceNeverExposeAPartFile)
         names.push_back("Area " + std::to_string(i));
     const std::string bytes = test::writeAreaFile(dir, names);
     constexpr int kSaves = 400;
+    AreaList list = loaded(); // before the saves start: both save these rows
     auto saver = [&] {
-        AreaList list = loaded();
         for (int i = 0; i < kSaves; ++i) {
             const std::size_t before = prompt.shown.size();
             const bool saved = save(list);
