@@ -1,0 +1,80 @@
+#pragma once
+// The Global Area Editor without its pixels: what the operator asked to
+// change, the change of one record, and the pass that applies it to every
+// selected area of QUARVEL.PRO at once.
+#include "areas/AreaDefinition.h"
+#include "areas/AreaList.h"
+#include "platform/ProgressSink.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quarvel {
+
+// A three-state check box: switch a flag off in every selected area, switch
+// it on, or leave each area's flag as it is.
+enum class TriState : std::uint8_t { Off = 0, On = 1, Unchanged = 2 };
+
+// The dialog's values, as the dialog starts them. Texts are the bytes to
+// compare with and to store, as typed in the OEM code page.
+struct GlobalEditValues {
+    std::array<int, kAreaGroupSlots> groupIndex{}; // list positions, -1 for none
+    TriState allGroups = TriState::Unchanged;
+    TriState copyLocal = TriState::Unchanged;
+    TriState freeDownload = TriState::Unchanged;
+    TriState includeInTops = TriState::Unchanged;
+    std::array<bool, kAreaGroupSlots> groupUsed{};
+    bool setAccessLevel = false;
+    bool substListPath = false;
+    bool substFilesPath = false;
+    bool setMaxKb = false;
+    bool setMaxFiles = false;
+    bool setMinAge = false;
+    std::string listReplace;
+    std::string listWith;
+    std::string filesReplace;
+    std::string filesWith;
+    std::uint32_t maxKb = 0;
+    std::uint32_t maxFiles = 0;
+    std::uint8_t minAge = 0;
+    std::uint32_t accessLevel = 0;
+};
+
+// Replaces the first occurrence of replace in the field's text (up to its
+// NUL), comparing bytes exactly, by with. The new text is stored cut to 79
+// characters with NUL bytes to the end of the field; without an occurrence
+// the field is not touched. An empty replace matches at the start.
+void substituteFirst(std::span<std::uint8_t, kAreaTextFieldSize> field, std::string_view replace,
+                     std::string_view with);
+
+// Changes one record as the values ask, in the dialog's order; every other
+// byte stays as it was.
+void applyGlobalChanges(AreaDefinition& record, const GlobalEditValues& values);
+
+enum class GlobalPassFailure {
+    None,
+    CannotOpen, // QUARVEL.PRO could not be opened: nothing written
+    BeyondEnd,  // a selected row has no record in the file: nothing written
+    Write,      // the new file could not be written or put in place: nothing changed
+};
+
+struct GlobalPassOutcome {
+    GlobalPassFailure failure = GlobalPassFailure::None;
+    std::string message; // names the file and the reason
+    bool ok() const { return failure == GlobalPassFailure::None; }
+};
+
+// The pass: the record of row i is record i of QUARVEL.PRO (the list is
+// saved). Every selected row's record is changed; the progress window shows
+// each row's text and steps for every row, selected or not. All or nothing:
+// QUARVEL.PRO is held denying writers, the changed file is written to
+// QUARVEL.BIN, flushed and renamed over it, so a pass that fails or is
+// killed leaves every area as it was, and the BBS reads either all the old
+// records or all the new ones. The list is not changed.
+GlobalPassOutcome rewriteSelectedAreas(std::string_view systemDir, const AreaList& list, const GlobalEditValues& values,
+                                       ProgressSink& progress);
+
+} // namespace quarvel
