@@ -6,9 +6,11 @@
 #include "areas/AreaList.h"
 #include "platform/ProgressSink.h"
 #include "platform/UserPrompt.h"
+#include "props/GlobalEdit.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,11 +84,22 @@ struct FindMemory {
     std::string lastFindText;
 };
 
+// The Global Area Editor's dialog: the values the operator confirmed with
+// Apply, or nothing (Cancel, or the group definitions could not be loaded).
+class GlobalEditPort {
+public:
+    virtual ~GlobalEditPort() = default;
+    virtual std::optional<GlobalEditValues> askGlobalEdit() = 0;
+};
+
 struct AreaEditorServices {
     UserPrompt& prompt;
     ProgressFactory& progress;
     AreaEditorView& view;
     FindMemory& findMemory;
+    // The dialogs of the commands that have one; a command whose dialog is
+    // missing does nothing.
+    GlobalEditPort* globalEdit = nullptr;
 };
 
 class AreaEditorController {
@@ -161,6 +174,10 @@ public:
     // Edit Current, reached by Enter on the list. Its property sheet is not
     // part of this controller yet: it does nothing.
     void editCurrentArea();
+    // The Global Area Editor: the save-first question when the list has
+    // unsaved changes, the dialog, then one all-or-nothing pass over the
+    // selected rows' records. The list and the dirty flag stay as they are.
+    void applyGlobalEdit();
 
     // Where showStardate takes the local date and time from (the system clock
     // unless set).

@@ -87,6 +87,10 @@ bool AreaEditorController::runArrangeOrHelpCommand(int id)
     case ids::kCmdStardate:
         showStardate();
         return true;
+    case ids::kCmdGlobal:
+    case ids::kButtonGlobal:
+        applyGlobalEdit();
+        return true;
     default:
         return false;
     }

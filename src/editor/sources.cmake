@@ -5,6 +5,7 @@ target_sources(quarvel_core PRIVATE
   editor/CommandDispatch.cpp
   editor/CommandTables.cpp
   editor/Finding.cpp
+  editor/GlobalEditCommand.cpp
   editor/Gathering.cpp
   editor/KeysAndStardate.cpp
   editor/ListEditing.cpp

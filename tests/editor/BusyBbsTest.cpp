@@ -16,23 +16,6 @@
 namespace quarvel::test {
 namespace {
 
-class QuietView : public AreaEditorView {
-public:
-    void focusList() override {}
-    void scrollToRow(int) override {}
-    void applySelectionState(const SelectionState&) override {}
-    void showFindWindow() override {}
-    void closeFindWindow() override {}
-    void closeWindow() override { closed = true; }
-    bool closed = false;
-};
-
-class QuietProgress : public ProgressFactory {
-public:
-    std::unique_ptr<ProgressSink> makeWorking() override { return std::make_unique<NullProgress>(); }
-    std::unique_ptr<ProgressSink> makeSorting() override { return std::make_unique<NullProgress>(); }
-};
-
 class BusyBbs : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,8 +38,8 @@ protected:
     TempDir dir;
     std::string original;
     ScriptedPrompt prompt;
-    QuietProgress progress;
-    QuietView view;
+    QuietProgressFactory progress;
+    QuietEditorView view;
     FindMemory memory;
     AreaEditorController controller{dir.path(), {prompt, progress, view, memory}};
 };

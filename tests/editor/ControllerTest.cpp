@@ -280,10 +280,12 @@ TEST_F(Controller, everyToolBarButtonAndContextItemRunsACommand)
             EXPECT_TRUE(controller.runCommand(item.command)) << item.command;
         }
     }
-    // Edit Current, the Global Area Editor, Select by and the window's own dialogs.
-    for (int id : {ids::kCmdEditCurrent, ids::kCtxProperties, ids::kButtonEdit, ids::kCmdGlobal, ids::kButtonGlobal,
-                   ids::kCmdSelectByGroup, ids::kCmdSelectByLevel, ids::kCmdSelectByType, ids::kCmdAbout,
-                   ids::kCmdTipOfTheDay, ids::kButtonSort, 12345})
+    for (int id : {ids::kCmdGlobal, ids::kButtonGlobal})
+        EXPECT_TRUE(controller.runCommand(id)) << id;
+    // Edit Current, Select by and the window's own dialogs.
+    for (int id : {ids::kCmdEditCurrent, ids::kCtxProperties, ids::kButtonEdit, ids::kCmdSelectByGroup,
+                   ids::kCmdSelectByLevel, ids::kCmdSelectByType, ids::kCmdAbout, ids::kCmdTipOfTheDay,
+                   ids::kButtonSort, 12345})
         EXPECT_FALSE(controller.runCommand(id)) << id;
 }
 

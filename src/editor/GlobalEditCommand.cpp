@@ -1,0 +1,35 @@
+// The Global Area Editor command: many areas changed in one pass.
+#include "editor/AreaEditorController.h"
+
+#include "res/Strings.h"
+
+namespace quarvel {
+
+void AreaEditorController::applyGlobalEdit()
+{
+    if (m_services.globalEdit == nullptr)
+        return;
+    // The pass finds row i's record at position i: that holds only for rows
+    // loaded from the file and saved since.
+    if (!fileWorkAllowed())
+        return;
+    if (m_dirty && !askSaveFirst())
+        return; // No, or a Save that failed: the list and the file still disagree
+    const std::optional<GlobalEditValues> values = m_services.globalEdit->askGlobalEdit();
+    if (!values)
+        return;
+    GlobalPassOutcome outcome;
+    {
+        auto progress = m_services.progress.makeWorking();
+        outcome = rewriteSelectedAreas(m_systemDir, m_list, *values, *progress);
+    }
+    if (outcome.ok())
+        return;
+    noteFileFailure();
+    if (outcome.failure == GlobalPassFailure::CannotOpen)
+        showMessage(strings::kUnableToLoad, loadString(strings::kUnableToLoad), MessageIcon::Stop);
+    else
+        showMessage(-1, outcome.message, MessageIcon::Error);
+}
+
+} // namespace quarvel

@@ -1,0 +1,133 @@
+// The Global Area Editor command around its pass: the save-first question,
+// the dialog, what the operator is told, and what the list keeps.
+#include "editor/AreaEditorController.h"
+#include "res/Strings.h"
+#include "support/OtherProcess.h"
+#include "support/Recorders.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace quarvel::test {
+namespace {
+
+class FakeGlobalDialog : public GlobalEditPort {
+public:
+    std::optional<GlobalEditValues> askGlobalEdit() override
+    {
+        ++shown;
+        return answer;
+    }
+    std::optional<GlobalEditValues> answer;
+    int shown = 0;
+};
+
+class GlobalCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeAreaFile(dir, {"A", "B", "C", "D"});
+        original = dir.read("QUARVEL.PRO");
+        GlobalEditValues v;
+        v.setMinAge = true;
+        v.minAge = 21;
+        dialog.answer = v;
+        controller.open();
+        controller.clickRow(1);
+        controller.ctrlClickRow(2);
+    }
+    std::uint8_t minAgeOf(int record) const
+    {
+        const std::string bytes = dir.read("QUARVEL.PRO");
+        return static_cast<std::uint8_t>(
+            bytes[static_cast<std::size_t>(record) * kAreaRecordSize + AreaDefinition::Offsets::minAge]);
+    }
+
+    TempDir dir;
+    std::string original;
+    ScriptedPrompt prompt;
+    QuietProgressFactory progress;
+    QuietEditorView view;
+    FindMemory memory;
+    FakeGlobalDialog dialog;
+    AreaEditorController controller{dir.path(), {prompt, progress, view, memory, &dialog}};
+};
+
+TEST_F(GlobalCommand, changesTheSelectedRecordsAndLeavesTheListAlone)
+{
+    const auto rowsBefore = controller.list().rows();
+    controller.runCommand(1024);
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(minAgeOf(1), 21);
+    EXPECT_EQ(minAgeOf(2), 21);
+    EXPECT_NE(minAgeOf(0), 21);
+    EXPECT_NE(minAgeOf(3), 21);
+    EXPECT_FALSE(controller.dirty());
+    EXPECT_EQ(controller.list().selectedRows(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(controller.list().count(), static_cast<int>(rowsBefore.size()));
+}
+
+TEST_F(GlobalCommand, cancelWritesNothing)
+{
+    dialog.answer.reset();
+    controller.runCommand(32805);
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+}
+
+TEST_F(GlobalCommand, unsavedChangesAskFirstAndNoOrAFailedSaveStopsBeforeTheDialog)
+{
+    controller.clickRow(3);
+    controller.insertEmptyArea();
+    controller.clickRow(1);
+    controller.ctrlClickRow(2);
+    prompt.answers = {MessageAnswer::No};
+    controller.applyGlobalEdit();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].stringId, strings::kSaveFirst);
+    EXPECT_EQ(dialog.shown, 0);
+
+    ASSERT_EQ(::mkdir(dir.file("QUARVEL.BIN").c_str(), 0755), 0); // the Save cannot create it
+    prompt.answers = {MessageAnswer::Yes};
+    controller.applyGlobalEdit();
+    EXPECT_EQ(prompt.shown.back().stringId, strings::kCannotCreateNew);
+    EXPECT_EQ(dialog.shown, 0);
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+    EXPECT_TRUE(controller.fileCommandFailed());
+}
+
+TEST_F(GlobalCommand, aUserOnlineGetsMessage121AndNothingChanges)
+{
+    HeldByOtherProcess bbs(dir.file("QUARVEL.PRO"), FileAccess::ReadWrite, FileShare::DenyWrite);
+    ASSERT_TRUE(bbs.holding());
+    controller.applyGlobalEdit();
+    bbs.release();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].stringId, strings::kUnableToLoad);
+    EXPECT_EQ(prompt.shown[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+    EXPECT_TRUE(controller.fileCommandFailed());
+}
+
+TEST_F(GlobalCommand, refusedWhileTheRowsWereNotLoaded)
+{
+    {
+        HeldByOtherProcess bbs(dir.file("QUARVEL.PRO"), FileAccess::ReadWrite, FileShare::DenyWrite);
+        prompt.answers = {MessageAnswer::No};
+        controller.reload(); // list unchanged, but the reload fails
+    }
+    controller.insertEmptyArea();
+    controller.selectAll();
+    prompt.shown.clear();
+    controller.applyGlobalEdit();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_NE(prompt.shown[0].text.find("not loaded from QUARVEL.PRO"), std::string::npos);
+    EXPECT_EQ(dialog.shown, 0);
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+}
+
+} // namespace
+} // namespace quarvel::test
