@@ -1,3 +1,4 @@
 target_sources(quarvel_core PRIVATE
   platform/FileSystem.cpp
-  platform/SharedFile.cpp)
+  platform/SharedFile.cpp
+  platform/SystemFacts.cpp)
