@@ -44,6 +44,18 @@ void writeAreas(const std::string& dir, bool holes)
     }
 }
 
+// The window opens the tip of the day only on demand: no setting is read.
+class NoSettings : public SettingsStore {
+public:
+    int readInt(std::string_view, std::string_view, int defaultValue) const override { return defaultValue; }
+    std::string readText(std::string_view, std::string_view, std::string_view defaultValue) const override
+    {
+        return std::string(defaultValue);
+    }
+    void writeInt(std::string_view, std::string_view, int) override {}
+    void writeText(std::string_view, std::string_view, std::string_view) override {}
+};
+
 class SilentPrompt : public UserPrompt {
 public:
     MessageAnswer show(const Message& m) override { return m.defaultAnswer; }
@@ -80,8 +92,9 @@ struct CoreEditor {
 
 struct WindowEditor {
     FindMemory memory;
+    NoSettings settings;
     ui::CAreaEditorDlg dlg;
-    explicit WindowEditor(const std::string& dir) : dlg(dir, memory) {}
+    explicit WindowEditor(const std::string& dir) : dlg(dir, memory, settings) {}
     void open()
     {
         dlg.show();

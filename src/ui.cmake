@@ -30,15 +30,18 @@ add_library(quarvel_ui STATIC
   app/ui/CAboutBox.cpp
   app/ui/CAnimationLabel.cpp
   app/ui/CAreaConfigApp.cpp
+  app/ui/CDailyTipDlg.cpp
   app/ui/CLauncherDlg.cpp
   app/ui/CProgressDlg.cpp
   app/ui/CSortingDlg.cpp
+  app/ui/CSplashDlg.cpp
   app/ui/CWorkingDlg.cpp
   app/ui/CommandLine.cpp
   app/ui/LauncherCommands.cpp
   app/ui/PacedProgressModel.cpp
   app/ui/ProgressWindow.cpp
   app/ui/QtPrompt.cpp
+  app/ui/QtSettingsStore.cpp
   app/ui/ResourcePaths.cpp
   app/ui/ResourceInit.cpp
   ${QUARVEL_IMAGE_DIR}/qrc_images.cpp)
@@ -52,6 +55,17 @@ endif()
 
 add_executable(quarvel app/ui/main.cpp)
 target_link_libraries(quarvel PRIVATE quarvel_ui quarvel_warnings)
+
+# The tips of the day go beside the program, where it looks for them when
+# the current directory has none.
+set(QUARVEL_TIPS_FILE ${CMAKE_CURRENT_BINARY_DIR}/quarvel.tip)
+add_custom_command(
+  OUTPUT ${QUARVEL_TIPS_FILE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/res/quarvel.tip ${QUARVEL_TIPS_FILE}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/res/quarvel.tip
+  COMMENT "Copying the tips of the day")
+add_custom_target(quarvel_tips DEPENDS ${QUARVEL_TIPS_FILE})
+add_dependencies(quarvel quarvel_tips)
 if(WIN32)
   set_target_properties(quarvel PROPERTIES WIN32_EXECUTABLE ON)
 endif()

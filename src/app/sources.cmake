@@ -1,2 +1,5 @@
 target_sources(quarvel_core PRIVATE
-  app/ProgressRule.cpp)
+  app/AboutTexts.cpp
+  app/DailyTips.cpp
+  app/ProgressRule.cpp
+  app/TipsFile.cpp)

@@ -1,4 +1,5 @@
 target_sources(quarvel_core PRIVATE
   platform/FileSystem.cpp
   platform/SharedFile.cpp
+  platform/SystemFacts.cpp
   platform/VisibleText.cpp)

@@ -29,9 +29,14 @@ inline constexpr int kEditNeedsOne = 128;
 inline constexpr int kSaveFirst = 129;
 inline constexpr int kCannotUpdateRecord = 130;
 inline constexpr int kNoGroupSelected = 131;
-}  // namespace strings
+
+// Texts without a number.
+inline constexpr const char* kNoTipsInFile =
+    "The tips file holds no tips: each of its lines is empty, indented, or a comment (a line that begins with "
+    "a semicolon).";
+} // namespace strings
 
 // The string's text, or an empty string for a number the table lacks.
 const std::string& loadString(int id);
 
-}  // namespace quarvel
+} // namespace quarvel

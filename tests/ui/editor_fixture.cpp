@@ -21,7 +21,7 @@ EditorWindow::EditorWindow(const std::vector<std::string>& names)
     ui::QtPrompt::clearShown();
     if (!names.empty())
         m_bytes = writeAreaFile(m_dir, names);
-    m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(), m_findMemory);
+    m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(), m_findMemory, m_settings);
     // Checks every change the model announces against what it then reports.
     new QAbstractItemModelTester(m_dlg->listView()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal,
                                  m_dlg.get());
@@ -107,7 +107,6 @@ bool EditorWindow::viewAgrees() const
     const int caret = current.isValid() ? current.row() : -1;
     return viewSelection() == listSelection() && caret == areas.caret();
 }
-
 
 void whenPopupOpens(std::function<void(QMenu&)> check)
 {

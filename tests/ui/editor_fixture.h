@@ -4,6 +4,7 @@
 // actions the tests drive it with.
 #include "app/ui/QtPrompt.h"
 #include "editor/ui/CAreaEditorDlg.h"
+#include "support/MemorySettings.h"
 #include "support/TempDir.h"
 
 #include <QListView>
@@ -29,6 +30,7 @@ public:
     AreaEditorController& controller() { return m_dlg->controller(); }
     QListView& list() { return *m_dlg->listView(); }
     const TempDir& dir() const { return m_dir; }
+    MemorySettings& settings() { return m_settings; }
     const std::string& fileBytes() const { return m_bytes; } // as written at the start
 
     QPushButton* button(int id);
@@ -49,6 +51,7 @@ private:
     TempDir m_dir;
     std::string m_bytes;
     FindMemory m_findMemory;
+    MemorySettings m_settings;
     std::unique_ptr<ui::CAreaEditorDlg> m_dlg;
 };
 

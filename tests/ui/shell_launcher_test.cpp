@@ -1,17 +1,26 @@
-// The launcher and start-up: the VELKARAN check, the logo hooks, the three
-// buttons and their keys, the index command, and the command line.
-#include "app/ui/CAboutBox.h"
+// The launcher and start-up: the VELKARAN check, the start-up windows in
+// their order, the three buttons and their keys, the index command, the
+// command line, and the tips file beside the program.
+#include "app/DailyTips.h"
+#include "app/Profile.h"
+#include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CLauncherDlg.h"
+#include "app/ui/CSplashDlg.h"
 #include "app/ui/CommandLine.h"
 #include "editor/ui/CAreaEditorDlg.h"
 #include "platform/SharedFile.h"
+#include "support/MemorySettings.h"
+#include "support/Recorders.h"
 #include "support/TempDir.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -52,6 +61,45 @@ int runLauncher(CLauncherDlg& launcher, const std::function<void()>& body)
     return launcher.exec();
 }
 
+// Runs the current directory elsewhere for as long as it lives.
+class CurrentDirectory {
+public:
+    explicit CurrentDirectory(const std::string& path) : m_old(QDir::currentPath())
+    {
+        QDir::setCurrent(QString::fromStdString(path));
+    }
+    ~CurrentDirectory() { QDir::setCurrent(m_old); }
+    CurrentDirectory(const CurrentDirectory&) = delete;
+    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
+
+private:
+    QString m_old;
+};
+
+// Hands each modal window that comes up, once it is on the screen, to step.
+class ModalWatcher {
+public:
+    explicit ModalWatcher(std::function<void(QWidget*)> step) : m_step(std::move(step))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
+        m_timer.start(5);
+    }
+
+private:
+    void look()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == m_last || !modal->isVisible())
+            return;
+        m_last = modal;
+        m_step(modal);
+    }
+
+    std::function<void(QWidget*)> m_step;
+    QTimer m_timer;
+    QPointer<QWidget> m_last; // a window built where the last one was is still new
+};
+
 } // namespace
 
 class LauncherTest : public QObject {
@@ -61,6 +109,9 @@ private slots:
     void withoutVelkaranShowsMessageAndCloses_data();
     void withoutVelkaranShowsMessageAndCloses();
     void nologoSkipsSplashAndTip();
+    void startupWindowsInTheirOrder_data();
+    void startupWindowsInTheirOrder();
+    void projectTipsBesideTheProgram();
     void windowButtonsAndKeys_data();
     void windowButtonsAndKeys();
     void longVelkaranKeptWhole();
@@ -68,7 +119,6 @@ private slots:
     void indexBuiltOverLauncher();
     void indexFailureIsTold_data();
     void indexFailureIsTold();
-    void aboutBoxNamesVersion();
     void commandLine_data();
     void commandLine();
     void helpAndVersionNeedNoDisplay_data();
@@ -76,6 +126,7 @@ private slots:
 
 private:
     FindMemory m_findMemory;
+    test::MemorySettings m_settings;
 };
 
 void LauncherTest::init()
@@ -100,7 +151,7 @@ void LauncherTest::withoutVelkaranShowsMessageAndCloses()
         qunsetenv("VELKARAN");
     }
     QtPrompt::setNextAnswers({MessageAnswer::Ok});
-    RecordingLauncher launcher(m_findMemory, true);
+    RecordingLauncher launcher(m_findMemory, m_settings, true);
     QCOMPARE(launcher.exec(), int(QDialog::Accepted));
     QVERIFY(!launcher.isVisible());
     QCOMPARE(launcher.calls, (QStringList{"splash after 0", "tip after 0"}));
@@ -117,10 +168,97 @@ void LauncherTest::nologoSkipsSplashAndTip()
 {
     qunsetenv("VELKARAN");
     QtPrompt::setNextAnswers({MessageAnswer::Ok});
-    RecordingLauncher launcher(m_findMemory, false);
+    RecordingLauncher launcher(m_findMemory, m_settings, false);
     launcher.exec();
     QVERIFY(launcher.calls.isEmpty());
     QCOMPARE(QtPrompt::shownMessages().size(), size_t(1));
+}
+
+void LauncherTest::startupWindowsInTheirOrder_data()
+{
+    QTest::addColumn<bool>("velkaran");
+    QTest::addColumn<bool>("showLogo");
+    QTest::addColumn<QString>("startUp"); // the profile's entry; empty: missing
+    QTest::addColumn<QStringList>("windows");
+    const QString splash = "splash";
+    const QString tip = "tip: First tip";
+    QTest::newRow("without VELKARAN: splash, tip, message")
+        << false << true << "" << QStringList{splash, tip, "message: VELKARAN environment not set!"};
+    QTest::newRow("ordinary start: splash, tip, launcher")
+        << true << true << "0" << QStringList{splash, tip, "launcher"};
+    QTest::newRow("tips switched off: splash, launcher") << true << true << "1" << QStringList{splash, "launcher"};
+    QTest::newRow("-nologo: the launcher alone") << true << false << "" << QStringList{"launcher"};
+}
+
+void LauncherTest::startupWindowsInTheirOrder()
+{
+    QFETCH(bool, velkaran);
+    QFETCH(bool, showLogo);
+    QFETCH(QString, startUp);
+    QFETCH(QStringList, windows);
+    test::TempDir dir;
+    dir.write("quarvel.tip", "; the test's tips\nFirst tip\nSecond tip\n");
+    const CurrentDirectory here(dir.path());
+    if (velkaran) {
+        qputenv("VELKARAN", dir.path().c_str());
+    } else {
+        qunsetenv("VELKARAN");
+    }
+    test::MemorySettings settings;
+    if (!startUp.isEmpty()) {
+        settings.set(profile::kTipSection, profile::kTipStartUp, startUp.toStdString());
+    }
+    QtPrompt::setNextAnswers({MessageAnswer::Ok});
+    QStringList seen;
+    CLauncherDlg launcher(m_findMemory, settings, showLogo);
+    const ModalWatcher watcher([&](QWidget* window) {
+        if (auto* splash = qobject_cast<CSplashDlg*>(window)) {
+            seen << "splash";
+            QCOMPARE(splash->period(), 3500);
+            QTest::keyClick(splash, Qt::Key_Return);
+        } else if (auto* tip = qobject_cast<CDailyTipDlg*>(window)) {
+            seen << "tip: " + tip->tipText();
+            QTest::mouseClick(tip->closeButton(), Qt::LeftButton);
+        } else if (window == &launcher) {
+            seen << "launcher";
+            QTest::keyClick(&launcher, Qt::Key_Escape);
+        }
+    });
+    launcher.exec();
+    for (const Message& message : QtPrompt::shownMessages()) {
+        seen << "message: " + QString::fromStdString(message.text);
+    }
+    QCOMPARE(seen, windows);
+    if (showLogo) {
+        // The tip is read and its position moves on whether it is shown or not.
+        QCOMPARE(settings.get(profile::kTipSection, profile::kTipFilePos), std::optional<std::string>("28"));
+    } else {
+        QVERIFY(settings.writes.empty());
+    }
+}
+
+// The build puts the project's own tips beside the program, where a start
+// from a directory without tips finds them.
+void LauncherTest::projectTipsBesideTheProgram()
+{
+    const std::string programDir = QFileInfo(QUARVEL_EXECUTABLE).absolutePath().toStdString();
+    test::TempDir elsewhere;
+    const CurrentDirectory here(elsewhere.path());
+    std::optional<OpenTipsFile> file = openTipsFile(tipsFileCandidates(programDir));
+    QVERIFY(file.has_value());
+    QCOMPARE(QFileInfo(QString::fromStdString(file->path)).absolutePath().toStdString(), programDir);
+    test::MemorySettings settings;
+    test::ScriptedPrompt prompt;
+    DailyTips tips(settings, prompt, std::move(file));
+    const std::string first = tips.tipText();
+    QVERIFY(tips.canShowNextTip());
+    int count = 1;
+    for (tips.showNextTip(); tips.tipText() != first && count < 1000; tips.showNextTip()) {
+        ++count;
+        QVERIFY2(tips.tipText().size() < kTipPieceLength && tips.tipText().back() == '\n', tips.tipText().c_str());
+    }
+    QVERIFY2(count >= 20, qPrintable(QString::number(count)));
+    QVERIFY(prompt.shown.empty());
 }
 
 void LauncherTest::windowButtonsAndKeys_data()
@@ -139,7 +277,7 @@ void LauncherTest::windowButtonsAndKeys()
     QFETCH(int, result);
     test::TempDir dir;
     qputenv("VELKARAN", dir.path().c_str());
-    RecordingLauncher launcher(m_findMemory, true);
+    RecordingLauncher launcher(m_findMemory, m_settings, true);
     const int got = runLauncher(launcher, [&] {
         QCOMPARE(launcher.windowTitle(), QString("Quarvel/95"));
         QCOMPARE(launcher.editButton()->text(), QString("Configure and edit the file &areas..."));
@@ -170,7 +308,7 @@ void LauncherTest::longVelkaranKeptWhole()
 {
     const std::string longPath = "/srv/bbs/" + std::string(120, 'v') + "/system";
     qputenv("VELKARAN", longPath.c_str());
-    CLauncherDlg launcher(m_findMemory, false);
+    CLauncherDlg launcher(m_findMemory, m_settings, false);
     runLauncher(launcher, [] {});
     QCOMPARE(launcher.systemDir(), longPath);
     QVERIFY(QtPrompt::shownMessages().empty());
@@ -202,7 +340,7 @@ void LauncherTest::areaEditorOpensAndReopensOverLauncher()
     test::TempDir dir;
     test::writeAreaFile(dir, {"Utilities", "Games"});
     qputenv("VELKARAN", dir.path().c_str());
-    CLauncherDlg launcher(m_findMemory, false);
+    CLauncherDlg launcher(m_findMemory, m_settings, false);
     runLauncher(launcher, [&] {
         QCOMPARE(rowsInAreaEditor(launcher), 2);
         QVERIFY(launcher.isVisible());
@@ -221,7 +359,7 @@ void LauncherTest::indexBuiltOverLauncher()
     dir.write("QUARVEL.PRO", test::recordsToBytes({test::makeRecord("Utilities", dir.file("one.bbs")),
                                                    test::makeRecord("Games", dir.file("two.bbs"), 2)}));
     qputenv("VELKARAN", dir.path().c_str());
-    CLauncherDlg launcher(m_findMemory, false);
+    CLauncherDlg launcher(m_findMemory, m_settings, false);
     runLauncher(launcher, [&] {
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
         QVERIFY(launcher.isEnabled());
@@ -268,7 +406,7 @@ void LauncherTest::indexFailureIsTold()
         holder.emplace(std::move(*file));
     }
     qputenv("VELKARAN", dir.path().c_str());
-    CLauncherDlg launcher(m_findMemory, false);
+    CLauncherDlg launcher(m_findMemory, m_settings, false);
     runLauncher(launcher, [&] {
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
         QVERIFY(launcher.isEnabled());
@@ -282,19 +420,6 @@ void LauncherTest::indexFailureIsTold()
     QVERIFY2(shown.text.find(named.toStdString()) != std::string::npos, shown.text.c_str());
     QCOMPARE(dir.read("FILESIDX.VK"), std::string("old index"));
     QVERIFY(!dir.exists("FILESIDX.BIN"));
-}
-
-void LauncherTest::aboutBoxNamesVersion()
-{
-    CAboutBox about;
-    about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QCOMPARE(about.windowTitle(), QString("About Quarvel/95"));
-    QVERIFY(about.findChild<QLabel*>("aboutTitle")->text().contains(QUARVEL_VERSION));
-    QCOMPARE(about.findChild<QLabel*>("aboutIcon")->pixmap().size(), QSize(32, 32));
-    QVERIFY(quarvel::test::saveScreenshot(about, "about_box"));
-    QTest::keyClick(&about, Qt::Key_Escape);
-    QVERIFY(!about.isVisible());
 }
 
 void LauncherTest::commandLine_data()

@@ -1,5 +1,5 @@
-// The start-up picture (a ringed planet rising under the program's name) and
-// the tip window's light bulb.
+// The start-up picture (the program's name over a BBS's text screen of file
+// areas, a ringed planet beside it) and the tip window's light bulb.
 #include "Images.h"
 
 #include <QFont>
@@ -40,8 +40,8 @@ void drawStars(QPainter& p, int width, int height)
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 14; ++i) {
         const QPointF c(random.next(width), random.next(height * 2 / 3));
-        if (c.x() < 450 && c.y() > 50 && c.y() < 200) {
-            continue; // keep the title clear
+        if (c.x() < 345 && c.y() > 20) {
+            continue; // keep the title and the screen clear
         }
         QRadialGradient glow(c, 3);
         glow.setColorAt(0, Qt::white);
@@ -51,56 +51,82 @@ void drawStars(QPainter& p, int width, int height)
     }
 }
 
-void drawPlanet(QPainter& p)
+// A nebula's glow: a soft coloured cloud that fades to nothing.
+void drawGlow(QPainter& p, QPointF centre, double radius, QColor colour)
 {
-    const QPointF centre(440, 262);
-    const double radius = 100;
-    const QRectF ring(-215, -38, 430, 76);
-    const QPen ringPen(QColor(230, 200, 90, 210), 6);
-    const QPen ringInner(QColor(255, 240, 170, 110), 2);
-    p.save();
-    p.translate(centre);
-    p.rotate(-14);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(ringPen);
-    p.drawArc(ring, 0, 180 * 16); // far side, behind the planet
-    p.setPen(ringInner);
-    p.drawArc(ring.adjusted(14, 6, -14, -6), 0, 180 * 16);
-    p.restore();
+    QRadialGradient glow(centre, radius);
+    glow.setColorAt(0, colour);
+    colour.setAlpha(0);
+    glow.setColorAt(1, colour);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, radius, radius);
+}
 
-    QRadialGradient body(centre + QPointF(-55, -70), radius * 1.6);
-    body.setColorAt(0, QColor(140, 230, 235));
-    body.setColorAt(0.4, QColor(0, 130, 145));
-    body.setColorAt(1, QColor(0, 25, 45));
+void drawPlanet(QPainter& p, QPointF centre, double radius)
+{
+    const QRectF ring(-radius * 1.85, -radius * 0.34, radius * 3.7, radius * 0.68);
+    const QPen ringPen(QColor(230, 200, 90, 220), radius * 0.07);
+    const QPen ringInner(QColor(255, 240, 170, 120), radius * 0.025);
+    const auto drawRing = [&](int startAngle) {
+        p.save();
+        p.translate(centre);
+        p.rotate(-16);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(ringPen);
+        p.drawArc(ring, startAngle, 180 * 16);
+        p.setPen(ringInner);
+        p.drawArc(ring.adjusted(radius * 0.16, radius * 0.07, -radius * 0.16, -radius * 0.07), startAngle, 180 * 16);
+        p.restore();
+    };
+    drawRing(0); // the far side, behind the planet
+
+    QRadialGradient body(centre + QPointF(-radius * 0.5, -radius * 0.6), radius * 1.7);
+    body.setColorAt(0, QColor(150, 235, 240));
+    body.setColorAt(0.35, QColor(0, 140, 155));
+    body.setColorAt(1, QColor(0, 20, 40));
     p.setPen(Qt::NoPen);
     p.setBrush(body);
     p.drawEllipse(centre, radius, radius);
-
+    // Cloud bands across the disc.
     p.save();
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    p.setClipPath(disc);
     p.translate(centre);
-    p.rotate(-14);
+    p.rotate(-16);
     p.setBrush(Qt::NoBrush);
-    p.setPen(ringPen);
-    p.drawArc(ring, 180 * 16, 180 * 16); // near side, in front
-    p.setPen(ringInner);
-    p.drawArc(ring.adjusted(14, 6, -14, -6), 180 * 16, 180 * 16);
+    for (const double y : {-0.55, -0.2, 0.25, 0.6}) {
+        p.setPen(QPen(QColor(200, 250, 255, 40), radius * 0.09));
+        p.drawLine(QPointF(-radius, y * radius), QPointF(radius, y * radius));
+    }
     p.restore();
+    drawRing(180 * 16); // the near side, in front
+
+    // A moon beside it.
+    const QPointF moon = centre + QPointF(radius * 1.25, -radius * 1.45);
+    QRadialGradient moonBody(moon + QPointF(-4, -4), radius * 0.22);
+    moonBody.setColorAt(0, QColor(240, 240, 230));
+    moonBody.setColorAt(1, QColor(90, 90, 110));
+    p.setPen(Qt::NoPen);
+    p.setBrush(moonBody);
+    p.drawEllipse(moon, radius * 0.13, radius * 0.13);
 }
 
 void drawTitle(QPainter& p)
 {
     QFont title("DejaVu Sans", 10, QFont::Bold);
-    title.setPixelSize(64);
+    title.setPixelSize(62);
     title.setItalic(true);
     QPainterPath text;
-    text.addText(34, 120, title, "Quarvel/95");
+    text.addText(28, 84, title, "Quarvel/95");
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 150));
     p.drawPath(text.translated(4, 4));
-    QLinearGradient face(0, 70, 0, 122);
-    face.setColorAt(0, QColor(255, 255, 210));
-    face.setColorAt(0.5, QColor(255, 220, 60));
-    face.setColorAt(1, QColor(210, 120, 0));
+    QLinearGradient face(0, 36, 0, 86);
+    face.setColorAt(0, QColor(255, 255, 215));
+    face.setColorAt(0.5, QColor(255, 215, 60));
+    face.setColorAt(1, QColor(215, 115, 0));
     p.setBrush(face);
     p.setPen(QPen(QColor(80, 40, 0), 1.5));
     p.drawPath(text);
@@ -108,16 +134,75 @@ void drawTitle(QPainter& p)
     QFont sub("DejaVu Sans", 10);
     sub.setPixelSize(17);
     p.setFont(sub);
-    p.setPen(QColor(200, 225, 255));
-    p.drawText(QRect(38, 136, 440, 24), Qt::AlignLeft, "File area editor for Velkaran bulletin boards");
-    p.setPen(QPen(QColor(255, 220, 60, 180), 2));
-    p.drawLine(38, 166, 300, 166);
+    p.setPen(QColor(205, 228, 255));
+    p.drawText(QRect(32, 96, 330, 22), Qt::AlignLeft, "File area editor for Velkaran BBS");
+    p.setPen(QPen(QColor(255, 215, 60, 190), 2));
+    p.drawLine(33, 124, 318, 124);
+}
 
+// A text screen of the BBS, as a caller sees the file areas: the listing
+// that this program keeps in order.
+void drawTerminal(QPainter& p)
+{
+    const QRectF screen(30, 140, 300, 134);
+    p.setPen(QPen(QColor(120, 150, 220, 200), 1.5));
+    p.setBrush(QColor(0, 0, 20, 215));
+    p.drawRoundedRect(screen, 7, 7);
+
+    QFont mono("DejaVu Sans Mono", 10);
+    mono.setPixelSize(12);
+    mono.setStyleHint(QFont::TypeWriter);
+    p.setFont(mono);
+    const int left = 42;
+    const int lineHeight = 15;
+    int y = 160;
+    p.setPen(QColor(255, 255, 85)); // the classic text screen's bright yellow
+    p.drawText(left, y, "File Areas");
+    p.setPen(QColor(85, 255, 255));
+    p.drawText(left + 200, y, "Files");
+    y += 4;
+    p.setPen(QPen(QColor(0, 170, 170), 1));
+    p.drawLine(left, y, left + 276, y);
+    struct Row {
+        const char* number;
+        const char* name;
+        const char* files;
+    };
+    const Row rows[] = {
+        {" 1", "Main Files", " 412"},     {" 2", "BBS Utilities", " 137"}, {" 3", "Communications", "  86"},
+        {" 4", "Games - Arcade", " 254"}, {" 5", "Sound Blaster", "  61"}, {" 6", "Uploads", "   9"},
+    };
+    y += 14;
+    for (const Row& row : rows) {
+        const bool current = row.number[1] == '3';
+        if (current) {
+            p.fillRect(QRectF(left - 4, y - 11, 284, lineHeight), QColor(0, 0, 170));
+        }
+        p.setPen(current ? QColor(255, 255, 255) : QColor(85, 255, 85));
+        p.drawText(left, y, row.number);
+        p.setPen(current ? QColor(255, 255, 255) : QColor(170, 170, 170));
+        p.drawText(left + 28, y, row.name);
+        p.setPen(current ? QColor(255, 255, 85) : QColor(85, 255, 255));
+        p.drawText(left + 200, y, row.files);
+        y += lineHeight;
+    }
+    // The caret of the screen, after the last line.
+    p.fillRect(QRectF(left, y - 10, 7, 12), QColor(170, 170, 170));
+}
+
+void drawFooter(QPainter& p)
+{
+    p.fillRect(QRectF(0, 289, 520, 28), QColor(0, 0, 0, 120));
+    p.setPen(QPen(QColor(255, 215, 60, 120), 1));
+    p.drawLine(QPointF(0, 289.5), QPointF(520, 289.5));
     QFont small("DejaVu Sans", 10);
     small.setPixelSize(12);
     p.setFont(small);
-    p.setPen(QColor(150, 170, 210));
-    p.drawText(QRect(38, 174, 300, 18), Qt::AlignLeft, "Areas, listings and the filebase index");
+    p.setPen(QColor(225, 230, 255));
+    p.drawText(QRect(30, 289, 250, 28), Qt::AlignLeft | Qt::AlignVCenter, "Version 4.0r2");
+    p.setPen(QColor(150, 165, 210));
+    p.drawText(QRect(240, 289, 250, 28), Qt::AlignRight | Qt::AlignVCenter,
+               "Areas \u00B7 listings \u00B7 filebase index");
 }
 
 } // namespace
@@ -127,13 +212,18 @@ QImage splashPicture()
     QImage image(520, 317, QImage::Format_ARGB32);
     QPainter p(&image);
     QLinearGradient sky(0, 0, 0, 317);
-    sky.setColorAt(0, QColor(0, 0, 30));
-    sky.setColorAt(1, QColor(10, 20, 80));
+    sky.setColorAt(0, QColor(0, 0, 28));
+    sky.setColorAt(0.6, QColor(12, 16, 70));
+    sky.setColorAt(1, QColor(30, 10, 70));
     p.fillRect(image.rect(), sky);
     p.setRenderHint(QPainter::Antialiasing);
+    drawGlow(p, QPointF(420, 120), 190, QColor(120, 40, 160, 90));
+    drawGlow(p, QPointF(300, 260), 150, QColor(0, 110, 140, 70));
     drawStars(p, 520, 317);
-    drawPlanet(p);
+    drawPlanet(p, QPointF(410, 196), 56);
     drawTitle(p);
+    drawTerminal(p);
+    drawFooter(p);
     p.setPen(QPen(QColor(90, 110, 170), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 519, 316));

@@ -1,26 +1,59 @@
 #include "app/ui/CAboutBox.h"
 
+#include "app/AboutTexts.h"
 #include "app/ui/ResourcePaths.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
 namespace quarvel::ui {
 
-CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent)
+namespace {
+
+QLabel* addLabel(QWidget* parent, const QString& text, const char* objectName)
 {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(objectName));
+    return label;
+}
+
+} // namespace
+
+CAboutBox::CAboutBox(QWidget* parent) : CAboutBox(systemFacts(), parent) {}
+
+CAboutBox::CAboutBox(const SystemFacts& facts, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About Quarvel/95"));
     auto* icon = new QLabel(this);
     icon->setObjectName("aboutIcon");
     icon->setPixmap(loadPixmap(kAboutIconPath));
     icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    icon->setFixedSize(icon->pixmap().size() + QSize(4, 4));
+    icon->setFixedSize(icon->pixmap().size() + QSize(6, 6));
     icon->setAlignment(Qt::AlignCenter);
-    auto* title = new QLabel(QStringLiteral("Quarvel/95 Version %1").arg(QStringLiteral(QUARVEL_VERSION)), this);
-    title->setObjectName("aboutTitle");
-    auto* credit = new QLabel(QStringLiteral("File area editor for Velkaran bulletin boards"), this);
+    QLabel* title = addLabel(this, QStringLiteral("Quarvel/95 Version 4.0r2"), "aboutTitle");
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    QLabel* credit1 =
+        addLabel(this, QStringLiteral("File areas and the filebase index of Velkaran bulletin boards"), "aboutCredit1");
+    QLabel* credit2 = addLabel(this,
+                               QStringLiteral("\u00A9 The Quarvel developers \u00B7 build %1 on Qt %2")
+                                   .arg(QStringLiteral(QUARVEL_VERSION), QString::fromLatin1(qVersion())),
+                               "aboutCredit2");
+
+    auto* factsBox = new QGroupBox(this);
+    auto* factsLayout = new QGridLayout(factsBox);
+    factsLayout->setHorizontalSpacing(12);
+    factsLayout->addWidget(addLabel(factsBox, QStringLiteral("Available physical memory:"), "memoryLabel"), 0, 0);
+    factsLayout->addWidget(addLabel(factsBox, QString::fromStdString(aboutMemoryText(facts)), "static1088"), 0, 1);
+    factsLayout->addWidget(addLabel(factsBox, QStringLiteral("Free diskspace available:"), "diskLabel"), 1, 0);
+    factsLayout->addWidget(addLabel(factsBox, QString::fromStdString(aboutDiskText(facts)), "static1089"), 1, 1);
+    factsLayout->setColumnStretch(1, 1);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -28,11 +61,17 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent)
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(14, 14, 14, 12);
     layout->setHorizontalSpacing(14);
-    layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    layout->setVerticalSpacing(4);
+    layout->addWidget(icon, 0, 0, 3, 1, Qt::AlignTop);
     layout->addWidget(title, 0, 1);
-    layout->addWidget(credit, 1, 1);
-    layout->addWidget(buttons, 2, 0, 1, 2);
+    layout->addWidget(credit1, 1, 1);
+    layout->addWidget(credit2, 2, 1);
+    layout->setRowMinimumHeight(3, 8);
+    layout->addWidget(factsBox, 4, 0, 1, 2);
+    layout->setRowMinimumHeight(5, 6);
+    layout->addWidget(buttons, 6, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
 }
 
 } // namespace quarvel::ui

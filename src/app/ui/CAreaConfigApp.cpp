@@ -1,10 +1,9 @@
 #include "app/ui/CAreaConfigApp.h"
 
+#include "app/Profile.h"
 #include "app/ui/CLauncherDlg.h"
 #include "app/ui/ResourcePaths.h"
 #include "areas/CodePage.h"
-
-#include <QSettings>
 
 #include <cstdio>
 
@@ -14,11 +13,11 @@ namespace {
 
 // The OEM and ANSI code pages of names: QUARVEL_CODEPAGE, else the profile's
 // "CodePage" entry (both "OEM" or "OEM,ANSI"), else 437 and 1252.
-void applyCodePageSetting()
+void applyCodePageSetting(const SettingsStore& settings)
 {
     QString setting = qEnvironmentVariable("QUARVEL_CODEPAGE");
     if (setting.isEmpty())
-        setting = QSettings().value(QStringLiteral("CodePage")).toString();
+        setting = QString::fromStdString(settings.readText(profile::kGeneralSection, profile::kCodePage));
     if (setting.isEmpty())
         return;
     int oem = CodePages::kDefaultOem;
@@ -32,18 +31,19 @@ void applyCodePageSetting()
 
 } // namespace
 
-CAreaConfigApp::CAreaConfigApp(int& argc, char** argv) : QApplication(argc, argv)
+CAreaConfigApp::CAreaConfigApp(int& argc, char** argv)
+    : QApplication(argc, argv), m_settings(QtSettingsStore::userProfilePath())
 {
     setOrganizationName(QStringLiteral("Quarvel"));
     setApplicationName(QStringLiteral("Quarvel"));
     setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
     setWindowIcon(loadIcon(kLauncherIconPath));
-    applyCodePageSetting();
+    applyCodePageSetting(m_settings);
 }
 
 int CAreaConfigApp::initInstance(const CommandLine& commandLine)
 {
-    CLauncherDlg launcher(m_findMemory, commandLine.showLogo);
+    CLauncherDlg launcher(m_findMemory, m_settings, commandLine.showLogo);
     launcher.exec();
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "app/ui/CLauncherDlg.h"
 
 #include "app/ui/CAboutBox.h"
+#include "app/ui/CDailyTipDlg.h"
+#include "app/ui/CSplashDlg.h"
 #include "app/ui/LauncherCommands.h"
 #include "app/ui/ResourcePaths.h"
 #include "res/ResourceIds.h"
@@ -29,8 +31,8 @@ const QString& aboutItemText()
 }
 } // namespace
 
-CLauncherDlg::CLauncherDlg(FindMemory& findMemory, bool showLogo, QWidget* parent)
-    : QDialog(parent), m_findMemory(findMemory), m_showLogo(showLogo), m_prompt(this)
+CLauncherDlg::CLauncherDlg(FindMemory& findMemory, SettingsStore& settings, bool showLogo, QWidget* parent)
+    : QDialog(parent), m_findMemory(findMemory), m_settings(settings), m_showLogo(showLogo), m_prompt(this)
 {
     setWindowTitle(QStringLiteral("Quarvel/95"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -97,6 +99,21 @@ bool CLauncherDlg::initialize()
     return true;
 }
 
+void CLauncherDlg::showSplash()
+{
+    CSplashDlg splash;
+    splash.exec();
+}
+
+// The tip is read, and its position moves on, whether it is shown or not.
+void CLauncherDlg::showStartupTip()
+{
+    CDailyTipDlg tip(m_settings);
+    if (tip.showAtStartup()) {
+        tip.exec();
+    }
+}
+
 void CLauncherDlg::showResult(const std::string& text)
 {
     // One fact a line: the summary's parts, each whole, in the narrow launcher.
@@ -107,7 +124,7 @@ void CLauncherDlg::showResult(const std::string& text)
 void CLauncherDlg::editAreas()
 {
     showResult({});
-    openAreaEditor(m_systemDir, m_findMemory, this);
+    openAreaEditor(m_systemDir, m_findMemory, m_settings, this);
 }
 
 void CLauncherDlg::buildIndex()

@@ -5,6 +5,7 @@
 // BBS system directory in VELKARAN.
 #include "app/ui/QtPrompt.h"
 #include "editor/AreaEditorController.h"
+#include "platform/SettingsStore.h"
 
 #include <QDialog>
 
@@ -18,7 +19,7 @@ namespace quarvel::ui {
 class CLauncherDlg : public QDialog {
     Q_OBJECT
 public:
-    CLauncherDlg(FindMemory& findMemory, bool showLogo, QWidget* parent = nullptr);
+    CLauncherDlg(FindMemory& findMemory, SettingsStore& settings, bool showLogo, QWidget* parent = nullptr);
 
     // Creation (the logo), initialisation (the VELKARAN check), then the
     // modal loop. Without VELKARAN the launcher closes as by OK at once.
@@ -36,9 +37,10 @@ public slots:
     void showAbout();  // system command 16
 
 protected:
-    // The start-up logo; the splash window and the tip of the day plug in here.
-    virtual void showSplash() {}
-    virtual void showStartupTip() {}
+    // The start-up logo: the splash window, then the tip of the day when its
+    // setting asks for it.
+    virtual void showSplash();
+    virtual void showStartupTip();
     // The About item, where the platform has no system menu to hold it.
     void contextMenuEvent(QContextMenuEvent* event) override;
 #ifdef Q_OS_WIN
@@ -52,6 +54,7 @@ private:
     void showResult(const std::string& text); // empty: no line
 
     FindMemory& m_findMemory;
+    SettingsStore& m_settings;
     bool m_showLogo;
     std::string m_systemDir;
     QtPrompt m_prompt;

@@ -9,9 +9,9 @@
 
 namespace quarvel::ui {
 
-void openAreaEditor(const std::string& systemDir, FindMemory& findMemory, QWidget* launcher)
+void openAreaEditor(const std::string& systemDir, FindMemory& findMemory, SettingsStore& settings, QWidget* launcher)
 {
-    CAreaEditorDlg dlg(systemDir, findMemory, launcher);
+    CAreaEditorDlg dlg(systemDir, findMemory, settings, launcher);
     dlg.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The launcher's two commands that reach into the rest of the program.
 #include "editor/AreaEditorController.h"
+#include "platform/SettingsStore.h"
 #include "platform/UserPrompt.h"
 
 #include <string>
@@ -10,7 +11,7 @@ class QWidget;
 namespace quarvel::ui {
 
 // Command 1004: the File Areas window, modal over the launcher.
-void openAreaEditor(const std::string& systemDir, FindMemory& findMemory, QWidget* launcher);
+void openAreaEditor(const std::string& systemDir, FindMemory& findMemory, SettingsStore& settings, QWidget* launcher);
 
 // Command 1008: builds FILESIDX.VK under a progress window over the launcher.
 // Gives the summary of a build that succeeded; a build that could not run

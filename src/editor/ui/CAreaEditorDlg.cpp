@@ -1,6 +1,7 @@
 #include "editor/ui/CAreaEditorDlg.h"
 
 #include "app/ui/CAboutBox.h"
+#include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CSortingDlg.h"
 #include "app/ui/CWorkingDlg.h"
 #include "app/ui/QtPrompt.h"
@@ -56,8 +57,6 @@ bool commandAvailable(int id)
     case ids::kCmdSelectByLevel:
     case ids::kCmdSelectByType:
         return features::kSelectBy;
-    case ids::kCmdTipOfTheDay:
-        return features::kTipOfTheDay;
     default:
         return true;
     }
@@ -65,7 +64,8 @@ bool commandAvailable(int id)
 
 } // namespace
 
-CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, QWidget* parent) : QDialog(parent)
+CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("areaEditor%1").arg(ids::kAreaEditorTemplate));
     setWindowTitle(QStringLiteral("Quarvel/95: File Areas"));
@@ -206,6 +206,10 @@ void CAreaEditorDlg::runCommand(int id)
         about.exec();
         return;
     }
+    if (id == ids::kCmdTipOfTheDay) {
+        showTipOfTheDay();
+        return;
+    }
     m_controller->runCommand(id);
 }
 
@@ -236,6 +240,12 @@ QPoint CAreaEditorDlg::sortPopupPosition() const
 void CAreaEditorDlg::showSortPopup()
 {
     m_sortPopup->exec(sortPopupPosition());
+}
+
+void CAreaEditorDlg::showTipOfTheDay()
+{
+    CDailyTipDlg tip(m_settings, this);
+    tip.exec();
 }
 
 // AreaEditorView

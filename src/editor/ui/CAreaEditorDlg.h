@@ -8,6 +8,7 @@
 // The class lives in quarvel::ui, like the other windows.
 #include "editor/AreaEditorController.h"
 #include "editor/ui/MenuBuilder.h"
+#include "platform/SettingsStore.h"
 
 #include <QDialog>
 
@@ -32,7 +33,7 @@ namespace quarvel::ui {
 class CAreaEditorDlg : public QDialog, private AreaEditorView, private ProgressFactory {
     Q_OBJECT
 public:
-    CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, QWidget* parent = nullptr);
+    CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, SettingsStore& settings, QWidget* parent = nullptr);
     ~CAreaEditorDlg() override;
 
     AreaEditorController& controller() { return *m_controller; }
@@ -70,8 +71,10 @@ private:
     void buildPopupMenus();
     void runCommand(int id);
     void showSortPopup();
+    void showTipOfTheDay();
     void showContextMenu(const QPoint& viewportPos);
 
+    SettingsStore& m_settings;
     std::unique_ptr<UserPrompt> m_prompt; // a QtPrompt over this window
     std::unique_ptr<AreaEditorController> m_controller;
     AreaListModel* m_model = nullptr;

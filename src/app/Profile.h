@@ -1,0 +1,17 @@
+#pragma once
+// The sections and entries of the program's own settings (SettingsStore).
+#include <string_view>
+
+namespace quarvel::profile {
+
+// The OEM and ANSI code pages of area and group names: "OEM" or "OEM,ANSI".
+inline constexpr std::string_view kGeneralSection = "General";
+inline constexpr std::string_view kCodePage = "CodePage";
+
+// The tip of the day.
+inline constexpr std::string_view kTipSection = "Tip";
+inline constexpr std::string_view kTipStartUp = "StartUp";     // 0: show at start-up (the default); else not
+inline constexpr std::string_view kTipFilePos = "FilePos";     // byte offset where the next search starts
+inline constexpr std::string_view kTipTimeStamp = "TimeStamp"; // the tips file's stamp when last seen to change
+
+} // namespace quarvel::profile

@@ -1,0 +1,169 @@
+#include "app/ui/CDailyTipDlg.h"
+
+#include "app/ui/ResourcePaths.h"
+#include "areas/CodePage.h"
+#include "res/Strings.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QVBoxLayout>
+
+namespace quarvel::ui {
+
+namespace {
+
+constexpr int kPanelWidth = 380;
+constexpr int kPanelHeight = 190;
+constexpr int kPanelPadding = 6;
+
+// The white panel inside the black frame: the light bulb at its top left,
+// "Did you know..." beside it, the tip below the heading.
+class TipPanel : public QWidget {
+public:
+    explicit TipPanel(QWidget* parent) : QWidget(parent), m_picture(loadPixmap(kTipPicturePath))
+    {
+        setObjectName(QStringLiteral("tipPanel"));
+        setFixedSize(kPanelWidth, kPanelHeight);
+    }
+
+    int pictureWidth() const { return m_picture.width(); }
+    int pictureHeight() const { return m_picture.height(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const QRect inner = rect().adjusted(kPanelPadding, kPanelPadding, -kPanelPadding, -kPanelPadding);
+        p.drawPixmap(inner.topLeft(), m_picture);
+        QFont heading = font();
+        heading.setBold(true);
+        heading.setPointSizeF(heading.pointSizeF() * 1.35);
+        p.setFont(heading);
+        p.setPen(Qt::black);
+        const QRect band(inner.left() + m_picture.width() + kPanelPadding, inner.top(),
+                         inner.width() - m_picture.width() - kPanelPadding, m_picture.height());
+        p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QString::fromUtf8(loadString(strings::kDidYouKnow)));
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+// A tip as the file holds it: UTF-8 where it is that, else the ANSI code page
+// of the names. The line end goes; the panel wraps the text itself.
+QString screenText(const std::string& tip)
+{
+    std::string_view bytes(tip);
+    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r'))
+        bytes.remove_suffix(1);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!utf8.hasError())
+        return text;
+    return QString::fromStdString(CodePages::active().ansiToUtf8(bytes));
+}
+
+} // namespace
+
+std::vector<std::string> CDailyTipDlg::defaultTipsFiles()
+{
+    return tipsFileCandidates(QCoreApplication::applicationDirPath().toStdString());
+}
+
+CDailyTipDlg::CDailyTipDlg(SettingsStore& settings, QWidget* parent, const std::vector<std::string>& tipsFiles)
+    : QDialog(parent), m_prompt(parent), m_tips(settings, m_prompt, openTipsFile(tipsFiles))
+{
+    setObjectName(QStringLiteral("dailyTip"));
+    setWindowTitle(QStringLiteral("Tip of the Day"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("tipFrame"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    QPalette black = frame->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    frame->setPalette(black);
+    auto* panel = new TipPanel(frame);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
+    frameLayout->addWidget(panel);
+
+    m_tipText = new QPlainTextEdit(panel);
+    m_tipText->setObjectName(QStringLiteral("tipText"));
+    m_tipText->setReadOnly(true);
+    m_tipText->setFrameStyle(QFrame::NoFrame);
+    m_tipText->setFocusPolicy(Qt::NoFocus);
+    m_tipText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_tipText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tipText->setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette white = m_tipText->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    m_tipText->setPalette(white);
+    m_tipText->document()->setDocumentMargin(0);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(kPanelPadding * 2 + panel->pictureWidth(),
+                                    kPanelPadding + panel->pictureHeight() + 2, kPanelPadding, kPanelPadding);
+    panelLayout->addWidget(m_tipText);
+
+    m_startupBox = new QCheckBox(QStringLiteral("&Show Tips on StartUp"), this);
+    m_startupBox->setObjectName(QStringLiteral("showTipsOnStartUp"));
+    m_startupBox->setChecked(m_tips.showAtStartup());
+    m_nextButton = new QPushButton(QStringLiteral("&Next Tip"), this);
+    m_nextButton->setObjectName(QStringLiteral("nextTip"));
+    m_nextButton->setAutoDefault(false);
+    m_closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeTip"));
+    m_closeButton->setDefault(true);
+    connect(m_nextButton, &QPushButton::clicked, this, &CDailyTipDlg::showNextTip);
+    connect(m_closeButton, &QPushButton::clicked, this, &CDailyTipDlg::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_startupBox);
+    buttons->addStretch(1);
+    buttons->addWidget(m_nextButton);
+    buttons->addWidget(m_closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 10);
+    layout->setSpacing(10);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    showTip();
+}
+
+QString CDailyTipDlg::tipText() const
+{
+    return m_tipText->toPlainText();
+}
+
+// The check box keeps what the user made of it: another tip is no answer to
+// whether tips should come at start-up.
+void CDailyTipDlg::showNextTip()
+{
+    m_tips.showNextTip();
+    showTip();
+}
+
+void CDailyTipDlg::showTip()
+{
+    m_tipText->setPlainText(screenText(m_tips.tipText()));
+    m_nextButton->setEnabled(m_tips.canShowNextTip());
+}
+
+void CDailyTipDlg::accept()
+{
+    m_tips.storeShowAtStartup(m_startupBox->isChecked());
+    QDialog::accept();
+}
+
+} // namespace quarvel::ui

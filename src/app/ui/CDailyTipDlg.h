@@ -1,0 +1,55 @@
+#pragma once
+// "Tip of the Day": one tip of quarvel.tip at a time in a white panel under
+// the light bulb and "Did you know...", the check box "&Show Tips on
+// StartUp", "&Next Tip" and "&Close". Building the object reads the profile
+// and the first tip (see DailyTips); Close stores the check box, Esc and the
+// close box store nothing; the position is stored when the object goes.
+#include "app/DailyTips.h"
+#include "app/ui/QtPrompt.h"
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quarvel::ui {
+
+class CDailyTipDlg : public QDialog {
+    Q_OBJECT
+public:
+    // tipsFiles: where quarvel.tip is looked for, in order.
+    explicit CDailyTipDlg(SettingsStore& settings, QWidget* parent = nullptr,
+                          const std::vector<std::string>& tipsFiles = defaultTipsFiles());
+
+    // The current directory, then beside the program.
+    static std::vector<std::string> defaultTipsFiles();
+
+    // The profile's show-at-start-up setting, as it was when the object was built.
+    bool showAtStartup() const { return m_tips.showAtStartup(); }
+    QString tipText() const;
+    QCheckBox* startupBox() const { return m_startupBox; }
+    QPushButton* nextButton() const { return m_nextButton; }
+    QPushButton* closeButton() const { return m_closeButton; }
+
+public slots:
+    void accept() override; // "&Close"
+    void showNextTip();     // "&Next Tip"
+
+private:
+    void showTip();
+
+    QtPrompt m_prompt; // before m_tips, which may speak while it is built
+    DailyTips m_tips;
+    QPlainTextEdit* m_tipText = nullptr;
+    QCheckBox* m_startupBox = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+};
+
+} // namespace quarvel::ui
+
+using quarvel::ui::CDailyTipDlg;

@@ -1,0 +1,419 @@
+// The start-up windows and the About box: the splash's timer and keys, the
+// tip of the day's buttons and what they store, the About box's figures, the
+// settings file, and the File Areas window's Help menu that opens them.
+#include "app/Profile.h"
+#include "app/ui/CAboutBox.h"
+#include "app/ui/CDailyTipDlg.h"
+#include "app/ui/CSplashDlg.h"
+#include "app/ui/QtSettingsStore.h"
+#include "editor_fixture.h"
+#include "res/ResourceIds.h"
+#include "res/Strings.h"
+#include "support/MemorySettings.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "screenshots.h"
+
+#include <functional>
+
+using namespace quarvel;
+using namespace quarvel::ui;
+
+namespace {
+
+constexpr std::string_view kTip = profile::kTipSection;
+
+// Runs step on the next modal window that comes up, from inside its loop.
+void whenModalOpens(std::function<void(QWidget*)> step)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || qobject_cast<CAreaEditorDlg*>(modal) != nullptr)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        step(modal);
+    });
+    timer->start(5);
+}
+
+// A tip dialog on a tips file of the test's own.
+struct TipWindow {
+    test::TempDir dir;
+    test::MemorySettings settings;
+    std::unique_ptr<CDailyTipDlg> dlg;
+
+    explicit TipWindow(const std::string& content, const char* startUp = nullptr)
+    {
+        dir.write("quarvel.tip", content);
+        if (startUp != nullptr)
+            settings.set(kTip, profile::kTipStartUp, startUp);
+        open();
+    }
+    void open()
+    {
+        dlg = std::make_unique<CDailyTipDlg>(settings, nullptr, std::vector<std::string>{dir.file("quarvel.tip")});
+        dlg->show();
+        QApplication::setActiveWindow(dlg.get());
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    }
+    void closeWith(Qt::Key key)
+    {
+        QTest::keyClick(dlg.get(), key);
+        QVERIFY(!dlg->isVisible());
+        dlg.reset();
+    }
+};
+
+const char* const kThreeTips = "; three tips\nFirst tip\n  an indented note\nSecond tip\nThird tip\n";
+
+} // namespace
+
+class ShellWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void splashShowsPictureCentredAndClosesByItsTimer();
+    void splashClosesOnEnterOnly();
+    void tipButtonsGoRoundTheFile();
+    void tipCloseStoresCheckBoxEscStoresNothing_data();
+    void tipCloseStoresCheckBoxEscStoresNothing();
+    void tipWithoutFileOrWithoutTips_data();
+    void tipWithoutFileOrWithoutTips();
+    void tipTextShownAsItStands();
+    void aboutBoxFigures_data();
+    void aboutBoxFigures();
+    void settingsFileRoundTrip();
+    void settingsFileWrittenByHand();
+    void settingsFileThatCannotBeWritten();
+    void areaEditorHelpMenuOpensTipAndAbout();
+};
+
+void ShellWindowsTest::init()
+{
+    QtPrompt::clearShown();
+    QtPrompt::setNextAnswers({});
+}
+
+void ShellWindowsTest::splashShowsPictureCentredAndClosesByItsTimer()
+{
+    QCOMPARE(CSplashDlg().period(), 3500);
+    CSplashDlg splash(nullptr, 40);
+    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(splash.findChild<QLabel*>("splashPicture")->pixmap().size(), QSize(520, 317));
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(0, &splash, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QCOMPARE(splash.size(), QSize(520, 317));
+        QCOMPARE(splash.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+        QVERIFY(quarvel::test::saveScreenshot(splash, "splash"));
+    });
+    QCOMPARE(splash.exec(), int(QDialog::Accepted));
+    QVERIFY(clock.elapsed() >= 40);
+    QVERIFY(!splash.isVisible());
+}
+
+void ShellWindowsTest::splashClosesOnEnterOnly()
+{
+    CSplashDlg splash;
+    QTimer::singleShot(0, &splash, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QTest::keyClick(&splash, Qt::Key_Escape);
+        QVERIFY(splash.isVisible());
+        QTest::keyClick(&splash, Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(splash.isVisible());
+        QVERIFY(!splash.close()); // the window manager's close, as Alt+F4 sends it
+        QVERIFY(splash.isVisible());
+        QTest::keyClick(&splash, Qt::Key_Return);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(splash.exec(), int(QDialog::Accepted));
+    QVERIFY(clock.elapsed() < 3500);
+}
+
+void ShellWindowsTest::tipButtonsGoRoundTheFile()
+{
+    TipWindow w(kThreeTips);
+    CDailyTipDlg& dlg = *w.dlg;
+    QCOMPARE(dlg.windowTitle(), QString("Tip of the Day"));
+    QCOMPARE(dlg.tipText(), QString("First tip"));
+    QVERIFY(dlg.startupBox()->isChecked());
+    QCOMPARE(dlg.startupBox()->text(), QString("&Show Tips on StartUp"));
+    QCOMPARE(dlg.nextButton()->text(), QString("&Next Tip"));
+    QCOMPARE(dlg.closeButton()->text(), QString("&Close"));
+    QVERIFY(dlg.closeButton()->isDefault());
+    QVERIFY(quarvel::test::saveScreenshot(dlg, "tip_of_the_day"));
+    QStringList shown;
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(dlg.nextButton(), Qt::LeftButton);
+        shown << dlg.tipText();
+    }
+    QCOMPARE(shown, (QStringList{"Second tip", "Third tip", "First tip"}));
+    QTest::keyClick(dlg.nextButton(), Qt::Key_Space); // from the keyboard
+    QCOMPARE(dlg.tipText(), QString("Second tip"));
+    QVERIFY(dlg.nextButton()->isEnabled());
+    w.closeWith(Qt::Key_Return); // Enter presses Close
+    QCOMPARE(w.settings.get(kTip, profile::kTipStartUp), std::optional<std::string>("0"));
+    // "; three tips\n", "First tip\n", "  an indented note\n", "Second tip\n"
+    QCOMPARE(w.settings.get(kTip, profile::kTipFilePos), std::optional<std::string>("53"));
+    w.open();
+    QCOMPARE(w.dlg->tipText(), QString("Third tip"));
+}
+
+void ShellWindowsTest::tipCloseStoresCheckBoxEscStoresNothing_data()
+{
+    QTest::addColumn<QString>("startUp");
+    QTest::addColumn<QString>("actions"); // c: click the check box, n: Next Tip, then the closing key
+    QTest::addColumn<int>("closingKey");
+    QTest::addColumn<QString>("stored"); // "StartUp" afterwards; empty: never written
+    QTest::newRow("cleared, closed") << "0"
+                                     << "c" << int(Qt::Key_Return) << "1";
+    QTest::newRow("cleared, Next Tip, closed: the box stays cleared") << "0"
+                                                                      << "cn" << int(Qt::Key_Return) << "1";
+    QTest::newRow("set again, closed") << "1"
+                                       << "c" << int(Qt::Key_Return) << "0";
+    QTest::newRow("cleared, Esc: nothing stored") << "0"
+                                                  << "cn" << int(Qt::Key_Escape) << "";
+    QTest::newRow("Esc keeps an old 1") << "1"
+                                        << "" << int(Qt::Key_Escape) << "";
+}
+
+void ShellWindowsTest::tipCloseStoresCheckBoxEscStoresNothing()
+{
+    QFETCH(QString, startUp);
+    QFETCH(QString, actions);
+    QFETCH(int, closingKey);
+    QFETCH(QString, stored);
+    TipWindow w(kThreeTips, qPrintable(startUp));
+    QCOMPARE(w.dlg->startupBox()->isChecked(), startUp == "0");
+    const bool checkedAtStart = w.dlg->startupBox()->isChecked();
+    for (const QChar action : actions) {
+        if (action == 'c') {
+            QTest::mouseClick(w.dlg->startupBox(), Qt::LeftButton, {}, QPoint(6, w.dlg->startupBox()->height() / 2));
+            QCOMPARE(w.dlg->startupBox()->isChecked(), !checkedAtStart);
+        } else {
+            QTest::mouseClick(w.dlg->nextButton(), Qt::LeftButton);
+            QCOMPARE(w.dlg->startupBox()->isChecked(), !checkedAtStart);
+        }
+    }
+    w.closeWith(Qt::Key(closingKey));
+    const std::optional<std::string> after = w.settings.get(kTip, profile::kTipStartUp);
+    if (stored.isEmpty()) {
+        QCOMPARE(after, std::optional<std::string>(startUp.toStdString()));
+        QVERIFY(std::none_of(w.settings.writes.begin(), w.settings.writes.end(),
+                             [](const std::string& write) { return write.rfind("Tip/StartUp", 0) == 0; }));
+    } else {
+        QCOMPARE(after, std::optional<std::string>(stored.toStdString()));
+    }
+    QVERIFY(w.settings.get(kTip, profile::kTipFilePos).has_value()); // stored however the window closed
+}
+
+void ShellWindowsTest::tipWithoutFileOrWithoutTips_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no tips file") << false << ""
+                                  << "Tips file does not exist in the prescribed directory";
+    QTest::newRow("only comments") << true << "; nothing yet\n\n  indented\n" << QString(strings::kNoTipsInFile);
+}
+
+void ShellWindowsTest::tipWithoutFileOrWithoutTips()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(QString, content);
+    QFETCH(QString, text);
+    test::TempDir dir;
+    if (fileExists)
+        dir.write("quarvel.tip", content.toStdString());
+    test::MemorySettings settings;
+    {
+        CDailyTipDlg dlg(settings, nullptr, {dir.file("quarvel.tip")});
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.tipText(), text);
+        QVERIFY(!dlg.nextButton()->isEnabled());
+        QVERIFY(quarvel::test::saveScreenshot(dlg, fileExists ? "tip_of_the_day_no_tips" : "tip_of_the_day_no_file"));
+        QTest::mouseClick(dlg.closeButton(), Qt::LeftButton);
+    }
+    QCOMPARE(settings.get(kTip, profile::kTipStartUp), std::optional<std::string>("0"));
+    QCOMPARE(settings.get(kTip, profile::kTipFilePos).has_value(), fileExists);
+    QVERIFY(QtPrompt::shownMessages().empty());
+}
+
+void ShellWindowsTest::tipTextShownAsItStands()
+{
+    const std::string longTip = "A long tip that the panel wraps: " + std::string(60, 'x') + " and then " + [] {
+        std::string words;
+        for (int i = 0; i < 60; ++i)
+            words += "word" + std::to_string(i) + " ";
+        return words;
+    }();
+    TipWindow w("Press <b>Save</b> & see\r\nCaf\xE9 cr\xE8me\r\nCaf\xC3\xA9 in UTF-8\n" + longTip + "\n");
+    QCOMPARE(w.dlg->tipText(), QString("Press <b>Save</b> & see")); // plain text, never markup
+    QTest::mouseClick(w.dlg->nextButton(), Qt::LeftButton);
+    QCOMPARE(w.dlg->tipText(), QString::fromUtf8("Caf\xC3\xA9 cr\xC3\xA8me")); // the ANSI page
+    QTest::mouseClick(w.dlg->nextButton(), Qt::LeftButton);
+    QCOMPARE(w.dlg->tipText(), QString::fromUtf8("Caf\xC3\xA9 in UTF-8"));
+    QTest::mouseClick(w.dlg->nextButton(), Qt::LeftButton);
+    QCOMPARE(w.dlg->tipText(), QString::fromStdString(longTip));
+    // Wrapped, and what does not fit can be scrolled to.
+    auto* text = w.dlg->findChild<QPlainTextEdit*>("tipText");
+    QTRY_VERIFY(text->verticalScrollBar()->isVisible());
+
+    QVERIFY(quarvel::test::saveScreenshot(*w.dlg, "tip_of_the_day_long"));
+}
+
+void ShellWindowsTest::aboutBoxFigures_data()
+{
+    QTest::addColumn<quint64>("memory");
+    QTest::addColumn<bool>("diskKnown");
+    QTest::addColumn<quint64>("clusters");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("memoryText");
+    QTest::addColumn<QString>("diskText");
+    QTest::newRow("16 MB, 100 clusters of 4 x 512 bytes on C:")
+        << quint64(16) * 1024 * 1024 << true << quint64(100) << "C:"
+        << "16384 KB"
+        << "200 KB Free on C:";
+    QTest::newRow("more than 4 GB free") << quint64(32) << true << quint64(5'000'000'000) << "/home"
+                                         << "0 KB"
+                                         << "10000000000 KB Free on /home";
+    QTest::newRow("free space unavailable") << quint64(8) * 1024 * 1024 * 1024 << false << quint64(0) << ""
+                                            << "8388608 KB"
+                                            << "Unavailable";
+}
+
+void ShellWindowsTest::aboutBoxFigures()
+{
+    QFETCH(quint64, memory);
+    QFETCH(bool, diskKnown);
+    QFETCH(quint64, clusters);
+    QFETCH(QString, location);
+    SystemFacts facts{memory, std::nullopt};
+    if (diskKnown)
+        facts.diskFree = DiskFreeSpace{clusters, 4, 512, location.toStdString()};
+    CAboutBox about(facts);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.windowTitle(), QString("About Quarvel/95"));
+    QCOMPARE(about.findChild<QLabel*>("aboutTitle")->text(), QString("Quarvel/95 Version 4.0r2"));
+    QCOMPARE(about.findChild<QLabel*>("aboutIcon")->pixmap().size(), QSize(32, 32));
+    QCOMPARE(about.findChild<QLabel*>("memoryLabel")->text(), QString("Available physical memory:"));
+    QCOMPARE(about.findChild<QLabel*>("diskLabel")->text(), QString("Free diskspace available:"));
+    QTEST(about.findChild<QLabel*>("static1088")->text(), "memoryText");
+    QTEST(about.findChild<QLabel*>("static1089")->text(), "diskText");
+    QTest::keyClick(&about, Qt::Key_Return);
+    QVERIFY(!about.isVisible());
+
+    CAboutBox machine; // this machine's own figures
+    machine.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&machine));
+    QVERIFY(machine.findChild<QLabel*>("static1088")->text().endsWith(" KB"));
+    QVERIFY(machine.findChild<QLabel*>("static1089")->text().contains(" KB Free on "));
+    QVERIFY(quarvel::test::saveScreenshot(machine, "about_box"));
+    QTest::keyClick(&machine, Qt::Key_Escape);
+    QVERIFY(!machine.isVisible());
+}
+
+void ShellWindowsTest::settingsFileRoundTrip()
+{
+    test::TempDir dir;
+    const QString path = QString::fromStdString(dir.file("Quarvel.ini"));
+    {
+        QtSettingsStore store(path);
+        QCOMPARE(store.readInt(kTip, profile::kTipStartUp, 0), 0);
+        QCOMPARE(store.readText(kTip, profile::kTipTimeStamp), std::string());
+        store.writeInt(kTip, profile::kTipFilePos, 1234);
+        store.writeText(kTip, profile::kTipTimeStamp, "Tue Jul  1 09:05:00 1997");
+        store.writeText(profile::kGeneralSection, profile::kCodePage, "850,1252");
+        QVERIFY(store.writtenToFile());
+    }
+    QtSettingsStore again(path);
+    QCOMPARE(again.readInt(kTip, profile::kTipFilePos, 0), 1234);
+    QCOMPARE(again.readText(kTip, profile::kTipTimeStamp), std::string("Tue Jul  1 09:05:00 1997"));
+    QCOMPARE(again.readText(profile::kGeneralSection, profile::kCodePage), std::string("850,1252"));
+    const QString file = QString::fromLatin1(dir.read("Quarvel.ini"));
+    QVERIFY2(file.contains("[Tip]\n") && file.contains("FilePos=1234") && file.contains("[General]\n"),
+             qPrintable(file));
+    QVERIFY(QtSettingsStore::userProfilePath().endsWith("Quarvel/Quarvel.ini"));
+}
+
+void ShellWindowsTest::settingsFileWrittenByHand()
+{
+    test::TempDir dir;
+    dir.write("Quarvel.ini", "[General]\nCodePage=866,1251\n\n[Tip]\nStartUp=1\nFilePos=many\n"
+                             "TimeStamp=Tue Jul  1 09:05:00 1997\n");
+    QtSettingsStore store(QString::fromStdString(dir.file("Quarvel.ini")));
+    QCOMPARE(store.readText(profile::kGeneralSection, profile::kCodePage), std::string("866,1251"));
+    QCOMPARE(store.readInt(kTip, profile::kTipStartUp, 0), 1);
+    QCOMPARE(store.readInt(kTip, profile::kTipFilePos, 0), 0); // not a number: the default
+    QCOMPARE(store.readText(kTip, profile::kTipTimeStamp), std::string("Tue Jul  1 09:05:00 1997"));
+}
+
+void ShellWindowsTest::settingsFileThatCannotBeWritten()
+{
+    test::TempDir dir;
+    dir.write("blocker", "a file where a directory should be");
+    QtSettingsStore store(QString::fromStdString(dir.file("blocker/Quarvel.ini")));
+    store.writeInt(kTip, profile::kTipStartUp, 1);
+    store.writeText(kTip, profile::kTipTimeStamp, "stamp");
+    QVERIFY(!store.writtenToFile());
+    QCOMPARE(store.readInt(kTip, profile::kTipStartUp, 0), 1); // the values live on in memory
+    QCOMPARE(store.readText(kTip, profile::kTipTimeStamp), std::string("stamp"));
+
+    // A tip dialog on such a store works as on any other.
+    dir.write("quarvel.tip", "Only tip\n");
+    CDailyTipDlg dlg(store, nullptr, {dir.file("quarvel.tip")});
+    QCOMPARE(dlg.tipText(), QString("Only tip"));
+    QVERIFY(!dlg.showAtStartup());
+}
+
+void ShellWindowsTest::areaEditorHelpMenuOpensTipAndAbout()
+{
+    quarvel::test::EditorWindow w({"Utilities", "Games"});
+    QAction* tipItem = w.menuAction(ids::kCmdTipOfTheDay);
+    QVERIFY(tipItem != nullptr && tipItem->isEnabled());
+    QCOMPARE(tipItem->text(), QString("T&ip of the Day..."));
+    QString opened;
+    whenModalOpens([&](QWidget* window) {
+        auto* tip = qobject_cast<CDailyTipDlg*>(window);
+        QVERIFY(tip != nullptr);
+        QCOMPARE(tip->parentWidget(), &w.dlg());
+        opened = tip->tipText();
+        QTest::keyClick(tip, Qt::Key_Escape);
+    });
+    // Alt+H opens the Help menu, I its "T&ip of the Day...".
+    QTest::keyClick(&w.dlg(), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_I);
+    QTRY_COMPARE(opened, QString("Tips file does not exist in the prescribed directory"));
+    QVERIFY(w.settings().writes.empty()); // Esc, and no tips file: nothing to store
+
+    bool aboutOpened = false;
+    whenModalOpens([&](QWidget* window) {
+        aboutOpened = qobject_cast<CAboutBox*>(window) != nullptr;
+        QTest::keyClick(window, Qt::Key_Return);
+    });
+    w.menuAction(ids::kCmdAbout)->trigger();
+    QVERIFY(aboutOpened);
+    QVERIFY(w.dlg().isVisible());
+}
+
+QTEST_MAIN(ShellWindowsTest)
+#include "shell_windows_test.moc"
