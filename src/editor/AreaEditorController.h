@@ -14,6 +14,8 @@
 
 namespace quarvel {
 
+class AreaPropertySheet;
+
 // Which buttons are enabled and which menu items of menu 130 are grayed, as
 // the selection-state rule leaves them. The window applies it as it stands.
 struct SelectionState {
@@ -87,6 +89,7 @@ struct AreaEditorServices {
     ProgressFactory& progress;
     AreaEditorView& view;
     FindMemory& findMemory;
+    AreaPropertySheet* propertySheet = nullptr; // Edit Current's sheet; none: the command does nothing
 };
 
 class AreaEditorController {
@@ -128,10 +131,9 @@ public:
     // Runs the command of a menu item, button, tool bar button or context
     // menu item by id; false for an id this window does not know. The window
     // itself handles the ids whose dialogs are its own (About 32804, Tip of the
-    // Day 32827, the sort popup of button 1034). Edit Current (32780, 32820,
-    // 1016), the Global Area Editor (32805, 1024) and the three Select by
-    // commands (32798 to 32800) are not part of this controller yet: their ids
-    // give false.
+    // Day 32827, the sort popup of button 1034). The Global Area Editor (32805,
+    // 1024) and the three Select by commands (32798 to 32800) are not part of
+    // this controller yet: their ids give false.
     bool runCommand(int id);
 
     // Commands
@@ -158,8 +160,9 @@ public:
     // (the list then does nothing more), -1 for the list's own handling.
     int handleListKey(int virtualKey);
     void showStardate();
-    // Edit Current, reached by Enter on the list. Its property sheet is not
-    // part of this controller yet: it does nothing.
+    // Edit Current: the one selected row's record, read from QUARVEL.PRO,
+    // edited in the property sheet and written back in place on OK. The dirty
+    // flag stays as it was.
     void editCurrentArea();
 
     // Where showStardate takes the local date and time from (the system clock

@@ -27,6 +27,8 @@ std::string_view iconName(MessageIcon icon)
     return "none";
 }
 
+} // namespace
+
 void appendJsonString(std::string& out, std::string_view utf8)
 {
     out += '"';
@@ -45,8 +47,6 @@ void appendJsonString(std::string& out, std::string_view utf8)
     }
     out += '"';
 }
-
-} // namespace
 
 std::string escapeMessageText(std::string_view text)
 {

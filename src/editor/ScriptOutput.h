@@ -10,6 +10,9 @@ namespace quarvel {
 // Line breaks as \n and tabs as \t, so that a message stays on one line.
 std::string escapeMessageText(std::string_view text);
 
+// A JSON string of UTF-8 text, quoted and escaped, appended to out.
+void appendJsonString(std::string& out, std::string_view utf8);
+
 // "message ID ICON: TEXT", ID being "-" for a text with no string number.
 std::string messageLine(const Message& message);
 

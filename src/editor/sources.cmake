@@ -4,6 +4,7 @@ target_sources(quarvel_core PRIVATE
   editor/Arranging.cpp
   editor/CommandDispatch.cpp
   editor/CommandTables.cpp
+  editor/EditCurrent.cpp
   editor/Finding.cpp
   editor/Gathering.cpp
   editor/KeysAndStardate.cpp
@@ -12,6 +13,7 @@ target_sources(quarvel_core PRIVATE
   editor/Sorting.cpp)
 target_sources(quarvel_core PRIVATE
   editor/ScriptCommands.cpp
+  editor/ScriptEdit.cpp
   editor/ScriptLine.cpp
   editor/ScriptOutput.cpp
   editor/ScriptRunner.cpp
