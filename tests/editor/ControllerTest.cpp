@@ -276,14 +276,15 @@ TEST_F(Controller, everyToolBarButtonAndContextItemRunsACommand)
         EXPECT_TRUE(controller.runCommand(b.commandId)) << b.commandId;
     }
     for (const MenuItem& item : loadMenu(ids::kAreaContextMenu).items.front().items) {
-        if (item.command != 0 && item.command != ids::kCtxProperties) {
+        if (item.command != 0) {
             EXPECT_TRUE(controller.runCommand(item.command)) << item.command;
         }
     }
-    // Edit Current, the Global Area Editor, Select by and the window's own dialogs.
-    for (int id : {ids::kCmdEditCurrent, ids::kCtxProperties, ids::kButtonEdit, ids::kCmdGlobal, ids::kButtonGlobal,
-                   ids::kCmdSelectByGroup, ids::kCmdSelectByLevel, ids::kCmdSelectByType, ids::kCmdAbout,
-                   ids::kCmdTipOfTheDay, ids::kButtonSort, 12345})
+    for (int id : {ids::kCmdEditCurrent, ids::kButtonEdit})
+        EXPECT_TRUE(controller.runCommand(id)) << id;
+    // The Global Area Editor, Select by and the window's own dialogs.
+    for (int id : {ids::kCmdGlobal, ids::kButtonGlobal, ids::kCmdSelectByGroup, ids::kCmdSelectByLevel,
+                   ids::kCmdSelectByType, ids::kCmdAbout, ids::kCmdTipOfTheDay, ids::kButtonSort, 12345})
         EXPECT_FALSE(controller.runCommand(id)) << id;
 }
 

@@ -72,7 +72,8 @@ private:
     void showSortPopup();
     void showContextMenu(const QPoint& viewportPos);
 
-    std::unique_ptr<UserPrompt> m_prompt; // a QtPrompt over this window
+    std::unique_ptr<UserPrompt> m_prompt;       // a QtPrompt over this window
+    std::unique_ptr<AreaPropertySheet> m_sheet; // Edit Current's sheet over this window
     std::unique_ptr<AreaEditorController> m_controller;
     AreaListModel* m_model = nullptr;
     AreaListBinding* m_binding = nullptr;
