@@ -122,12 +122,19 @@ std::string applyTypingRules(const BoxRule& rule, std::string_view ansi, const C
     for (char c : ansi) {
         if (rule.digitsOnly && (c < '0' || c > '9'))
             continue;
-        if (rule.upperCase)
-            c = capitalInPage(c, pages);
+        // The OEM round trip may give a small letter (a look-alike), and a
+        // capital may lack an OEM character: the two go on until the
+        // character stays as it is, so that typing it again changes nothing.
+        for (int pass = 0; pass < 4; ++pass) {
+            char next = rule.upperCase ? capitalInPage(c, pages) : c;
+            if (rule.oemCharacters)
+                next = pages.oemToAnsi(pages.ansiToOem(std::string_view(&next, 1)))[0];
+            if (next == c)
+                break;
+            c = next;
+        }
         out += c;
     }
-    if (rule.oemCharacters)
-        out = pages.oemToAnsi(pages.ansiToOem(out));
     return out;
 }
 
