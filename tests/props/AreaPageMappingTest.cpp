@@ -1,6 +1,6 @@
 // The record <-> page values mapping of the Edit Current sheet.
-#include "areas/CodePage.h"
 #include "props/AreaPageMapping.h"
+#include "areas/CodePage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ TEST(PageValuesFromRecord, showNoChoiceForWhatTheListsCannotShow)
 {
     AreaDefinition r = plainRecord();
     r.setDateFormat(7);
-    r.setGroup(1, 11); // the lists hold 10 entries
+    r.setGroup(1, 11);    // the lists hold 10 entries
     r.setName("Caf\x82"); // OEM 0x82 is e acute
     const AreaPageValues v = pageValuesFromRecord(r, 10, pages());
     EXPECT_EQ(v.location.dateFormat, kNoChoice);

@@ -1,6 +1,6 @@
 // The sheet's box rules: what typing lets in and what taking a page's values refuses.
-#include "areas/CodePage.h"
 #include "props/PageRules.h"
+#include "areas/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,19 @@ TEST(NumberBoxes, takeWholeNumbersInTheirRangeOnly)
         std::optional<long> value; // nothing: refused
     };
     const Case cases[] = {
-        {BoxId::MaxFiles, "65535", 65535},  {BoxId::MaxFiles, "65536", std::nullopt},
-        {BoxId::MaxKb, "-1", std::nullopt}, {BoxId::MaxKb, "0", 0},
-        {BoxId::MaxKb, "abc", std::nullopt}, {BoxId::MaxKb, "12a", std::nullopt},
-        {BoxId::MaxKb, " 7 ", 7},           {BoxId::MaxKb, "+3", 3},
+        {BoxId::MaxFiles, "65535", 65535},
+        {BoxId::MaxFiles, "65536", std::nullopt},
+        {BoxId::MaxKb, "-1", std::nullopt},
+        {BoxId::MaxKb, "0", 0},
+        {BoxId::MaxKb, "abc", std::nullopt},
+        {BoxId::MaxKb, "12a", std::nullopt},
+        {BoxId::MaxKb, " 7 ", 7},
+        {BoxId::MaxKb, "+3", 3},
         {BoxId::MaxKb, "99999999999999999999999", std::nullopt},
-        {BoxId::AccessLevel, "", std::nullopt}, {BoxId::AccessLevel, "65535", 65535},
-        {BoxId::AccessLevel, "65536", std::nullopt}, {BoxId::MinAge, "255", 255},
+        {BoxId::AccessLevel, "", std::nullopt},
+        {BoxId::AccessLevel, "65535", 65535},
+        {BoxId::AccessLevel, "65536", std::nullopt},
+        {BoxId::MinAge, "255", 255},
         {BoxId::MinAge, "256", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -92,12 +98,12 @@ TEST(Typing, followsEachBoxsRules)
     };
     const Case cases[] = {
         {BoxId::ListingPath, "c:\\bbs\\files.bbs", "C:\\BBS\\FILES.BBS"},
-        {BoxId::FilesPath, "d:\\caf\xE9\\\xFF", "D:\\CAF\xC9\\Y"}, // capital Y diaeresis: not in page 437
-        {BoxId::Name, "Caf\xE9 & more", "Caf\xE9 & more"},              // no capitals in the name
-        {BoxId::Name, "Euro \x80 sign", "Euro ? sign"},                   // not in the OEM page
-        {BoxId::AccessLevel, "1a2-3 4", "1234"},                          // digits only
-        {BoxId::MaxFiles, "1a2-3", "1a2-3"},                              // the limits take what is typed
-        {BoxId::Name, std::string(100, 'n'), std::string(79, 'n')},       // the typing limit
+        {BoxId::FilesPath, "d:\\caf\xE9\\\xFF", "D:\\CAF\xC9\\Y"},  // capital Y diaeresis: not in page 437
+        {BoxId::Name, "Caf\xE9 & more", "Caf\xE9 & more"},          // no capitals in the name
+        {BoxId::Name, "Euro \x80 sign", "Euro ? sign"},             // not in the OEM page
+        {BoxId::AccessLevel, "1a2-3 4", "1234"},                    // digits only
+        {BoxId::MaxFiles, "1a2-3", "1a2-3"},                        // the limits take what is typed
+        {BoxId::Name, std::string(100, 'n'), std::string(79, 'n')}, // the typing limit
     };
     for (const Case& c : cases)
         EXPECT_EQ(typeIntoBox(boxRule(c.box), c.typed, pages()), c.shown) << c.typed;
