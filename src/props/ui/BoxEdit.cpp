@@ -100,4 +100,9 @@ std::string boxText(const QLineEdit& edit)
     return toAnsi(edit.text());
 }
 
+std::string boxText(const QLineEdit& edit, const std::string& given)
+{
+    return edit.text() == fromAnsi(given) ? given : boxText(edit);
+}
+
 } // namespace quarvel::ui

@@ -38,5 +38,8 @@ void bindBox(QLineEdit& edit, BoxId box);
 // typing limit; typing then cannot make it longer.
 void showBoxText(QLineEdit& edit, std::string_view ansi);
 std::string boxText(const QLineEdit& edit);
+// The same, but given back byte for byte while the box still shows it:
+// bytes that have no character of their own on the screen survive.
+std::string boxText(const QLineEdit& edit, const std::string& given);
 
 } // namespace quarvel::ui

@@ -58,7 +58,8 @@ void CPropFileLoc::setValues(const LocationValues& values)
 
 std::optional<BoxRefusal> CPropFileLoc::takeValues(LocationValues& taken) const
 {
-    return takeLocationValues(boxText(*m_ui->listingPathEdit), boxText(*m_ui->filesPathEdit), boxText(*m_ui->nameEdit),
+    return takeLocationValues(boxText(*m_ui->listingPathEdit, m_given.listingPath),
+                              boxText(*m_ui->filesPathEdit, m_given.filesPath), boxText(*m_ui->nameEdit, m_given.name),
                               m_ui->dateFormatCombo->currentIndex(), m_given, taken);
 }
 
