@@ -9,7 +9,7 @@
 namespace quarvel {
 
 namespace {
-constexpr std::size_t kWindowRecords = 256;
+constexpr std::size_t kWindowRecords = kAreaFileWindowRecords;
 
 struct OpenMode {
     FileAccess access;
@@ -48,12 +48,16 @@ Result<AreaFile> AreaFile::open(const std::string& path, AreaFileUse use)
     auto length = file->length();
     if (!length)
         return length.status();
-    return AreaFile(std::move(*file), *length);
+    AreaFile opened(std::move(*file), *length);
+    // Edit Current reads one record: no read-ahead beyond it.
+    if (use == AreaFileUse::EditRead)
+        opened.m_windowRecords = 1;
+    return opened;
 }
 
 Status AreaFile::fill(std::uint64_t offset)
 {
-    m_buffer.resize(kWindowRecords * kAreaRecordSize);
+    m_buffer.resize(m_windowRecords * kAreaRecordSize);
     m_bufferStart = offset;
     m_bufferLength = 0;
     if (Status s = m_file.seek(offset); !s)

@@ -14,6 +14,7 @@ namespace quarvel {
 
 inline constexpr std::string_view kAreaFileName = "QUARVEL.PRO";
 inline constexpr std::string_view kAreaTempFileName = "QUARVEL.BIN";
+inline constexpr std::size_t kAreaFileWindowRecords = 256; // read ahead, and written at once
 
 enum class AreaFileUse {
     Load,       // sequential read, deny writers
@@ -60,6 +61,7 @@ private:
     SharedFile m_file;
     std::uint64_t m_length = 0;
     std::uint64_t m_scanOffset = 0;
+    std::size_t m_windowRecords = kAreaFileWindowRecords; // records read ahead at a time
     // Read-ahead window [m_bufferStart, m_bufferStart + m_buffer.size()).
     std::vector<std::uint8_t> m_buffer;
     std::size_t m_bufferLength = 0; // valid bytes in m_buffer

@@ -16,6 +16,8 @@
 
 namespace quarvel {
 
+class AreaPropertySheet;
+
 // Which buttons are enabled and which menu items of menu 130 are grayed, as
 // the selection-state rule leaves them. The window applies it as it stands.
 struct SelectionState {
@@ -99,6 +101,7 @@ struct AreaEditorServices {
     FindMemory& findMemory;
     // The dialogs of the commands that have one; a command whose dialog is
     // missing does nothing.
+    AreaPropertySheet* propertySheet = nullptr; // Edit Current's sheet
     GlobalEditPort* globalEdit = nullptr;
 };
 
@@ -141,10 +144,9 @@ public:
     // Runs the command of a menu item, button, tool bar button or context
     // menu item by id; false for an id this window does not know. The window
     // itself handles the ids whose dialogs are its own (About 32804, Tip of the
-    // Day 32827, the sort popup of button 1034). Edit Current (32780, 32820,
-    // 1016), the Global Area Editor (32805, 1024) and the three Select by
-    // commands (32798 to 32800) are not part of this controller yet: their ids
-    // give false.
+    // Day 32827, the sort popup of button 1034). The Global Area Editor (32805,
+    // 1024) and the three Select by commands (32798 to 32800) are not part of
+    // this controller yet: their ids give false.
     bool runCommand(int id);
 
     // Commands
@@ -171,8 +173,9 @@ public:
     // (the list then does nothing more), -1 for the list's own handling.
     int handleListKey(int virtualKey);
     void showStardate();
-    // Edit Current, reached by Enter on the list. Its property sheet is not
-    // part of this controller yet: it does nothing.
+    // Edit Current: the one selected row's record, read from QUARVEL.PRO,
+    // edited in the property sheet and written back in place on OK. The dirty
+    // flag stays as it was.
     void editCurrentArea();
     // The Global Area Editor: the save-first question when the list has
     // unsaved changes, the dialog, then one all-or-nothing pass over the

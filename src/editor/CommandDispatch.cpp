@@ -49,6 +49,11 @@ bool AreaEditorController::runCommand(int id)
     case ids::kCmdPack:
         packAllAreas();
         return true;
+    case ids::kCmdEditCurrent:
+    case ids::kCtxProperties:
+    case ids::kButtonEdit:
+        editCurrentArea();
+        return true;
     default:
         break;
     }

@@ -1,4 +1,4 @@
-// The list's command keys, Today's Stardate, and Edit Current's place.
+// The list's command keys and Today's Stardate.
 #include "editor/AreaEditorController.h"
 
 #include "editor/CommandTables.h"
@@ -21,8 +21,6 @@ int AreaEditorController::handleListKey(int virtualKey)
         runCommand(key->menuCommandId);
     return -2;
 }
-
-void AreaEditorController::editCurrentArea() {}
 
 std::string formatStardate(const LocalDateTime& when)
 {

@@ -1,6 +1,7 @@
 #include "editor/ScriptCommands.h"
 
 #include "areas/CodePage.h"
+#include "editor/ScriptEdit.h"
 #include "editor/ScriptOutput.h"
 
 #include <array>
@@ -88,7 +89,7 @@ Status runKey(const std::vector<ScriptWord>& words, ScriptContext& context)
     else if (key == "back")
         vk = kVkBack;
     else if (key == "enter")
-        return Status::failure("key enter (Edit Current) is not available");
+        vk = kVkReturn; // Edit Current; its sheet is confirmed as it opens
     else
         return Status::failure("unknown key '" + key + "' (ins, del, back or enter)");
     context.controller.handleListKey(vk);
@@ -167,6 +168,8 @@ Status runScriptCommand(const std::vector<ScriptWord>& words, ScriptContext& con
         return runAnswer(words, context);
     if (verb == "find")
         return runFind(words, context);
+    if (verb == "edit")
+        return runEditCommand(words, context);
     if (verb == "print") {
         if (words.size() != 1)
             return Status::failure("'print' takes no argument");

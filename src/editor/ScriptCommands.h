@@ -8,11 +8,14 @@
 
 namespace quarvel {
 
+class ScriptPropertySheet;
+
 struct ScriptContext {
     AreaEditorController& controller;
     ScriptPrompt& prompt;
     std::ostream& out;
     int line;
+    ScriptPropertySheet* sheet = nullptr; // Edit Current's sheet
 };
 
 // Runs one non-empty line; fails, with the reason, for a malformed one.

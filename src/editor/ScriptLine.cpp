@@ -49,9 +49,17 @@ Result<std::vector<ScriptWord>> splitScriptLine(std::string_view line)
             continue;
         }
         const std::size_t start = pos;
-        while (pos < line.size() && !isBlank(line[pos]))
+        while (pos < line.size() && !isBlank(line[pos]) &&
+               !(line[pos] == '"' && pos > start && line[pos - 1] == '=' && line.find('=', start) == pos - 1))
             ++pos;
-        words.push_back({std::string(line.substr(start, pos - start)), false});
+        ScriptWord word{std::string(line.substr(start, pos - start)), false};
+        if (pos < line.size() && line[pos] == '"') { // NAME="VALUE"
+            auto value = readQuoted(line, pos);
+            if (!value)
+                return value.status();
+            word.text += *value;
+        }
+        words.push_back(std::move(word));
     }
     return words;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One line of a File Areas script split into words. A word may be written in
 // double quotes, with \" and \\ standing for a quote and a backslash; such a
-// word may hold blanks.
+// word may hold blanks. So may the value of a word NAME=VALUE: NAME="A B"
+// is the word NAME=A B.
 #include "platform/Result.h"
 
 #include <string>

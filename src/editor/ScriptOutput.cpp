@@ -28,6 +28,8 @@ std::string_view iconName(MessageIcon icon)
     return "none";
 }
 
+} // namespace
+
 void appendJsonString(std::string& out, std::string_view utf8)
 {
     out += '"';
@@ -46,8 +48,6 @@ void appendJsonString(std::string& out, std::string_view utf8)
     }
     out += '"';
 }
-
-} // namespace
 
 std::string escapeMessageText(std::string_view text)
 {

@@ -1,8 +1,10 @@
 #include "editor/ScriptRunner.h"
 
 #include "editor/ScriptCommands.h"
+#include "editor/ScriptEdit.h"
 #include "editor/ScriptLine.h"
 #include "editor/ScriptServices.h"
+#include "res/Strings.h"
 
 #include <istream>
 #include <ostream>
@@ -43,7 +45,8 @@ int ScriptRunner::run(std::istream& script)
     ScriptView view;
     SilentProgressFactory progress;
     FindMemory findMemory;
-    AreaEditorController controller(m_systemDir, {prompt, progress, view, findMemory});
+    ScriptPropertySheet sheet(prompt, m_out, loadString(strings::kMessageCaption));
+    AreaEditorController controller(m_systemDir, {prompt, progress, view, findMemory, &sheet});
     if (m_clock)
         controller.setClock(m_clock);
 
@@ -69,7 +72,7 @@ int ScriptRunner::run(std::istream& script)
                       << ": the window is closed; only the end of the script may follow exit\n";
                 return kScriptMalformed;
             }
-            ScriptContext context{controller, prompt, m_out, lineNumber};
+            ScriptContext context{controller, prompt, m_out, lineNumber, &sheet};
             if (Status s = runScriptCommand(*words, context); !s) {
                 m_err << "line " << lineNumber << ": " << s.message() << '\n';
                 return kScriptMalformed;

@@ -4,6 +4,7 @@ target_sources(quarvel_core PRIVATE
   editor/Arranging.cpp
   editor/CommandDispatch.cpp
   editor/CommandTables.cpp
+  editor/EditCurrent.cpp
   editor/Finding.cpp
   editor/GlobalEditCommand.cpp
   editor/Gathering.cpp
@@ -13,6 +14,7 @@ target_sources(quarvel_core PRIVATE
   editor/Sorting.cpp)
 target_sources(quarvel_core PRIVATE
   editor/ScriptCommands.cpp
+  editor/ScriptEdit.cpp
   editor/ScriptLine.cpp
   editor/ScriptOutput.cpp
   editor/ScriptRunner.cpp

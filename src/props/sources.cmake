@@ -1,2 +1,4 @@
 target_sources(quarvel_core PRIVATE
-  props/GlobalEdit.cpp)
+  props/AreaPageMapping.cpp
+  props/GlobalEdit.cpp
+  props/PageRules.cpp)

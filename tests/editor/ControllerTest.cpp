@@ -276,16 +276,15 @@ TEST_F(Controller, everyToolBarButtonAndContextItemRunsACommand)
         EXPECT_TRUE(controller.runCommand(b.commandId)) << b.commandId;
     }
     for (const MenuItem& item : loadMenu(ids::kAreaContextMenu).items.front().items) {
-        if (item.command != 0 && item.command != ids::kCtxProperties) {
+        if (item.command != 0) {
             EXPECT_TRUE(controller.runCommand(item.command)) << item.command;
         }
     }
-    for (int id : {ids::kCmdGlobal, ids::kButtonGlobal})
+    for (int id : {ids::kCmdEditCurrent, ids::kButtonEdit, ids::kCmdGlobal, ids::kButtonGlobal})
         EXPECT_TRUE(controller.runCommand(id)) << id;
-    // Edit Current, Select by and the window's own dialogs.
-    for (int id : {ids::kCmdEditCurrent, ids::kCtxProperties, ids::kButtonEdit, ids::kCmdSelectByGroup,
-                   ids::kCmdSelectByLevel, ids::kCmdSelectByType, ids::kCmdAbout, ids::kCmdTipOfTheDay,
-                   ids::kButtonSort, 12345})
+    // Select by and the window's own dialogs.
+    for (int id : {ids::kCmdSelectByGroup, ids::kCmdSelectByLevel, ids::kCmdSelectByType, ids::kCmdAbout,
+                   ids::kCmdTipOfTheDay, ids::kButtonSort, 12345})
         EXPECT_FALSE(controller.runCommand(id)) << id;
 }
 

@@ -52,7 +52,7 @@ protected:
     QuietEditorView view;
     FindMemory memory;
     FakeGlobalDialog dialog;
-    AreaEditorController controller{dir.path(), {prompt, progress, view, memory, &dialog}};
+    AreaEditorController controller{dir.path(), {prompt, progress, view, memory, nullptr, &dialog}};
 };
 
 TEST_F(GlobalCommand, changesTheSelectedRecordsAndLeavesTheListAlone)

@@ -122,7 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"unknownCommand", "# fine\n\nbogus\n", 2, "line 3: unknown command 'bogus'\n"},
         FailureCase{"rowOutOfRange", "click 2\n", 2, "line 1: row 2 does not exist (the list has 2 rows)\n"},
         FailureCase{"rowNotANumber", "ctrl-click -1\n", 2, "line 1: '-1' is not a row number\n"},
-        FailureCase{"enterIsNotAvailable", "key enter\n", 2, "line 1: key enter (Edit Current) is not available\n"},
         FailureCase{"unknownKey", "key home\n", 2, "line 1: unknown key 'home' (ins, del, back or enter)\n"},
         FailureCase{"argumentToAPlainCommand", "save now\n", 2, "line 1: 'save' takes no argument\n"},
         FailureCase{"unclosedQuote", "find \"Game\n", 2, "line 1: the quote is not closed\n"},

@@ -104,10 +104,10 @@ void EditorListTest::buttonStatesFollowTheSelection()
     QCOMPARE(w.menuAction(ids::kCmdMoveUp)->isEnabled(), moveUp);
     QCOMPARE(w.menuAction(ids::kCmdMoveDown)->isEnabled(), moveUp);
     QCOMPARE(w.menuAction(ids::kCmdClone)->isEnabled(), moveUp);
-    // Edit Current and the Global Area Editor have no windows yet.
-    QVERIFY(!w.button(ids::kButtonEdit)->isEnabled());
+    QCOMPARE(w.button(ids::kButtonEdit)->isEnabled(), moveUp);
+    QCOMPARE(w.menuAction(ids::kCmdEditCurrent)->isEnabled(), moveUp);
+    // The Global Area Editor has no window yet.
     QVERIFY(!w.button(ids::kButtonGlobal)->isEnabled());
-    QVERIFY(!w.menuAction(ids::kCmdEditCurrent)->isEnabled());
     QVERIFY(!w.menuAction(ids::kCmdGlobal)->isEnabled());
     for (int id : {ids::kButtonFind, ids::kButtonSave, ids::kButtonExit})
         QVERIFY(w.button(id)->isEnabled());

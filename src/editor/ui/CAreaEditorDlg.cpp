@@ -12,6 +12,7 @@
 #include "editor/ui/CAreaToolBar.h"
 #include "editor/ui/CFindDlg.h"
 #include "editor/ui/EditorFeatures.h"
+#include "props/ui/CEditCurrentSheet.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
 
@@ -46,10 +47,6 @@ constexpr ButtonSpec kButtons[] = {
 bool commandAvailable(int id)
 {
     switch (id) {
-    case ids::kCmdEditCurrent:
-    case ids::kCtxProperties:
-    case ids::kButtonEdit:
-        return features::kEditCurrent;
     case ids::kCmdGlobal:
     case ids::kButtonGlobal:
         return features::kGlobalAreaEditor;
@@ -72,8 +69,9 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, Se
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     m_prompt = std::make_unique<QtPrompt>(this);
-    m_controller = std::make_unique<AreaEditorController>(std::move(systemDir),
-                                                          AreaEditorServices{*m_prompt, *this, *this, findMemory});
+    m_sheet = std::make_unique<QtAreaPropertySheet>(this);
+    m_controller = std::make_unique<AreaEditorController>(
+        std::move(systemDir), AreaEditorServices{*m_prompt, *this, *this, findMemory, m_sheet.get()});
     buildControls();
     buildMenuBar();
     buildPopupMenus();
@@ -127,6 +125,10 @@ void CAreaEditorDlg::buildControls()
     list->setBinding(m_binding);
     list->setKeyHandler([this](int vk) { return m_controller->handleListKey(vk); });
     connect(list, &CAreaListBox::contextMenuAt, this, &CAreaEditorDlg::showContextMenu);
+    // A double click on a row: Edit Current, once the click's own handling is done.
+    connect(
+        list, &QAbstractItemView::doubleClicked, this, [this] { m_controller->editCurrentArea(); },
+        Qt::QueuedConnection);
 
     auto* top = new QHBoxLayout;
     top->addWidget(label);

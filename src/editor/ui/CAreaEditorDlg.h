@@ -75,7 +75,8 @@ private:
     void showContextMenu(const QPoint& viewportPos);
 
     SettingsStore& m_settings;
-    std::unique_ptr<UserPrompt> m_prompt; // a QtPrompt over this window
+    std::unique_ptr<UserPrompt> m_prompt;       // a QtPrompt over this window
+    std::unique_ptr<AreaPropertySheet> m_sheet; // Edit Current's sheet over this window
     std::unique_ptr<AreaEditorController> m_controller;
     AreaListModel* m_model = nullptr;
     AreaListBinding* m_binding = nullptr;

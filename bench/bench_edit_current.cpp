@@ -1,0 +1,109 @@
+// Edit Current on 100 and on 10,000 areas, in two halves: from the command to
+// the sheet shown (selection check, one record read, the group lists, the
+// page values), and from OK to the row refreshed (the values back into the
+// record, one record written, the row replaced). Neither passes over the
+// list or the file, so both should cost the same at both sizes.
+#include "areas/AreaDefinition.h"
+#include "areas/AreaFile.h"
+#include "editor/AreaEditorController.h"
+#include "editor/ScriptServices.h"
+#include "props/AreaPropertySheet.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace quarvel;
+using Clock = std::chrono::steady_clock;
+
+class QuietPrompt : public UserPrompt {
+public:
+    MessageAnswer show(const Message&) override { return MessageAnswer::Yes; }
+    void beep() override {}
+};
+
+// Notes when the sheet is shown and when OK is pressed; renames the area.
+class TimedSheet : public AreaPropertySheet {
+public:
+    std::optional<AreaPageValues> editArea(const AreaSheetRequest& request) override
+    {
+        shown = Clock::now();
+        AreaPageValues v = request.values;
+        v.location.name = (flip = !flip) ? "Renamed area" : "Area again";
+        ok = Clock::now();
+        return v;
+    }
+    Clock::time_point shown;
+    Clock::time_point ok;
+    bool flip = false;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void measure(const std::string& dir, int areas)
+{
+    {
+        std::ofstream pro(dir + "/QUARVEL.PRO", std::ios::binary | std::ios::trunc);
+        for (int i = 0; i < areas; ++i) {
+            AreaDefinition r;
+            r.setName("Area " + std::to_string(i));
+            r.setListingPath("C:\\BBS\\LISTS\\AREA" + std::to_string(i) + ".BBS");
+            r.setGroup(0, static_cast<std::uint8_t>(1 + i % 20));
+            pro.write(reinterpret_cast<const char*>(r.bytes().data()), kAreaRecordSize);
+        }
+        std::ofstream groups(dir + "/FGROUPS.VK", std::ios::binary | std::ios::trunc);
+        for (int g = 0; g < 40; ++g) {
+            std::string record(100, '\0');
+            record.replace(0, 10, "Group " + std::to_string(g) + "   ");
+            groups << record;
+        }
+    }
+    QuietPrompt prompt;
+    ScriptView view;
+    SilentProgressFactory progress;
+    FindMemory memory;
+    TimedSheet sheet;
+    AreaEditorController controller(dir, {prompt, progress, view, memory, &sheet});
+    controller.open();
+    std::vector<double> toSheet;
+    std::vector<double> toRow;
+    constexpr int kRounds = 3000;
+    for (int round = 0; round < kRounds; ++round) {
+        controller.clickRow((round * 7919) % areas); // rows all over the list
+        const Clock::time_point start = Clock::now();
+        controller.editCurrentArea();
+        const Clock::time_point end = Clock::now();
+        toSheet.push_back(std::chrono::duration<double, std::micro>(sheet.shown - start).count());
+        toRow.push_back(std::chrono::duration<double, std::micro>(end - sheet.ok).count());
+    }
+    std::printf("%6d areas: command -> sheet shown %7.1f us, OK -> row refreshed %7.1f us (medians of %d)\n", areas,
+                median(toSheet), median(toRow), kRounds);
+}
+
+} // namespace
+
+int main()
+{
+    char pattern[] = "/tmp/quarvel-bench-edit-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    if (!dir)
+        return 1;
+    for (int areas : {100, 10000})
+        measure(dir, areas);
+    for (const char* name : {"/QUARVEL.PRO", "/FGROUPS.VK"})
+        std::remove((std::string(dir) + name).c_str());
+    rmdir(dir);
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The sheet's edit boxes as their rules want them: what typing lets in (each
+// typed character shown at once as the box will hold it), and the typing
+// limit, which text set by the program (a stored text, a chosen file) may
+// pass without being cut.
+#include "props/PageRules.h"
+
+#include <QString>
+#include <QValidator>
+
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+
+namespace quarvel::ui {
+
+QString fromAnsi(std::string_view ansi);
+std::string toAnsi(const QString& text);
+
+// Applies the box's typing rules to what typing inserts, and to nothing else:
+// the text the box was given stays as it was.
+class BoxValidator : public QValidator {
+    Q_OBJECT
+public:
+    BoxValidator(BoxId box, QLineEdit& edit);
+
+    State validate(QString& input, int& pos) const override;
+
+private:
+    const BoxRule& m_rule;
+    QString m_previous; // the box's text before the edit under validation
+};
+
+// Binds the box to its rule: the validator and the typing limit.
+void bindBox(QLineEdit& edit, BoxId box);
+// Shows a text that the program sets (not typed): in full, even past the
+// typing limit; typing then cannot make it longer.
+void showBoxText(QLineEdit& edit, std::string_view ansi);
+std::string boxText(const QLineEdit& edit);
+// The same, but given back byte for byte while the box still shows it:
+// bytes that have no character of their own on the screen survive.
+std::string boxText(const QLineEdit& edit, const std::string& given);
+
+} // namespace quarvel::ui

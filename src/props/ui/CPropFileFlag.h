@@ -1,0 +1,34 @@
+#pragma once
+// The Properties page: the area's three option flags and its two per-user
+// daily download limits.
+#include "props/PageRules.h"
+#include "props/PageValues.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class CPropFileFlag;
+}
+
+namespace quarvel::ui {
+
+class CPropFileFlag : public QWidget {
+    Q_OBJECT
+public:
+    explicit CPropFileFlag(QWidget* parent = nullptr);
+    ~CPropFileFlag() override;
+
+    void setValues(const PropertiesValues& values);
+    std::optional<BoxRefusal> takeValues(PropertiesValues& taken) const;
+    void focusBox(BoxId box);
+
+    Ui::CPropFileFlag& controls() { return *m_ui; }
+
+private:
+    std::unique_ptr<Ui::CPropFileFlag> m_ui;
+};
+
+} // namespace quarvel::ui

@@ -1,0 +1,101 @@
+#include "props/ui/CPropFileLoc.h"
+
+#include "platform/FileSystem.h"
+#include "props/ui/BoxEdit.h"
+#include "ui_CPropFileLoc.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace quarvel::ui {
+
+namespace {
+
+// The folder of the listing path in the box, as the chooser opens in it: the
+// current directory when the path names no folder or one that does not exist.
+QString listingFolder(const std::string& listingPath)
+{
+    const QString path = QString::fromStdString(nativePath(listingPath));
+    if (path.isEmpty())
+        return QDir::currentPath();
+    const QString folder = QDir::current().absoluteFilePath(QFileInfo(path).path());
+    return QFileInfo(folder).isDir() ? folder : QDir::currentPath();
+}
+
+} // namespace
+
+CPropFileLoc::CPropFileLoc(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileLoc>())
+{
+    m_ui->setupUi(this);
+    bindBox(*m_ui->nameEdit, BoxId::Name);
+    bindBox(*m_ui->listingPathEdit, BoxId::ListingPath);
+    bindBox(*m_ui->filesPathEdit, BoxId::FilesPath);
+    connect(m_ui->selectFileButton, &QPushButton::clicked, this, &CPropFileLoc::chooseListingFile);
+}
+
+CPropFileLoc::~CPropFileLoc() = default;
+
+const QStringList& CPropFileLoc::listingFilters()
+{
+    static const QStringList filters = {
+        QStringLiteral("RA-compatible lists (*.bbs)"),
+        QStringLiteral("PCBoard lists (*.dir)"),
+        QStringLiteral("Listing files (*.lst)"),
+        QStringLiteral("All files (*.*)"),
+    };
+    return filters;
+}
+
+void CPropFileLoc::setValues(const LocationValues& values)
+{
+    m_given = values;
+    showBoxText(*m_ui->nameEdit, values.name);
+    showBoxText(*m_ui->listingPathEdit, values.listingPath);
+    showBoxText(*m_ui->filesPathEdit, values.filesPath);
+    m_ui->dateFormatCombo->setCurrentIndex(values.dateFormat);
+}
+
+std::optional<BoxRefusal> CPropFileLoc::takeValues(LocationValues& taken) const
+{
+    return takeLocationValues(boxText(*m_ui->listingPathEdit, m_given.listingPath),
+                              boxText(*m_ui->filesPathEdit, m_given.filesPath), boxText(*m_ui->nameEdit, m_given.name),
+                              m_ui->dateFormatCombo->currentIndex(), m_given, taken);
+}
+
+void CPropFileLoc::focusBox(BoxId box)
+{
+    QLineEdit* edit = box == BoxId::Name          ? m_ui->nameEdit
+                      : box == BoxId::ListingPath ? m_ui->listingPathEdit
+                                                  : m_ui->filesPathEdit;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+void CPropFileLoc::chooseListingFile()
+{
+    // The chooser opens in the listing's folder; the working directory of
+    // the process is not touched.
+    const QString folder = listingFolder(boxText(*m_ui->listingPathEdit));
+    if (m_chooseFile) {
+        const QString file = m_chooseFile(folder);
+        if (!file.isEmpty())
+            showBoxText(*m_ui->listingPathEdit, toAnsi(QDir::toNativeSeparators(file)));
+        return;
+    }
+    QFileDialog chooser(this, QString(), folder, listingFilters().join(QStringLiteral(";;")));
+    chooser.setObjectName(QStringLiteral("listingFileChooser"));
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setOption(QFileDialog::ReadOnly, false);
+    chooser.selectNameFilter(listingFilters().front());
+    chooser.selectFile(QStringLiteral("Files.*"));
+    m_chooser = &chooser;
+    const bool chosen = chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
+    m_chooser = nullptr;
+    if (!chosen)
+        return; // every box keeps what it held
+    showBoxText(*m_ui->listingPathEdit, toAnsi(QDir::toNativeSeparators(chooser.selectedFiles().front())));
+}
+
+} // namespace quarvel::ui

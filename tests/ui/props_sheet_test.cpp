@@ -1,0 +1,418 @@
+// The Edit Current sheet over the File Areas window, driven with real mouse
+// and key events: every way in, the pages' typing and range rules, the
+// Groups page's lists, the file chooser, and screenshots of the four pages.
+#include "editor_fixture.h"
+
+#include "areas/AreaFile.h"
+#include "props/ui/CEditCurrentSheet.h"
+#include "props/ui/CPropFileFlag.h"
+#include "props/ui/CPropFileGroup.h"
+#include "props/ui/CPropFileLoc.h"
+#include "props/ui/CPropSecurity.h"
+#include "res/ResourceIds.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace quarvel;
+using namespace quarvel::test;
+using quarvel::ui::CEditCurrentSheet;
+
+namespace {
+
+// Runs check once a modal window of type T is open (from within its own
+// event loop), then closes it if the check left it open. Gives up after two
+// seconds; ran() says whether the check ran.
+template <class T> class WhenModal {
+public:
+    explicit WhenModal(std::function<void(T&)> check) : m_check(std::move(check))
+    {
+        auto* timer = new QTimer;
+        auto state = m_ran;
+        auto tries = std::make_shared<int>(0);
+        auto fn = m_check;
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, fn, state] {
+            T* window = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!window && ++*tries < 200)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            if (!window)
+                qWarning() << "no such modal window came; the modal window is" << QApplication::activeModalWidget();
+            if (!window)
+                return;
+            *state = true;
+            fn(*window);
+            if (window->isVisible())
+                window->reject();
+        });
+        timer->start(10);
+    }
+    bool ran() const { return *m_ran; }
+
+private:
+    std::function<void(T&)> m_check;
+    std::shared_ptr<bool> m_ran = std::make_shared<bool>(false);
+};
+
+std::string recordAt(const TempDir& dir, int index)
+{
+    return dir.read("QUARVEL.PRO").substr(static_cast<std::size_t>(index) * kAreaRecordSize, kAreaRecordSize);
+}
+
+// Puts a record of our own in place of record index of the open window's file.
+void replaceRecord(const TempDir& dir, int index, const AreaDefinition& record)
+{
+    std::string bytes = dir.read("QUARVEL.PRO");
+    bytes.replace(static_cast<std::size_t>(index) * kAreaRecordSize, kAreaRecordSize,
+                  reinterpret_cast<const char*>(record.bytes().data()), kAreaRecordSize);
+    dir.write("QUARVEL.PRO", bytes);
+}
+
+void writeGroups(const TempDir& dir, const std::vector<std::string>& names)
+{
+    std::string bytes;
+    for (const std::string& n : names) {
+        std::string record(100, '\0');
+        record.replace(0, n.size(), n);
+        bytes += record;
+    }
+    dir.write("FGROUPS.VK", bytes);
+}
+
+// The pages' controls, by the object names of their Designer files.
+template <class T> T* child(QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+void showPage(CEditCurrentSheet& sheet, int index)
+{
+    QTabBar* bar = sheet.tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+// Types each character as a key press carrying its text (any character,
+// not only those with a key of their own).
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    typeText(edit, text);
+}
+
+void pressOk(CEditCurrentSheet& sheet)
+{
+    QTest::mouseClick(sheet.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+} // namespace
+
+class PropsSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWayInOpensTheSheet_data();
+    void everyWayInOpensTheSheet();
+    void aPageRefusesOutOfRangeAndKeepsTheFocusInTheBox();
+    void typingRulesOfTheBoxes();
+    void groupsPageEnablesAListWhileItsBoxIsChecked();
+    void groupsPageWithoutTheGroupFile();
+    void fileChooserLeavesTheWorkingDirectory();
+    void screenshotsOfThePages();
+};
+
+void PropsSheetTest::everyWayInOpensTheSheet_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"button", "menu", "context", "enter", "double-click"})
+        QTest::newRow(way) << QString(way);
+}
+
+void PropsSheetTest::everyWayInOpensTheSheet()
+{
+    QFETCH(QString, way);
+    EditorWindow w({"Alpha", "Bravo", "Charlie"});
+    w.click(1);
+    QStringList tabs;
+    QString caption;
+    int current = -1;
+    QList<QDialogButtonBox::StandardButton> buttons;
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        caption = sheet.windowTitle();
+        current = sheet.tabs()->currentIndex();
+        for (int i = 0; i < sheet.tabs()->count(); ++i)
+            tabs << sheet.tabs()->tabText(i);
+        for (QAbstractButton* b : sheet.buttons()->buttons())
+            buttons << sheet.buttons()->standardButton(b);
+        QTest::keyClick(&sheet, Qt::Key_Escape); // Cancel
+    });
+    if (way == "button") {
+        w.press(ids::kButtonEdit);
+    } else if (way == "menu") {
+        w.menuAction(ids::kCmdEditCurrent)->trigger();
+    } else if (way == "context") {
+        w.dlg().prepareContextMenu();
+        QAction* properties = w.dlg().contextMenu()->findChild<QAction*>(QStringLiteral("ctx32820"));
+        QVERIFY(properties && properties->isEnabled());
+        properties->trigger();
+    } else if (way == "enter") {
+        w.key(Qt::Key_Return);
+    } else {
+        const QModelIndex row = w.list().model()->index(1, 0);
+        QTest::mouseDClick(w.list().viewport(), Qt::LeftButton, Qt::NoModifier, w.list().visualRect(row).center());
+    }
+    QTRY_VERIFY(open.ran());
+    QCOMPARE(caption, QStringLiteral("Bravo"));
+    QCOMPARE(current, 0);
+    QCOMPARE(tabs, (QStringList{"Location", "Security", "Properties", "Groups"}));
+    QCOMPARE(buttons, (QList<QDialogButtonBox::StandardButton>{QDialogButtonBox::Ok, QDialogButtonBox::Cancel}));
+    QCOMPARE(w.dir().read("QUARVEL.PRO"), w.fileBytes());
+}
+
+void PropsSheetTest::aPageRefusesOutOfRangeAndKeepsTheFocusInTheBox()
+{
+    EditorWindow w({"Alpha", "Bravo"});
+    w.click(0);
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        showPage(sheet, 2);
+        QLineEdit* maxFiles = child<QLineEdit>(sheet, "maxFilesEdit");
+        typeInto(maxFiles, QStringLiteral("65536"));
+        ui::QtPrompt::clearShown();
+        showPage(sheet, 3); // leaving the page
+        QCOMPARE(sheet.tabs()->currentIndex(), 2);
+        QCOMPARE(sheet.focusWidget(), maxFiles); // the sheet's focus, whether or not it is active yet
+        QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
+        QCOMPARE(ui::QtPrompt::shownMessages().front().text,
+                 std::string("Please enter a whole number from 0 to 65535 in the box \"Maximum files (user/day)\"."));
+        QCOMPARE(ui::QtPrompt::shownMessages().front().icon, MessageIcon::Exclamation);
+        saveScreenshot(sheet, QStringLiteral("sheet-refused-65536"));
+        pressOk(sheet); // refused on OK too
+        QVERIFY(sheet.isVisible());
+        QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{2});
+        typeInto(maxFiles, QStringLiteral("65535"));
+        pressOk(sheet);
+        QVERIFY(!sheet.isVisible());
+    });
+    w.press(ids::kButtonEdit);
+    QTRY_VERIFY(open.ran());
+    const AreaDefinition after(
+        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    QCOMPARE(after.maxFilesPerDay(), std::uint16_t{65535});
+}
+
+void PropsSheetTest::typingRulesOfTheBoxes()
+{
+    EditorWindow w({"Alpha"});
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        QCOMPARE(sheet.focusWidget(), child<QLineEdit>(sheet, "nameEdit"));
+        typeInto(child<QLineEdit>(sheet, "listingPathEdit"), QStringLiteral("c:\\bbs\\caf\u00e9.bbs"));
+        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), QStringLiteral("C:\\BBS\\CAF\u00c9.BBS"));
+        typeInto(child<QLineEdit>(sheet, "nameEdit"), QStringLiteral("caf\u00e9 \u20ac"));
+        QCOMPARE(child<QLineEdit>(sheet, "nameEdit")->text(),
+                 QStringLiteral("caf\u00e9 ?")); // the euro sign has no OEM character
+        typeText(child<QLineEdit>(sheet, "nameEdit"), QString(100, 'x'));
+        QCOMPARE(child<QLineEdit>(sheet, "nameEdit")->text().size(), 79);
+        showPage(sheet, 1);
+        typeInto(child<QLineEdit>(sheet, "accessLevelEdit"), QStringLiteral("1a2-3"));
+        QCOMPARE(child<QLineEdit>(sheet, "accessLevelEdit")->text(), QStringLiteral("123"));
+        QVERIFY(!child<QLineEdit>(sheet, "accessFlagsEdit")->isEnabled());
+        QCOMPARE(child<QLineEdit>(sheet, "accessFlagsEdit")->text(), QStringLiteral("not implemented yet"));
+        QCOMPARE(child<QLineEdit>(sheet, "accessFlagsEdit")->focusPolicy(), Qt::NoFocus);
+        pressOk(sheet);
+    });
+    w.press(ids::kButtonEdit);
+    QTRY_VERIFY(open.ran());
+    QCOMPARE(w.texts().front(), std::string("caf\xE9 ?") + std::string(73, 'x'));
+    const std::string record = recordAt(w.dir(), 0);
+    QCOMPARE(record.substr(80, 16), std::string("C:\\BBS\\CAF\xC9.BBS\0", 16)); // paths are not converted
+    QCOMPARE(record.substr(0, 5), std::string("caf\x82 "));                     // the name is stored in OEM
+}
+
+void PropsSheetTest::groupsPageEnablesAListWhileItsBoxIsChecked()
+{
+    EditorWindow w({"Alpha"});
+    writeGroups(w.dir(), {"Games", "", "Utilities"});
+    AreaDefinition record(makeRecord("Alpha", "", 1));
+    record.setGroup(0, 2);
+    record.setGroup(1, 0);
+    record.setGroup(2, 3);
+    record.setGroup(3, 0);
+    replaceRecord(w.dir(), 0, record);
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        showPage(sheet, 3);
+        ui::CPropFileGroup& page = *sheet.groupsPage();
+        QCOMPARE(page.groupList(0)->count(), 3);
+        QCOMPARE(page.groupList(0)->itemText(1),
+                 QStringLiteral("\u00b7\u00b7\u00b7<empty definition>\u00b7\u00b7\u00b7"));
+        QVERIFY(page.usedCheck(0)->isChecked());
+        QVERIFY(page.groupList(0)->isEnabled());
+        QCOMPARE(page.groupList(0)->currentIndex(), 1);
+        QVERIFY(!page.usedCheck(1)->isChecked());
+        QVERIFY(!page.groupList(1)->isEnabled());
+        QCOMPARE(page.groupList(1)->currentIndex(), -1);
+        QCOMPARE(page.groupList(2)->currentIndex(), 2);
+
+        QTest::mouseClick(page.usedCheck(1), Qt::LeftButton); // checked, nothing chosen
+        QVERIFY(page.groupList(1)->isEnabled());
+        QTest::mouseClick(page.usedCheck(0), Qt::LeftButton); // unchecked: keeps its choice
+        QVERIFY(!page.groupList(0)->isEnabled());
+        QCOMPARE(page.groupList(0)->currentIndex(), 1);
+        page.groupList(2)->setFocus();
+        QTest::keyClick(page.groupList(2), Qt::Key_Up); // Utilities -> the empty slot
+        QTest::mouseClick(page.allGroupsCheck(), Qt::LeftButton);
+        QVERIFY(page.groupList(3)->isEnabled() == page.usedCheck(3)->isChecked());
+        saveScreenshot(sheet, QStringLiteral("sheet-groups"));
+        pressOk(sheet);
+    });
+    w.click(0);
+    w.press(ids::kButtonEdit);
+    QTRY_VERIFY(open.ran());
+    const AreaDefinition after(
+        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    QCOMPARE(after.group(0), std::uint8_t{0});
+    QCOMPARE(after.group(1), std::uint8_t{0});
+    QCOMPARE(after.group(2), std::uint8_t{2});
+    QCOMPARE(after.allGroups(), static_cast<std::uint8_t>(record.allGroups() ? 0 : 1));
+}
+
+void PropsSheetTest::groupsPageWithoutTheGroupFile()
+{
+    EditorWindow w({"Alpha"});
+    const std::string before = recordAt(w.dir(), 0);
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        ui::QtPrompt::clearShown();
+        showPage(sheet, 3);
+        QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
+        QCOMPARE(ui::QtPrompt::shownMessages().front().text, std::string("Cannot load group definitions."));
+        QCOMPARE(ui::QtPrompt::shownMessages().front().icon, MessageIcon::Stop);
+        ui::CPropFileGroup& page = *sheet.groupsPage();
+        for (int slot = 0; slot < 4; ++slot) {
+            QCOMPARE(page.groupList(slot)->count(), 0);
+            QTest::mouseClick(page.usedCheck(slot), Qt::LeftButton);
+            QVERIFY(!page.groupList(slot)->isEnabled());
+            QTest::mouseClick(page.usedCheck(slot), Qt::LeftButton);
+        }
+        showPage(sheet, 0);
+        showPage(sheet, 3);
+        QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1}); // once, when first shown
+        pressOk(sheet);
+    });
+    w.press(ids::kButtonEdit);
+    QTRY_VERIFY(open.ran());
+    QCOMPARE(recordAt(w.dir(), 0), before); // the stored groups are not lost
+}
+
+void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
+{
+    EditorWindow w({"Alpha"});
+    QDir(QString::fromStdString(w.dir().path())).mkpath(QStringLiteral("LISTS"));
+    const QString folder = QString::fromStdString(w.dir().path()) + QStringLiteral("/LISTS");
+    w.dir().write("LISTS/AREA1.BBS", "");
+    w.dir().write("LISTS/OTHER.BBS", "");
+    AreaDefinition record(makeRecord("Alpha", (folder + QStringLiteral("/AREA1.BBS")).toStdString(), 1));
+    replaceRecord(w.dir(), 0, record);
+    const QString cwd = QDir::currentPath();
+    QString openedIn;
+    QStringList filters;
+    QString listingAfterCancel;
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        typeInto(child<QLineEdit>(sheet, "nameEdit"), QStringLiteral("Typed name"));
+        const QString listing = child<QLineEdit>(sheet, "listingPathEdit")->text();
+        WhenModal<QFileDialog> cancelled([&](QFileDialog& chooser) {
+            openedIn = chooser.directory().absolutePath();
+            filters = chooser.nameFilters();
+            chooser.reject();
+        });
+        QTest::mouseClick(child<QPushButton>(sheet, "selectFileButton"), Qt::LeftButton);
+        QVERIFY(cancelled.ran());
+        listingAfterCancel = child<QLineEdit>(sheet, "listingPathEdit")->text();
+        QCOMPARE(child<QLineEdit>(sheet, "nameEdit")->text(), QStringLiteral("Typed name"));
+        QCOMPARE(QDir::currentPath(), cwd);
+
+        // The dialog reads its folder in the background and may reset a name
+        // chosen in it meanwhile: the choice itself comes from a chooser in
+        // its place, given the folder the dialog opened in.
+        QString chooserFolder;
+        sheet.findChild<ui::CPropFileLoc*>()->setFileChooser([&](const QString& in) {
+            chooserFolder = in;
+            return in + QStringLiteral("/OTHER.BBS");
+        });
+        QTest::mouseClick(child<QPushButton>(sheet, "selectFileButton"), Qt::LeftButton);
+        QCOMPARE(chooserFolder, folder);
+        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), folder + QStringLiteral("/OTHER.BBS"));
+        QCOMPARE(child<QLineEdit>(sheet, "nameEdit")->text(), QStringLiteral("Typed name"));
+        QCOMPARE(QDir::currentPath(), cwd);
+        QVERIFY(listing != child<QLineEdit>(sheet, "listingPathEdit")->text());
+        pressOk(sheet);
+    });
+    w.click(0);
+    w.press(ids::kButtonEdit);
+    QTRY_VERIFY(open.ran());
+    QCOMPARE(openedIn, folder);
+    QCOMPARE(filters, ui::CPropFileLoc::listingFilters());
+    QCOMPARE(listingAfterCancel, folder + QStringLiteral("/AREA1.BBS"));
+    QCOMPARE(QDir::currentPath(), cwd);
+    const AreaDefinition after(
+        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    QCOMPARE(QString::fromStdString(after.listingPath()), folder + QStringLiteral("/OTHER.BBS"));
+    QCOMPARE(after.name(), std::string("Typed name"));
+}
+
+void PropsSheetTest::screenshotsOfThePages()
+{
+    EditorWindow w({"Alpha"});
+    writeGroups(w.dir(), {"Games", "", "Utilities"});
+    AreaDefinition record(makeRecord("MS-DOS Utilities", "C:\\BBS\\LISTS\\UTILDOS.BBS", 1));
+    record.setFilesPath("C:\\BBS\\FILES\\UTILDOS\\");
+    record.setDateFormat(1);
+    record.setGroup(0, 1);
+    record.setGroup(1, 0);
+    record.setGroup(2, 0);
+    record.setGroup(3, 0);
+    replaceRecord(w.dir(), 0, record);
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        const char* names[] = {"sheet-location", "sheet-security", "sheet-properties", "sheet-groups-page"};
+        for (int page = 0; page < 4; ++page) {
+            showPage(sheet, page);
+            QCOMPARE(sheet.tabs()->currentIndex(), page);
+            QVERIFY(saveScreenshot(sheet, QString::fromLatin1(names[page])));
+        }
+        QCOMPARE(child<QComboBox>(sheet, "dateFormatCombo")->currentText(), QStringLiteral("DD/MM/YY"));
+        QCOMPARE(sheet.windowTitle(), QStringLiteral("MS-DOS Utilities"));
+    });
+    w.click(0);
+    w.press(ids::kButtonEdit);
+    QTRY_VERIFY(open.ran());
+    QCOMPARE(w.dir().read("QUARVEL.PRO").size(), std::size_t{266}); // cancelled
+}
+
+QTEST_MAIN(PropsSheetTest)
+#include "props_sheet_test.moc"
