@@ -14,6 +14,11 @@
 
 namespace quarvel {
 
+class AreaDefinition;
+class SelectGroupPort;
+class SelectLevelPort;
+class SelectTypePort;
+
 // Which buttons are enabled and which menu items of menu 130 are grayed, as
 // the selection-state rule leaves them. The window applies it as it stands.
 struct SelectionState {
@@ -87,6 +92,11 @@ struct AreaEditorServices {
     ProgressFactory& progress;
     AreaEditorView& view;
     FindMemory& findMemory;
+    // The dialogs of Select by Group, Access Level and Type; a command whose
+    // dialog is missing does nothing.
+    SelectGroupPort* selectGroup = nullptr;
+    SelectLevelPort* selectLevel = nullptr;
+    SelectTypePort* selectType = nullptr;
 };
 
 class AreaEditorController {
@@ -129,9 +139,8 @@ public:
     // menu item by id; false for an id this window does not know. The window
     // itself handles the ids whose dialogs are its own (About 32804, Tip of the
     // Day 32827, the sort popup of button 1034). Edit Current (32780, 32820,
-    // 1016), the Global Area Editor (32805, 1024) and the three Select by
-    // commands (32798 to 32800) are not part of this controller yet: their ids
-    // give false.
+    // 1016) and the Global Area Editor (32805, 1024) are not part of this
+    // controller yet: their ids give false.
     bool runCommand(int id);
 
     // Commands
@@ -157,6 +166,13 @@ public:
     // A key pressed on the list: -2 when it was one of the list's command keys
     // (the list then does nothing more), -1 for the list's own handling.
     int handleListKey(int virtualKey);
+    // Select by Group, Access Level and Type (32798, 32799, 32800): the save-
+    // first question when the list is dirty, the dialog, the scan of
+    // QUARVEL.PRO, and then the selection-state rule with the caret row
+    // scrolled into view, whether the dialog was confirmed or cancelled.
+    void selectByGroup();
+    void selectByAccessLevel();
+    void selectByType();
     void showStardate();
     // Edit Current, reached by Enter on the list. Its property sheet is not
     // part of this controller yet: it does nothing.
@@ -188,6 +204,11 @@ private:
     // The end of Move Selected and the sorted move: the block starts at row
     // first; only that row stays selected, with the caret.
     void finishGathering(int first);
+    // Select by: whether the command may show its dialog; the scan with its
+    // messages; the closing steps.
+    bool selectByMayStart();
+    void selectMatchingRecords(const std::function<bool(const AreaDefinition&)>& test);
+    void finishSelectBy();
 
     std::string m_systemDir;
     AreaEditorServices m_services;

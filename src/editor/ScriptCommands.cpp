@@ -2,6 +2,7 @@
 
 #include "areas/CodePage.h"
 #include "editor/ScriptOutput.h"
+#include "editor/ScriptSelectCommands.h"
 
 #include <array>
 #include <charconv>
@@ -167,6 +168,8 @@ Status runScriptCommand(const std::vector<ScriptWord>& words, ScriptContext& con
         return runAnswer(words, context);
     if (verb == "find")
         return runFind(words, context);
+    if (auto selected = runSelectByCommand(words, context))
+        return *selected;
     if (verb == "print") {
         if (words.size() != 1)
             return Status::failure("'print' takes no argument");

@@ -8,11 +8,14 @@
 
 namespace quarvel {
 
+class ScriptSelectDialogs;
+
 struct ScriptContext {
     AreaEditorController& controller;
     ScriptPrompt& prompt;
     std::ostream& out;
     int line;
+    ScriptSelectDialogs* selectDialogs = nullptr;
 };
 
 // Runs one non-empty line; fails, with the reason, for a malformed one.

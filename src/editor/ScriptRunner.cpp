@@ -2,6 +2,7 @@
 
 #include "editor/ScriptCommands.h"
 #include "editor/ScriptLine.h"
+#include "editor/ScriptSelectCommands.h"
 #include "editor/ScriptServices.h"
 
 #include <istream>
@@ -20,7 +21,12 @@ int ScriptRunner::run(std::istream& script)
     ScriptView view;
     SilentProgressFactory progress;
     FindMemory findMemory;
-    AreaEditorController controller(m_systemDir, {prompt, progress, view, findMemory});
+    ScriptSelectDialogs selectDialogs(prompt);
+    AreaEditorServices services{prompt, progress, view, findMemory};
+    services.selectGroup = &selectDialogs;
+    services.selectLevel = &selectDialogs;
+    services.selectType = &selectDialogs;
+    AreaEditorController controller(m_systemDir, services);
     if (m_clock)
         controller.setClock(m_clock);
 
@@ -42,7 +48,7 @@ int ScriptRunner::run(std::istream& script)
                       << ": the window is closed; only the end of the script may follow exit\n";
                 return kScriptMalformed;
             }
-            ScriptContext context{controller, prompt, m_out, lineNumber};
+            ScriptContext context{controller, prompt, m_out, lineNumber, &selectDialogs};
             if (Status s = runScriptCommand(*words, context); !s) {
                 m_err << "line " << lineNumber << ": " << s.message() << '\n';
                 return kScriptMalformed;

@@ -280,10 +280,9 @@ TEST_F(Controller, everyToolBarButtonAndContextItemRunsACommand)
             EXPECT_TRUE(controller.runCommand(item.command)) << item.command;
         }
     }
-    // Edit Current, the Global Area Editor, Select by and the window's own dialogs.
+    // Edit Current, the Global Area Editor and the window's own dialogs.
     for (int id : {ids::kCmdEditCurrent, ids::kCtxProperties, ids::kButtonEdit, ids::kCmdGlobal, ids::kButtonGlobal,
-                   ids::kCmdSelectByGroup, ids::kCmdSelectByLevel, ids::kCmdSelectByType, ids::kCmdAbout,
-                   ids::kCmdTipOfTheDay, ids::kButtonSort, 12345})
+                   ids::kCmdAbout, ids::kCmdTipOfTheDay, ids::kButtonSort, 12345})
         EXPECT_FALSE(controller.runCommand(id)) << id;
 }
 
