@@ -13,6 +13,7 @@
 #include "editor/ui/EditorFeatures.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
+#include "select/ui/SelectByDialogs.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -52,10 +53,6 @@ bool commandAvailable(int id)
     case ids::kCmdGlobal:
     case ids::kButtonGlobal:
         return features::kGlobalAreaEditor;
-    case ids::kCmdSelectByGroup:
-    case ids::kCmdSelectByLevel:
-    case ids::kCmdSelectByType:
-        return features::kSelectBy;
     case ids::kCmdTipOfTheDay:
         return features::kTipOfTheDay;
     default:
@@ -72,8 +69,12 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, QW
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     m_prompt = std::make_unique<QtPrompt>(this);
-    m_controller = std::make_unique<AreaEditorController>(std::move(systemDir),
-                                                          AreaEditorServices{*m_prompt, *this, *this, findMemory});
+    m_selectDialogs = std::make_unique<SelectByDialogs>(this);
+    AreaEditorServices services{*m_prompt, *this, *this, findMemory};
+    services.selectGroup = m_selectDialogs.get();
+    services.selectLevel = m_selectDialogs.get();
+    services.selectType = m_selectDialogs.get();
+    m_controller = std::make_unique<AreaEditorController>(std::move(systemDir), services);
     buildControls();
     buildMenuBar();
     buildPopupMenus();

@@ -25,6 +25,7 @@ class AreaListModel;
 class AreaListBinding;
 class CAreaToolBar;
 class CFindDlg;
+class SelectByDialogs;
 } // namespace quarvel::ui
 
 namespace quarvel::ui {
@@ -73,6 +74,7 @@ private:
     void showContextMenu(const QPoint& viewportPos);
 
     std::unique_ptr<UserPrompt> m_prompt; // a QtPrompt over this window
+    std::unique_ptr<SelectByDialogs> m_selectDialogs;
     std::unique_ptr<AreaEditorController> m_controller;
     AreaListModel* m_model = nullptr;
     AreaListBinding* m_binding = nullptr;

@@ -6,7 +6,6 @@ namespace quarvel::ui::features {
 
 inline constexpr bool kEditCurrent = false;      // 32780, 32820, 1016, Enter and double click on the list
 inline constexpr bool kGlobalAreaEditor = false; // 32805, 1024
-inline constexpr bool kSelectBy = false;         // 32798, 32799, 32800
 inline constexpr bool kTipOfTheDay = false;      // 32827
 
 } // namespace quarvel::ui::features
