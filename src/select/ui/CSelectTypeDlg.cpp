@@ -2,6 +2,7 @@
 
 #include "ui_CSelectTypeDlg.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quarvel::ui {
@@ -25,6 +26,15 @@ CSelectTypeDlg::CSelectTypeDlg(QWidget* parent) : QDialog(parent), m_ui(std::mak
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("selectType174"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The nine buttons share one width, so that the rows line up.
+    const std::array<QPushButton*, 9> criteria = {m_ui->button1094, m_ui->button1095, m_ui->button1096,
+                                                  m_ui->button1097, m_ui->button1098, m_ui->button1099,
+                                                  m_ui->button1100, m_ui->button1101, m_ui->button1102};
+    int width = 0;
+    for (const QPushButton* button : criteria)
+        width = std::max(width, button->sizeHint().width());
+    for (QPushButton* button : criteria)
+        button->setMinimumWidth(width + 8);
     m_ui->button1096->setChecked(true);
     m_ui->button1099->setChecked(true);
     m_ui->button1102->setChecked(true);
