@@ -2,6 +2,7 @@
 
 #include "areas/AreaFile.h"
 
+#include <cstring>
 #include <vector>
 
 namespace quarvel {
@@ -12,15 +13,17 @@ Status selectRowsOfPassingRecords(AreaList& list, const NextRecord& next, const 
     // the list then updates once, whatever the number of scattered rows.
     std::vector<int> passing;
     Status status = Status::success();
+    AreaDefinition record; // one copy of each record's bytes, into the same place
     for (int row = 0; row < list.count(); ++row) {
-        auto record = next();
-        if (!record) {
-            status = record.status();
+        auto bytes = next();
+        if (!bytes) {
+            status = bytes.status();
             break;
         }
-        if (*record == nullptr)
+        if (*bytes == nullptr)
             break;
-        if (test(decodeAreaDefinition(*record)))
+        std::memcpy(record.bytes().data(), *bytes, kAreaRecordSize);
+        if (test(record))
             passing.push_back(row);
     }
     list.selectRows(passing);
