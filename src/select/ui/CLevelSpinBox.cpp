@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace quarvel::ui {
 
 CLevelSpinBox::CLevelSpinBox(QWidget* parent) : QAbstractSpinBox(parent)
