@@ -166,6 +166,21 @@ void AreaList::setAllSelected(bool selected)
     selectRange(selected ? 0 : count() - 1, selected ? count() - 1 : 0);
 }
 
+void AreaList::selectRows(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    for (int row : rows) {
+        auto& e = m_rows[static_cast<std::size_t>(row)];
+        if (!e.selected) {
+            e.selected = true;
+            ++m_selectedCount;
+        }
+    }
+    if (m_observer)
+        m_observer->selectionChanged(rows.front(), rows.back());
+}
+
 void AreaList::setCaret(int row)
 {
     if (row < 0 || row >= count())

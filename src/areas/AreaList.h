@@ -76,6 +76,9 @@ public:
     // a <= b selects rows a..b; a > b deselects rows b..a.
     void selectRange(int a, int b);
     void setAllSelected(bool selected);
+    // Selects the given rows (ascending, each in the list) as one change for
+    // the view, however scattered they are; no row is deselected.
+    void selectRows(const std::vector<int>& rows);
 
     // The caret is a row index; -1 only while the list is empty.
     int caret() const { return m_rows.empty() ? -1 : m_caret; }

@@ -17,6 +17,10 @@
 namespace quarvel {
 
 class AreaPropertySheet;
+class AreaDefinition;
+class SelectGroupPort;
+class SelectLevelPort;
+class SelectTypePort;
 
 // Which buttons are enabled and which menu items of menu 130 are grayed, as
 // the selection-state rule leaves them. The window applies it as it stands.
@@ -103,6 +107,9 @@ struct AreaEditorServices {
     // missing does nothing.
     AreaPropertySheet* propertySheet = nullptr; // Edit Current's sheet
     GlobalEditPort* globalEdit = nullptr;
+    SelectGroupPort* selectGroup = nullptr;
+    SelectLevelPort* selectLevel = nullptr;
+    SelectTypePort* selectType = nullptr;
 };
 
 class AreaEditorController {
@@ -144,9 +151,7 @@ public:
     // Runs the command of a menu item, button, tool bar button or context
     // menu item by id; false for an id this window does not know. The window
     // itself handles the ids whose dialogs are its own (About 32804, Tip of the
-    // Day 32827, the sort popup of button 1034). The Global Area Editor (32805,
-    // 1024) and the three Select by commands (32798 to 32800) are not part of
-    // this controller yet: their ids give false.
+    // Day 32827, the sort popup of button 1034).
     bool runCommand(int id);
 
     // Commands
@@ -172,6 +177,13 @@ public:
     // A key pressed on the list: -2 when it was one of the list's command keys
     // (the list then does nothing more), -1 for the list's own handling.
     int handleListKey(int virtualKey);
+    // Select by Group, Access Level and Type (32798, 32799, 32800): the save-
+    // first question when the list is dirty, the dialog, the scan of
+    // QUARVEL.PRO, and then the selection-state rule with the caret row
+    // scrolled into view, whether the dialog was confirmed or cancelled.
+    void selectByGroup();
+    void selectByAccessLevel();
+    void selectByType();
     void showStardate();
     // Edit Current: the one selected row's record, read from QUARVEL.PRO,
     // edited in the property sheet and written back in place on OK. The dirty
@@ -208,6 +220,11 @@ private:
     // The end of Move Selected and the sorted move: the block starts at row
     // first; only that row stays selected, with the caret.
     void finishGathering(int first);
+    // Select by: whether the command may show its dialog; the scan with its
+    // messages; the closing steps.
+    bool selectByMayStart();
+    void selectMatchingRecords(const std::function<bool(const AreaDefinition&)>& test);
+    void finishSelectBy();
 
     std::string m_systemDir;
     AreaEditorServices m_services;

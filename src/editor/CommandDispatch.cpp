@@ -26,6 +26,15 @@ bool AreaEditorController::runCommand(int id)
     case ids::kCmdUnselectAll:
         unselectAll();
         return true;
+    case ids::kCmdSelectByGroup:
+        selectByGroup();
+        return true;
+    case ids::kCmdSelectByLevel:
+        selectByAccessLevel();
+        return true;
+    case ids::kCmdSelectByType:
+        selectByType();
+        return true;
     case ids::kCmdInsertEmpty:
     case ids::kCtxInsert:
     case ids::kTbInsert:

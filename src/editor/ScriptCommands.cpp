@@ -3,6 +3,7 @@
 #include "areas/CodePage.h"
 #include "editor/ScriptEdit.h"
 #include "editor/ScriptOutput.h"
+#include "editor/ScriptSelectCommands.h"
 
 #include <array>
 #include <charconv>
@@ -170,6 +171,8 @@ Status runScriptCommand(const std::vector<ScriptWord>& words, ScriptContext& con
         return runFind(words, context);
     if (verb == "edit")
         return runEditCommand(words, context);
+    if (auto selected = runSelectByCommand(words, context))
+        return *selected;
     if (verb == "print") {
         if (words.size() != 1)
             return Status::failure("'print' takes no argument");

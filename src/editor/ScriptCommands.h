@@ -9,6 +9,7 @@
 namespace quarvel {
 
 class ScriptPropertySheet;
+class ScriptSelectDialogs;
 
 struct ScriptContext {
     AreaEditorController& controller;
@@ -16,6 +17,7 @@ struct ScriptContext {
     std::ostream& out;
     int line;
     ScriptPropertySheet* sheet = nullptr; // Edit Current's sheet
+    ScriptSelectDialogs* selectDialogs = nullptr;
 };
 
 // Runs one non-empty line; fails, with the reason, for a malformed one.

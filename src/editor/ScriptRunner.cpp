@@ -3,6 +3,7 @@
 #include "editor/ScriptCommands.h"
 #include "editor/ScriptEdit.h"
 #include "editor/ScriptLine.h"
+#include "editor/ScriptSelectCommands.h"
 #include "editor/ScriptServices.h"
 #include "res/Strings.h"
 
@@ -46,7 +47,13 @@ int ScriptRunner::run(std::istream& script)
     SilentProgressFactory progress;
     FindMemory findMemory;
     ScriptPropertySheet sheet(prompt, m_out, loadString(strings::kMessageCaption));
-    AreaEditorController controller(m_systemDir, {prompt, progress, view, findMemory, &sheet});
+    ScriptSelectDialogs selectDialogs(prompt);
+    AreaEditorServices services{prompt, progress, view, findMemory};
+    services.propertySheet = &sheet;
+    services.selectGroup = &selectDialogs;
+    services.selectLevel = &selectDialogs;
+    services.selectType = &selectDialogs;
+    AreaEditorController controller(m_systemDir, services);
     if (m_clock)
         controller.setClock(m_clock);
 
@@ -72,7 +79,7 @@ int ScriptRunner::run(std::istream& script)
                       << ": the window is closed; only the end of the script may follow exit\n";
                 return kScriptMalformed;
             }
-            ScriptContext context{controller, prompt, m_out, lineNumber, &sheet};
+            ScriptContext context{controller, prompt, m_out, lineNumber, &sheet, &selectDialogs};
             if (Status s = runScriptCommand(*words, context); !s) {
                 m_err << "line " << lineNumber << ": " << s.message() << '\n';
                 return kScriptMalformed;

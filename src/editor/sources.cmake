@@ -10,6 +10,7 @@ target_sources(quarvel_core PRIVATE
   editor/Gathering.cpp
   editor/KeysAndStardate.cpp
   editor/ListEditing.cpp
+  editor/SelectBy.cpp
   editor/SelectionState.cpp
   editor/Sorting.cpp)
 target_sources(quarvel_core PRIVATE
@@ -18,4 +19,5 @@ target_sources(quarvel_core PRIVATE
   editor/ScriptLine.cpp
   editor/ScriptOutput.cpp
   editor/ScriptRunner.cpp
+  editor/ScriptSelectCommands.cpp
   editor/ScriptServices.cpp)

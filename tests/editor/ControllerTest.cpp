@@ -280,11 +280,11 @@ TEST_F(Controller, everyToolBarButtonAndContextItemRunsACommand)
             EXPECT_TRUE(controller.runCommand(item.command)) << item.command;
         }
     }
-    for (int id : {ids::kCmdEditCurrent, ids::kButtonEdit, ids::kCmdGlobal, ids::kButtonGlobal})
+    for (int id : {ids::kCmdEditCurrent, ids::kButtonEdit, ids::kCmdGlobal, ids::kButtonGlobal, ids::kCmdSelectByGroup,
+                   ids::kCmdSelectByLevel, ids::kCmdSelectByType})
         EXPECT_TRUE(controller.runCommand(id)) << id;
-    // Select by and the window's own dialogs.
-    for (int id : {ids::kCmdSelectByGroup, ids::kCmdSelectByLevel, ids::kCmdSelectByType, ids::kCmdAbout,
-                   ids::kCmdTipOfTheDay, ids::kButtonSort, 12345})
+    // The window's own dialogs.
+    for (int id : {ids::kCmdAbout, ids::kCmdTipOfTheDay, ids::kButtonSort, 12345})
         EXPECT_FALSE(controller.runCommand(id)) << id;
 }
 

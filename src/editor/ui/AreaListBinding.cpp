@@ -4,6 +4,9 @@
 
 #include <QItemSelectionModel>
 
+#include <utility>
+#include <vector>
+
 namespace quarvel::ui {
 
 namespace {
@@ -93,22 +96,39 @@ void AreaListBinding::showSelection(int first, int last)
     last = std::min(last, std::min(m_list.count(), m_model.rowCount()) - 1);
     if (first > last)
         return;
-    // Runs of equal state become one range each.
-    QItemSelection selected;
-    QItemSelection deselected;
-    int runStart = first;
+    // Runs of selected rows become one range each.
+    std::vector<std::pair<int, int>> runs;
+    int selectedInSpan = 0;
     for (int row = first; row <= last; ++row) {
-        const bool state = m_list.isSelected(row);
-        if (row < last && m_list.isSelected(row + 1) == state)
+        if (!m_list.isSelected(row))
             continue;
-        QItemSelection& target = state ? selected : deselected;
-        target.append(QItemSelectionRange(m_model.index(runStart), m_model.index(row)));
-        runStart = row + 1;
+        int end = row;
+        while (end < last && m_list.isSelected(end + 1))
+            ++end;
+        runs.emplace_back(row, end);
+        selectedInSpan += end - row + 1;
+        row = end;
     }
-    if (first == 0 && last == m_model.rowCount() - 1) {
+    QItemSelection selected;
+    selected.reserve(static_cast<qsizetype>(runs.size()));
+    for (const auto& [top, bottom] : runs)
+        selected.append(QItemSelectionRange(m_model.index(top), m_model.index(bottom)));
+    // Outside the span the view agrees with the list already: when no row
+    // there is selected, the view's selection is replaced in one step, which
+    // costs nothing for the unselected rows however many runs they form.
+    if (selectedInSpan == m_list.selectedCount()) {
         m_selection.select(selected, QItemSelectionModel::ClearAndSelect);
         return;
     }
+    QItemSelection deselected;
+    int next = first;
+    for (const auto& [top, bottom] : runs) {
+        if (top > next)
+            deselected.append(QItemSelectionRange(m_model.index(next), m_model.index(top - 1)));
+        next = bottom + 1;
+    }
+    if (next <= last)
+        deselected.append(QItemSelectionRange(m_model.index(next), m_model.index(last)));
     if (!deselected.isEmpty())
         m_selection.select(deselected, QItemSelectionModel::Deselect);
     if (!selected.isEmpty())

@@ -15,6 +15,7 @@
 #include "props/ui/CEditCurrentSheet.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
+#include "select/ui/SelectByDialogs.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -50,10 +51,6 @@ bool commandAvailable(int id)
     case ids::kCmdGlobal:
     case ids::kButtonGlobal:
         return features::kGlobalAreaEditor;
-    case ids::kCmdSelectByGroup:
-    case ids::kCmdSelectByLevel:
-    case ids::kCmdSelectByType:
-        return features::kSelectBy;
     default:
         return true;
     }
@@ -70,8 +67,13 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, Se
                    Qt::WindowCloseButtonHint);
     m_prompt = std::make_unique<QtPrompt>(this);
     m_sheet = std::make_unique<QtAreaPropertySheet>(this);
-    m_controller = std::make_unique<AreaEditorController>(
-        std::move(systemDir), AreaEditorServices{*m_prompt, *this, *this, findMemory, m_sheet.get()});
+    m_selectDialogs = std::make_unique<SelectByDialogs>(this);
+    AreaEditorServices services{*m_prompt, *this, *this, findMemory};
+    services.propertySheet = m_sheet.get();
+    services.selectGroup = m_selectDialogs.get();
+    services.selectLevel = m_selectDialogs.get();
+    services.selectType = m_selectDialogs.get();
+    m_controller = std::make_unique<AreaEditorController>(std::move(systemDir), services);
     buildControls();
     buildMenuBar();
     buildPopupMenus();
@@ -183,7 +185,8 @@ void CAreaEditorDlg::showEvent(QShowEvent* event)
     m_opened = true;
     // The Load runs once the window is on the screen, so that its progress
     // window and a message that it failed show over the whole window.
-    QMetaObject::invokeMethod(this, [this] { m_controller->open(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { m_controller->open(); }, Qt::QueuedConnection);
 }
 
 void CAreaEditorDlg::changeEvent(QEvent* event)

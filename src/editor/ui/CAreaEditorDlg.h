@@ -26,6 +26,7 @@ class AreaListModel;
 class AreaListBinding;
 class CAreaToolBar;
 class CFindDlg;
+class SelectByDialogs;
 } // namespace quarvel::ui
 
 namespace quarvel::ui {
@@ -77,6 +78,7 @@ private:
     SettingsStore& m_settings;
     std::unique_ptr<UserPrompt> m_prompt;       // a QtPrompt over this window
     std::unique_ptr<AreaPropertySheet> m_sheet; // Edit Current's sheet over this window
+    std::unique_ptr<SelectByDialogs> m_selectDialogs;
     std::unique_ptr<AreaEditorController> m_controller;
     AreaListModel* m_model = nullptr;
     AreaListBinding* m_binding = nullptr;

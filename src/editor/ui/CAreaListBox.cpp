@@ -65,6 +65,29 @@ void CAreaListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
     viewport()->update(QRect(top.topLeft(), bottom.bottomRight()).united(top).united(bottom));
 }
 
+QRegion CAreaListBox::visualRegionForSelection(const QItemSelection& selection) const
+{
+    if (!model() || selection.isEmpty())
+        return {};
+    const QModelIndex firstShown = indexAt(QPoint(0, 0));
+    const QModelIndex lastShown = indexAt(QPoint(0, viewport()->height() - 1));
+    const int shownFirst = firstShown.isValid() ? firstShown.row() : 0;
+    const int shownLast = lastShown.isValid() ? lastShown.row() : model()->rowCount(rootIndex()) - 1;
+    int first = shownLast + 1;
+    int last = shownFirst - 1;
+    for (const QItemSelectionRange& range : selection) {
+        if (!range.isValid() || range.bottom() < shownFirst || range.top() > shownLast)
+            continue;
+        first = std::min(first, std::max(range.top(), shownFirst));
+        last = std::max(last, std::min(range.bottom(), shownLast));
+    }
+    if (first > last)
+        return {};
+    const QRect top = visualRect(model()->index(first, 0, rootIndex()));
+    const QRect bottom = visualRect(model()->index(last, 0, rootIndex()));
+    return QRect(top.topLeft(), bottom.bottomRight()).united(top).united(bottom);
+}
+
 bool CAreaListBox::event(QEvent* event)
 {
     return handleInput(event, false);

@@ -32,6 +32,10 @@ protected:
     // keeps its layout, instead of laying out every row again.
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
+    // The rows of a selection change that are on screen, found from the two
+    // ends of the viewport: a change of thousands of scattered rows costs no
+    // layout work for the rows out of sight.
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -5,6 +5,5 @@
 namespace quarvel::ui::features {
 
 inline constexpr bool kGlobalAreaEditor = false; // 32805, 1024
-inline constexpr bool kSelectBy = false;         // 32798, 32799, 32800
 
 } // namespace quarvel::ui::features

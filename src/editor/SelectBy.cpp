@@ -1,0 +1,87 @@
+// Select by Group, Access Level and Type: the three commands that select the
+// rows whose records in QUARVEL.PRO meet a criterion. They match records to
+// rows by position, so they work only on a list that stands for the file and
+// has no unsaved change.
+#include "editor/AreaEditorController.h"
+
+#include "areas/GroupDefinitions.h"
+#include "res/SelectTexts.h"
+#include "res/Strings.h"
+#include "select/SelectDialogs.h"
+#include "select/SelectMatchingRows.h"
+
+namespace quarvel {
+
+bool AreaEditorController::selectByMayStart()
+{
+    // Rows that were never loaded from the file tell nothing of its records;
+    // asking first whether to save them would only lead to a second refusal.
+    if (!fileWorkAllowed())
+        return false;
+    return !m_dirty || askSaveFirst();
+}
+
+void AreaEditorController::selectMatchingRecords(const std::function<bool(const AreaDefinition&)>& test)
+{
+    const SelectScanOutcome outcome = selectMatchingRows(m_list, m_systemDir, test, [this] { unselectAll(); });
+    switch (outcome.failure) {
+    case SelectScanFailure::None:
+        return;
+    case SelectScanFailure::Open:
+        noteFileFailure();
+        showMessage(strings::kUnableToLoad, loadString(strings::kUnableToLoad), MessageIcon::Stop);
+        return;
+    case SelectScanFailure::Read:
+        noteFileFailure();
+        showMessage(-1, outcome.message + ".\n\n" + std::string(texts::kSelectScanStopped), MessageIcon::Error);
+        return;
+    }
+}
+
+void AreaEditorController::finishSelectBy()
+{
+    updateSelectionState();
+    if (m_list.caret() >= 0)
+        m_services.view.scrollToRow(m_list.caret());
+}
+
+void AreaEditorController::selectByGroup()
+{
+    SelectGroupPort* dialog = m_services.selectGroup;
+    if (!dialog || !selectByMayStart())
+        return;
+    auto groups = readGroupNames(m_systemDir);
+    if (!groups) {
+        // The dialog cannot fill its list: it closes as if cancelled.
+        noteFileFailure();
+        showMessage(-1, std::string(texts::kGroupFileUnreadable), MessageIcon::Stop);
+    } else if (const auto choice = dialog->chooseGroup(*groups)) {
+        if (choice->selectedGroup < 0 && !choice->includeAllGroups)
+            showMessage(strings::kNoGroupSelected, loadString(strings::kNoGroupSelected), MessageIcon::Exclamation);
+        else
+            selectMatchingRecords([c = *choice](const AreaDefinition& record) { return groupMatches(record, c); });
+    }
+    finishSelectBy();
+}
+
+void AreaEditorController::selectByAccessLevel()
+{
+    SelectLevelPort* dialog = m_services.selectLevel;
+    if (!dialog || !selectByMayStart())
+        return;
+    if (const auto choice = dialog->chooseLevel())
+        selectMatchingRecords([c = *choice](const AreaDefinition& record) { return levelMatches(record, c); });
+    finishSelectBy();
+}
+
+void AreaEditorController::selectByType()
+{
+    SelectTypePort* dialog = m_services.selectType;
+    if (!dialog || !selectByMayStart())
+        return;
+    if (const auto choice = dialog->chooseType())
+        selectMatchingRecords([c = *choice](const AreaDefinition& record) { return typeMatches(record, c); });
+    finishSelectBy();
+}
+
+} // namespace quarvel

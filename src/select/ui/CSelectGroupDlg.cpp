@@ -1,0 +1,33 @@
+#include "select/ui/CSelectGroupDlg.h"
+
+#include "areas/CodePage.h"
+#include "ui_CSelectGroupDlg.h"
+
+namespace quarvel::ui {
+
+CSelectGroupDlg::CSelectGroupDlg(const std::vector<std::string>& groups, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<::Ui::CSelectGroupDlg>())
+{
+    m_ui->setupUi(this);
+    setObjectName(QStringLiteral("selectGroup159"));
+    // A title bar without system menu: no close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(groups.size()));
+    for (const std::string& group : groups)
+        texts << QString::fromStdString(CodePages::active().ansiToUtf8(group));
+    m_ui->list1075->addItems(texts);
+    m_ui->list1075->setFocus();
+}
+
+CSelectGroupDlg::~CSelectGroupDlg() = default;
+
+void CSelectGroupDlg::accept()
+{
+    const QList<QListWidgetItem*> chosen = m_ui->list1075->selectedItems();
+    m_selectedGroup = chosen.isEmpty() ? -1 : m_ui->list1075->row(chosen.front());
+    m_includeAllGroups = m_ui->check1076->isChecked();
+    QDialog::accept();
+}
+
+} // namespace quarvel::ui

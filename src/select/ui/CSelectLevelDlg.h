@@ -1,0 +1,35 @@
+#pragma once
+// Select By Access Level (template 160): the level edit with its spin control
+// and the three Match buttons. Opens showing 0 with "E&xact level match" on.
+// "&Select" takes a whole number from 0 to 65535; anything else is refused
+// with one message, and the focus goes back to the edit.
+#include "select/RecordTests.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class CSelectLevelDlg;
+}
+
+namespace quarvel::ui {
+
+class CSelectLevelDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CSelectLevelDlg(QWidget* parent);
+    ~CSelectLevelDlg() override;
+
+    LevelChoice choice() const { return {m_level, m_matchMode}; }
+
+public slots:
+    void accept() override;
+
+private:
+    std::unique_ptr<::Ui::CSelectLevelDlg> m_ui;
+    unsigned m_level = 0;
+    LevelMatch m_matchMode = LevelMatch::Exact;
+};
+
+} // namespace quarvel::ui

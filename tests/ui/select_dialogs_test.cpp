@@ -1,0 +1,321 @@
+// The Select by dialogs driven with real mouse and key events: their texts
+// and initial states, the wrapping spin control, the refused level, the
+// push-like buttons, and the three commands from the File Areas window.
+#include "editor_fixture.h"
+
+#include "areas/AreaDefinition.h"
+#include "areas/GroupDefinitions.h"
+#include "res/ResourceIds.h"
+#include "select/ui/CLevelSpinBox.h"
+#include "select/ui/CSelectGroupDlg.h"
+#include "select/ui/CSelectLevelDlg.h"
+#include "select/ui/CSelectTypeDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace quarvel;
+using namespace quarvel::test;
+using Rows = std::vector<int>;
+
+namespace {
+
+// Runs act on the next modal dialog once it is open (polling from its own
+// event loop for at most two seconds); act must close it.
+void whenModalOpens(std::function<void(QDialog&)> act)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++*tries < 200)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (dialog)
+            act(*dialog);
+    });
+    timer->start(10);
+}
+
+template <class T> T* child(QWidget& parent, const char* name)
+{
+    T* widget = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+// Clicks near the left end, where a radio button's indicator and text are.
+void clickButton(QWidget& dialog, const char* name)
+{
+    auto* button = child<QAbstractButton>(dialog, name);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
+// Rewrites QUARVEL.PRO of the window's directory with one record per level,
+// so that a scan finds these levels under the rows already loaded.
+void writeLevels(const EditorWindow& w, const std::vector<std::uint16_t>& levels)
+{
+    std::vector<AreaRecordBytes> records;
+    for (std::uint16_t level : levels) {
+        AreaDefinition d;
+        d.setName("Area");
+        d.setAccessLevel(level);
+        records.push_back(d.bytes());
+    }
+    w.dir().write("QUARVEL.PRO", recordsToBytes(records));
+}
+
+} // namespace
+
+class SelectDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ui::QtPrompt::setNextAnswers({}), ui::QtPrompt::clearShown(); }
+    void groupDialogListsEveryGroupWithNoEntryChosen();
+    void groupDialogGivesTheChosenPositionAndTheBox();
+    void levelSpinWrapsWithinItsRange();
+    void levelAboveTheSpinsReachIsAccepted();
+    void refusedLevelKeepsTheDialogOpen();
+    void typeButtonsReleaseEachOtherInTheirRow();
+    void windowSelectsByLevelThroughTheDialog();
+    void cancelShowsTheCaretRow();
+    void missingGroupFileOpensNoDialog();
+};
+
+void SelectDialogsTest::groupDialogListsEveryGroupWithNoEntryChosen()
+{
+    const std::vector<std::string> groups = {"Sysop", std::string(kEmptyDefinitionText), "Caf\xE9"};
+    ui::CSelectGroupDlg dlg(groups, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(dlg.windowTitle(), QString("Select By Group"));
+    QVERIFY(!(dlg.windowFlags() & Qt::WindowSystemMenuHint));
+    QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
+    auto* list = child<QListWidget>(dlg, "list1075");
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(1)->text(), QString::fromUtf8("\u00B7\u00B7\u00B7<empty definition>\u00B7\u00B7\u00B7"));
+    QCOMPARE(list->item(2)->text(), QString::fromUtf8("Café"));
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(child<QLabel>(dlg, "labelGroups")->text(), QString("&Groups:"));
+    QCOMPARE(child<QLabel>(dlg, "labelGroups")->buddy(), list);
+    auto* box = child<QCheckBox>(dlg, "check1076");
+    QCOMPARE(box->text(), QString("&Include areas that have the All Groups flag set"));
+    QVERIFY(!box->isChecked());
+    QCOMPARE(child<QPushButton>(dlg, "button1")->text(), QString("&Select"));
+    QVERIFY(child<QPushButton>(dlg, "button1")->isDefault());
+    QCOMPARE(child<QPushButton>(dlg, "button2")->text(), QString("Cancel"));
+    saveScreenshot(dlg, "select-by-group");
+    // Confirmed at once: no entry, box off.
+    clickButton(dlg, "button1");
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(dlg.choice().selectedGroup, -1);
+    QVERIFY(!dlg.choice().includeAllGroups);
+}
+
+void SelectDialogsTest::groupDialogGivesTheChosenPositionAndTheBox()
+{
+    ui::CSelectGroupDlg dlg({"Sysop", "Games", "Music"}, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* list = child<QListWidget>(dlg, "list1075");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(2)).center());
+    clickButton(dlg, "check1076");
+    QVERIFY(child<QCheckBox>(dlg, "check1076")->isChecked());
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(dlg.choice().selectedGroup, 2);
+    QVERIFY(dlg.choice().includeAllGroups);
+
+    ui::CSelectGroupDlg escaped({"Sysop"}, nullptr);
+    escaped.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&escaped));
+    QTest::keyClick(&escaped, Qt::Key_Escape);
+    QCOMPARE(escaped.result(), int(QDialog::Rejected));
+}
+
+void SelectDialogsTest::levelSpinWrapsWithinItsRange()
+{
+    ui::CSelectLevelDlg dlg(nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(dlg.windowTitle(), QString("Select By Access Level"));
+    auto* edit = child<QLineEdit>(dlg, "edit1082");
+    auto* spin = child<ui::CLevelSpinBox>(dlg, "spin1083");
+    QCOMPARE(edit->text(), QString("0"));
+    QVERIFY(child<QRadioButton>(dlg, "radio1084")->isChecked());
+    QCOMPARE(child<QRadioButton>(dlg, "radio1084")->text(), QString("E&xact level match"));
+    QCOMPARE(child<QRadioButton>(dlg, "radio1085")->text(), QString("&Less than or equal"));
+    QCOMPARE(child<QRadioButton>(dlg, "radio1086")->text(), QString("&Greater than or equal"));
+    QCOMPARE(child<QGroupBox>(dlg, "groupMatch")->title(), QString("Match"));
+    QCOMPARE(child<QLabel>(dlg, "labelLevel")->text(), QString("&Access Level:"));
+    saveScreenshot(dlg, "select-by-level");
+
+    QTest::keyClick(spin, Qt::Key_Down);
+    QCOMPARE(edit->text(), QString("32767"));
+    QTest::keyClick(spin, Qt::Key_Up);
+    QCOMPARE(edit->text(), QString("0"));
+    edit->setText("32760");
+    QTest::keyClick(spin, Qt::Key_PageUp); // ten steps
+    QCOMPARE(edit->text(), QString("2"));
+    // A typed level the spin cannot reach: the step starts from its own position.
+    edit->setText("40000");
+    QTest::keyClick(spin, Qt::Key_Up);
+    QCOMPARE(edit->text(), QString("3"));
+}
+
+void SelectDialogsTest::levelAboveTheSpinsReachIsAccepted()
+{
+    ui::CSelectLevelDlg dlg(nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* edit = child<QLineEdit>(dlg, "edit1082");
+    edit->selectAll();
+    QTest::keyClicks(edit, "40000");
+    QTest::mouseClick(child<QRadioButton>(dlg, "radio1086"), Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_Return); // Enter presses "&Select"
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(dlg.choice().level, 40000u);
+    QCOMPARE(dlg.choice().matchMode, LevelMatch::GreaterOrEqual);
+    QVERIFY(ui::QtPrompt::shownMessages().empty());
+}
+
+void SelectDialogsTest::refusedLevelKeepsTheDialogOpen()
+{
+    for (const char* typed : {"70000", "", "abc"}) {
+        ui::QtPrompt::clearShown();
+        ui::CSelectLevelDlg dlg(nullptr);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QApplication::setActiveWindow(&dlg);
+        auto* edit = child<QLineEdit>(dlg, "edit1082");
+        edit->setText(QString::fromLatin1(typed));
+        clickButton(dlg, "button1"); // the focus is on the button now
+        QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
+        const Message& m = ui::QtPrompt::shownMessages().front();
+        QCOMPARE(m.text, std::string("Enter the access level as a whole number from 0 to 65535."));
+        QCOMPARE(m.icon, MessageIcon::Exclamation);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(child<ui::CLevelSpinBox>(dlg, "spin1083")));
+        QCOMPARE(edit->text(), QString::fromLatin1(typed));
+        QCOMPARE(edit->selectedText(), QString::fromLatin1(typed));
+    }
+}
+
+void SelectDialogsTest::typeButtonsReleaseEachOtherInTheirRow()
+{
+    ui::CSelectTypeDlg dlg(nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(dlg.windowTitle(), QString("Select by Type"));
+    const char* rows[3][3] = {{"button1094", "button1095", "button1096"},
+                              {"button1097", "button1098", "button1099"},
+                              {"button1100", "button1101", "button1102"}};
+    const QStringList texts = {"&CD-ROM only", "&Local only",  "I&gnore",   "Fr&ee areas", "&Restricted",
+                               "Ig&nore",      "In &TOPFILES", "E&xcluded", "Ignor&e"};
+    for (int r = 0; r < 3; ++r) {
+        for (int b = 0; b < 3; ++b) {
+            auto* button = child<QPushButton>(dlg, rows[r][b]);
+            QCOMPARE(button->text(), texts[r * 3 + b]);
+            QVERIFY(button->isCheckable());
+            QCOMPARE(button->isChecked(), b == 2); // Ignore is on in every row
+        }
+    }
+    QVERIFY(child<QRadioButton>(dlg, "radio1103")->isChecked());
+    QCOMPARE(child<QGroupBox>(dlg, "groupBoolean")->title(), QString("&Boolean"));
+    saveScreenshot(dlg, "select-by-type");
+
+    clickButton(dlg, "button1094");
+    QVERIFY(child<QPushButton>(dlg, "button1094")->isChecked());
+    QVERIFY(!child<QPushButton>(dlg, "button1096")->isChecked());
+    QVERIFY(child<QPushButton>(dlg, "button1099")->isChecked()); // other rows keep theirs
+    clickButton(dlg, "button1094");                              // pressing the one that is on keeps it on
+    QVERIFY(child<QPushButton>(dlg, "button1094")->isChecked());
+    clickButton(dlg, "button1095");
+    QVERIFY(!child<QPushButton>(dlg, "button1094")->isChecked());
+    clickButton(dlg, "button1097");
+    clickButton(dlg, "button1101");
+    clickButton(dlg, "radio1104");
+    QVERIFY(!child<QRadioButton>(dlg, "radio1103")->isChecked());
+    saveScreenshot(dlg, "select-by-type-chosen");
+    clickButton(dlg, "button1");
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    const TypeChoice c = dlg.choice();
+    QCOMPARE(c.location, LocationCriterion::LocalOnly);
+    QCOMPARE(c.areaType, AreaTypeCriterion::FreeAreas);
+    QCOMPARE(c.listingStatus, ListingCriterion::Excluded);
+    QCOMPARE(c.combine, Combine::And);
+}
+
+void SelectDialogsTest::windowSelectsByLevelThroughTheDialog()
+{
+    EditorWindow w({"A", "B", "C", "D", "E"});
+    writeLevels(w, {9, 0, 7, 0, 5});
+    for (int id : {ids::kCmdSelectByGroup, ids::kCmdSelectByLevel, ids::kCmdSelectByType})
+        QVERIFY(w.menuAction(id)->isEnabled());
+    bool opened = false;
+    whenModalOpens([&](QDialog& dlg) {
+        opened = dlg.objectName() == QStringLiteral("selectLevel160");
+        auto* edit = child<QLineEdit>(dlg, "edit1082");
+        edit->setText("5");
+        clickButton(dlg, "radio1086"); // "&Greater than or equal"
+        clickButton(dlg, "button1");
+    });
+    w.menuAction(ids::kCmdSelectByLevel)->trigger();
+    QVERIFY(opened);
+    QCOMPARE(w.listSelection(), (Rows{0, 2, 4}));
+    QVERIFY(w.viewAgrees());
+    QVERIFY(w.button(ids::kButtonMove)->isEnabled()); // the rule ran: three rows
+    QVERIFY(!w.button(ids::kButtonSwap)->isEnabled());
+    QVERIFY(!w.controller().dirty());
+}
+
+void SelectDialogsTest::cancelShowsTheCaretRow()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i)
+        names.push_back("Area " + std::to_string(i));
+    EditorWindow w(names);
+    w.click(150);
+    w.list().scrollToTop();
+    const QModelIndex caret = w.list().model()->index(150, 0);
+    QVERIFY(!w.list().viewport()->rect().contains(w.list().visualRect(caret)));
+    whenModalOpens([](QDialog& dlg) { clickButton(dlg, "button2"); });
+    w.menuAction(ids::kCmdSelectByType)->trigger();
+    QCOMPARE(w.listSelection(), (Rows{150}));
+    QVERIFY(w.list().viewport()->rect().contains(w.list().visualRect(caret)));
+    QVERIFY(w.viewAgrees());
+}
+
+void SelectDialogsTest::missingGroupFileOpensNoDialog()
+{
+    EditorWindow w({"A", "B"});
+    bool opened = false;
+    whenModalOpens([&](QDialog& dlg) {
+        opened = true;
+        dlg.reject();
+    });
+    w.menuAction(ids::kCmdSelectByGroup)->trigger();
+    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
+    QCOMPARE(ui::QtPrompt::shownMessages().front().text, std::string("Could not open the group defintion file."));
+    QCOMPARE(w.listSelection(), (Rows{0}));
+    QTest::qWait(50);
+    QVERIFY(!opened);
+}
+
+QTEST_MAIN(SelectDialogsTest)
+#include "select_dialogs_test.moc"
