@@ -90,14 +90,6 @@ struct FindMemory {
     std::string lastFindText;
 };
 
-// The Global Area Editor's dialog: the values the operator confirmed with
-// Apply, or nothing (Cancel, or the group definitions could not be loaded).
-class GlobalEditPort {
-public:
-    virtual ~GlobalEditPort() = default;
-    virtual std::optional<GlobalEditValues> askGlobalEdit() = 0;
-};
-
 struct AreaEditorServices {
     UserPrompt& prompt;
     ProgressFactory& progress;

@@ -1,7 +1,9 @@
 // The Global Area Editor command: many areas changed in one pass.
 #include "editor/AreaEditorController.h"
 
+#include "areas/GroupDefinitions.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 
 namespace quarvel {
 
@@ -15,7 +17,12 @@ void AreaEditorController::applyGlobalEdit()
         return;
     if (m_dirty && !askSaveFirst())
         return; // No, or a Save that failed: the list and the file still disagree
-    const std::optional<GlobalEditValues> values = m_services.globalEdit->askGlobalEdit();
+    auto groups = readGroupNames(m_systemDir);
+    if (!groups) {
+        showMessage(-1, std::string(texts::kGroupDefinitionsUnloadable), MessageIcon::Stop);
+        return; // the dialog closes unapplied
+    }
+    const std::optional<GlobalEditValues> values = m_services.globalEdit->askGlobalEdit(groupChooserEntries(*groups));
     if (!values)
         return;
     GlobalPassOutcome outcome;

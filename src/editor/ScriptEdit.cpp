@@ -134,6 +134,8 @@ std::string* boxText(SheetControls& c, BoxId box)
         return &c.maxFiles;
     case BoxId::MaxKb:
         return &c.maxKb;
+    default: // the Global Area Editor's boxes are no part of the sheet
+        break;
     }
     return nullptr;
 }

@@ -8,9 +8,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvel {
 
@@ -53,6 +55,17 @@ void substituteFirst(std::span<std::uint8_t, kAreaTextFieldSize> field, std::str
 // Changes one record as the values ask, in the dialog's order; every other
 // byte stays as it was.
 void applyGlobalChanges(AreaDefinition& record, const GlobalEditValues& values);
+
+// The Global Area Editor's dialog as the command asks for it: the values the
+// operator confirmed with Apply, or nothing for Cancel. groups: the display
+// text of every record of FGROUPS.VK in file order, empty slots as
+// kEmptyDefinitionText; list position p is group p + 1. Each group list
+// starts on the first group.
+class GlobalEditPort {
+public:
+    virtual ~GlobalEditPort() = default;
+    virtual std::optional<GlobalEditValues> askGlobalEdit(const std::vector<std::string>& groups) = 0;
+};
 
 enum class GlobalPassFailure {
     None,

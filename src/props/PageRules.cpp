@@ -237,4 +237,45 @@ std::optional<BoxRefusal> takePropertiesValues(int copyLocal, int freeDownload, 
     return std::nullopt;
 }
 
+std::optional<BoxRefusal> takeGlobalEditBoxes(const GlobalEditBoxes& boxes, GlobalEditValues& taken)
+{
+    const struct {
+        BoxId id;
+        const std::string& text;
+        std::string* into;
+    } texts[] = {
+        {BoxId::GlobalListReplace, boxes.listReplace, &taken.listReplace},
+        {BoxId::GlobalListWith, boxes.listWith, &taken.listWith},
+        {BoxId::GlobalFilesReplace, boxes.filesReplace, &taken.filesReplace},
+        {BoxId::GlobalFilesWith, boxes.filesWith, &taken.filesWith},
+    };
+    for (const auto& box : texts) {
+        if (Status s = checkText(boxRule(box.id), box.text, {}); !s)
+            return BoxRefusal{box.id, s.message()};
+    }
+    const struct {
+        BoxId id;
+        const std::string& text;
+    } numbers[] = {
+        {BoxId::GlobalMaxKb, boxes.maxKb},
+        {BoxId::GlobalMaxFiles, boxes.maxFiles},
+        {BoxId::GlobalMinAge, boxes.minAge},
+        {BoxId::GlobalAccessLevel, boxes.accessLevel},
+    };
+    long values[std::size(numbers)];
+    for (std::size_t i = 0; i < std::size(numbers); ++i) {
+        auto n = takeNumber(boxRule(numbers[i].id), numbers[i].text);
+        if (!n)
+            return BoxRefusal{numbers[i].id, n.message()};
+        values[i] = *n;
+    }
+    for (const auto& box : texts)
+        *box.into = box.text;
+    taken.maxKb = static_cast<std::uint32_t>(values[0]);
+    taken.maxFiles = static_cast<std::uint32_t>(values[1]);
+    taken.minAge = static_cast<std::uint8_t>(values[2]);
+    taken.accessLevel = static_cast<std::uint32_t>(values[3]);
+    return std::nullopt;
+}
+
 } // namespace quarvel

@@ -5,6 +5,7 @@
 // characters; a whole number in a range). The Qt pages and the script's
 // sheet both go by these, so that they judge a box alike.
 #include "platform/Result.h"
+#include "props/GlobalEdit.h"
 #include "props/PageValues.h"
 
 #include <array>
@@ -17,11 +18,28 @@ namespace quarvel {
 
 class CodePages;
 
-enum class BoxId { Name, ListingPath, FilesPath, AccessLevel, MinAge, MaxFiles, MaxKb };
+enum class BoxId {
+    // The Edit Current sheet
+    Name,
+    ListingPath,
+    FilesPath,
+    AccessLevel,
+    MinAge,
+    MaxFiles,
+    MaxKb,
+    // The Global Area Editor
+    GlobalFilesReplace,
+    GlobalFilesWith,
+    GlobalListReplace,
+    GlobalListWith,
+    GlobalAccessLevel,
+    GlobalMinAge,
+    GlobalMaxFiles,
+    GlobalMaxKb,
+};
 
 struct BoxRule {
     BoxId id;
-    SheetPage page;
     std::string_view label;  // as the page's label names it, without the mnemonic
     std::size_t typingLimit; // characters typing may put into the box; 0: no limit
     bool upperCase;          // typed letters become capitals
@@ -34,16 +52,23 @@ struct BoxRule {
 
 inline constexpr std::size_t kTextBoxLimit = 79;
 
-inline constexpr std::array<BoxRule, 7> kBoxRules = {{
-    {BoxId::Name, SheetPage::Location, "Name", kTextBoxLimit, false, true, false, false, 0, kTextBoxLimit},
-    {BoxId::ListingPath, SheetPage::Location, "Listing file path (for FILES.BBS)", kTextBoxLimit, true, true, false,
-     false, 0, kTextBoxLimit},
-    {BoxId::FilesPath, SheetPage::Location, "Directory for files (or FA_nn.CTL)", kTextBoxLimit, true, true, false,
-     false, 0, kTextBoxLimit},
-    {BoxId::AccessLevel, SheetPage::Security, "Access level", 0, false, false, true, true, 0, 65535},
-    {BoxId::MinAge, SheetPage::Security, "Minimum access age", 0, false, false, true, true, 0, 255},
-    {BoxId::MaxFiles, SheetPage::Properties, "Maximum files (user/day)", 0, false, false, false, true, 0, 65535},
-    {BoxId::MaxKb, SheetPage::Properties, "Maximum Kilobytes (user/day)", 0, false, false, false, true, 0, 65535},
+inline constexpr std::array<BoxRule, 15> kBoxRules = {{
+    {BoxId::Name, "Name", kTextBoxLimit, false, true, false, false, 0, kTextBoxLimit},
+    {BoxId::ListingPath, "Listing file path (for FILES.BBS)", kTextBoxLimit, true, true, false, false, 0,
+     kTextBoxLimit},
+    {BoxId::FilesPath, "Directory for files (or FA_nn.CTL)", kTextBoxLimit, true, true, false, false, 0, kTextBoxLimit},
+    {BoxId::AccessLevel, "Access level", 0, false, false, true, true, 0, 65535},
+    {BoxId::MinAge, "Minimum access age", 0, false, false, true, true, 0, 255},
+    {BoxId::MaxFiles, "Maximum files (user/day)", 0, false, false, false, true, 0, 65535},
+    {BoxId::MaxKb, "Maximum Kilobytes (user/day)", 0, false, false, false, true, 0, 65535},
+    {BoxId::GlobalFilesReplace, "File Location: Replace", kTextBoxLimit, true, true, false, false, 0, kTextBoxLimit},
+    {BoxId::GlobalFilesWith, "File Location: With", kTextBoxLimit, true, true, false, false, 0, kTextBoxLimit},
+    {BoxId::GlobalListReplace, "File Listing: Replace", kTextBoxLimit, true, true, false, false, 0, kTextBoxLimit},
+    {BoxId::GlobalListWith, "File Listing: With", kTextBoxLimit, true, true, false, false, 0, kTextBoxLimit},
+    {BoxId::GlobalAccessLevel, "Access level", 0, false, false, false, true, 0, 65535},
+    {BoxId::GlobalMinAge, "Minimum age", 0, false, false, false, true, 0, 255},
+    {BoxId::GlobalMaxFiles, "Maximum files/day", 0, false, false, false, true, 0, 65535},
+    {BoxId::GlobalMaxKb, "Maximum KBytes", 0, false, false, false, true, 0, 65535},
 }};
 
 const BoxRule& boxRule(BoxId id);
@@ -80,5 +105,23 @@ std::optional<BoxRefusal> takeSecurityValues(std::string_view accessLevel, std::
 std::optional<BoxRefusal> takePropertiesValues(int copyLocal, int freeDownload, int includeInTops,
                                                std::string_view maxFiles, std::string_view maxKb,
                                                PropertiesValues& taken);
+
+// What the Global Area Editor's boxes hold, as shown (ANSI; the paths' bytes
+// as stored).
+struct GlobalEditBoxes {
+    std::string listReplace;
+    std::string listWith;
+    std::string filesReplace;
+    std::string filesWith;
+    std::string maxKb;
+    std::string maxFiles;
+    std::string minAge;
+    std::string accessLevel;
+};
+
+// Takes the Global Area Editor's boxes into values in the dialog's exchange
+// order. Every box is held to its rule, enabled or not: a disabled box keeps
+// its text, and a text its rule refuses blocks Apply all the same.
+std::optional<BoxRefusal> takeGlobalEditBoxes(const GlobalEditBoxes& boxes, GlobalEditValues& taken);
 
 } // namespace quarvel

@@ -19,4 +19,7 @@ inline constexpr std::string_view kFileWorkWithoutLoad =
 // The launcher's index build that failed; the reason follows.
 inline constexpr std::string_view kIndexNotBuilt = "The filebase index was not built.";
 
+// The Global Area Editor without FGROUPS.VK.
+inline constexpr std::string_view kGroupDefinitionsUnloadable = "Unable to load group definitions.";
+
 } // namespace quarvel::texts

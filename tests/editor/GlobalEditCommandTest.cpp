@@ -8,19 +8,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace quarvel::test {
 namespace {
 
+std::string groupRecord(const std::string& name)
+{
+    std::string record(100, '\0');
+    record.replace(0, name.size(), name);
+    return record;
+}
+
 class FakeGlobalDialog : public GlobalEditPort {
 public:
-    std::optional<GlobalEditValues> askGlobalEdit() override
+    std::optional<GlobalEditValues> askGlobalEdit(const std::vector<std::string>& groupList) override
     {
         ++shown;
+        groups = groupList;
         return answer;
     }
     std::optional<GlobalEditValues> answer;
+    std::vector<std::string> groups;
     int shown = 0;
 };
 
@@ -29,6 +39,7 @@ protected:
     void SetUp() override
     {
         writeAreaFile(dir, {"A", "B", "C", "D"});
+        dir.write("FGROUPS.VK", groupRecord("Members") + std::string(100, '\0'));
         original = dir.read("QUARVEL.PRO");
         GlobalEditValues v;
         v.setMinAge = true;
@@ -60,6 +71,7 @@ TEST_F(GlobalCommand, changesTheSelectedRecordsAndLeavesTheListAlone)
     const auto rowsBefore = controller.list().rows();
     controller.runCommand(1024);
     EXPECT_EQ(dialog.shown, 1);
+    EXPECT_EQ(dialog.groups, (std::vector<std::string>{"Members", std::string(kEmptyDefinitionText)}));
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_EQ(minAgeOf(1), 21);
     EXPECT_EQ(minAgeOf(2), 21);
@@ -68,6 +80,18 @@ TEST_F(GlobalCommand, changesTheSelectedRecordsAndLeavesTheListAlone)
     EXPECT_FALSE(controller.dirty());
     EXPECT_EQ(controller.list().selectedRows(), (std::vector<int>{1, 2}));
     EXPECT_EQ(controller.list().count(), static_cast<int>(rowsBefore.size()));
+}
+
+TEST_F(GlobalCommand, withoutTheGroupFileNoDialogOpens)
+{
+    std::remove(dir.file("FGROUPS.VK").c_str());
+    controller.applyGlobalEdit();
+    EXPECT_EQ(dialog.shown, 0);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "Unable to load group definitions.");
+    EXPECT_EQ(prompt.shown[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(prompt.shown[0].caption, "Quarvel/95");
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
 }
 
 TEST_F(GlobalCommand, cancelWritesNothing)

@@ -1,6 +1,7 @@
 // The Global Area Editor's change of a record and its all-or-nothing pass.
 #include "props/GlobalEdit.h"
 #include "areas/AreaList.h"
+#include "props/PageRules.h"
 #include "support/OtherProcess.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
@@ -124,6 +125,46 @@ TEST(GlobalEdit, eachCheckedControlChangesItsFieldOnly)
     v.includeInTops = TriState::Off; // the record stores the opposite
     applyGlobalChanges(d, v);
     EXPECT_EQ(d.excludeFromTops(), 1);
+}
+
+// Apply holds every box to its rule, enabled or not, in the dialog's order.
+TEST(GlobalEdit, applyTakesTheBoxesByTheirRules)
+{
+    GlobalEditBoxes boxes{"C:\\OLD", "D:\\NEW", "", "", "65535", "0", "255", "10"};
+    GlobalEditValues taken;
+    ASSERT_FALSE(takeGlobalEditBoxes(boxes, taken).has_value());
+    EXPECT_EQ(taken.listReplace, "C:\\OLD");
+    EXPECT_EQ(taken.listWith, "D:\\NEW");
+    EXPECT_EQ(taken.maxKb, 65535u);
+    EXPECT_EQ(taken.minAge, 255);
+    EXPECT_EQ(taken.accessLevel, 10u);
+
+    struct Refused {
+        GlobalEditBoxes boxes;
+        BoxId box;
+        std::string message;
+    };
+    const Refused refused[] = {
+        {{"", "", "", "", "0", "0", "256", "0"},
+         BoxId::GlobalMinAge,
+         "Please enter a whole number from 0 to 255 in the box \"Minimum age\"."},
+        {{"", "", "", "", "0", "0", "0", ""},
+         BoxId::GlobalAccessLevel,
+         "Please enter a whole number from 0 to 65535 in the box \"Access level\"."},
+        {{"", "", std::string(80, 'A'), "", "x", "0", "0", "0"},
+         BoxId::GlobalFilesReplace,
+         "Please enter no more than 79 characters in the box \"File Location: Replace\"."},
+        {{"", "", "", "", "65536", "x", "0", "0"},
+         BoxId::GlobalMaxKb,
+         "Please enter a whole number from 0 to 65535 in the box \"Maximum KBytes\"."},
+    };
+    for (const Refused& r : refused) {
+        GlobalEditValues v;
+        const auto refusal = takeGlobalEditBoxes(r.boxes, v);
+        ASSERT_TRUE(refusal.has_value()) << r.message;
+        EXPECT_EQ(refusal->box, r.box);
+        EXPECT_EQ(refusal->message, r.message);
+    }
 }
 
 class GlobalPass : public ::testing::Test {
