@@ -2,6 +2,7 @@
 // model and view filled and painted), Save, Pack (5,000 empty definitions)
 // and a sorted move of all rows, each against the same operation in the core
 // alone (loadAreaList / saveAreaList / the controller without a window).
+#include "NoSettings.h"
 #include "app/ui/QtPrompt.h"
 #include "areas/AreaDefinition.h"
 #include "areas/AreaListIo.h"
@@ -43,18 +44,6 @@ void writeAreas(const std::string& dir, bool holes)
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 }
-
-// The window opens the tip of the day only on demand: no setting is read.
-class NoSettings : public SettingsStore {
-public:
-    int readInt(std::string_view, std::string_view, int defaultValue) const override { return defaultValue; }
-    std::string readText(std::string_view, std::string_view, std::string_view defaultValue) const override
-    {
-        return std::string(defaultValue);
-    }
-    void writeInt(std::string_view, std::string_view, int) override {}
-    void writeText(std::string_view, std::string_view, std::string_view) override {}
-};
 
 class SilentPrompt : public UserPrompt {
 public:

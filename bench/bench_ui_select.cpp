@@ -6,6 +6,7 @@
 // for the view's selection ranges) and matches in blocks of 500 areas, as a
 // list arranged by group is. Also counts the rows the list paints afterwards:
 // only the rows it shows.
+#include "NoSettings.h"
 #include "areas/AreaDefinition.h"
 #include "areas/AreaList.h"
 #include "areas/GroupDefinitions.h"
@@ -183,7 +184,8 @@ void runLayout(const std::string& dir, bool blocks)
 {
     writeAreas(dir, blocks);
     FindMemory memory;
-    auto dlg = std::make_unique<ui::CAreaEditorDlg>(dir, memory);
+    NoSettings settings;
+    auto dlg = std::make_unique<ui::CAreaEditorDlg>(dir, memory, settings);
     dlg->resize(520, 480);
     dlg->show();
     QApplication::processEvents();
