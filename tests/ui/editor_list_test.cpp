@@ -106,9 +106,8 @@ void EditorListTest::buttonStatesFollowTheSelection()
     QCOMPARE(w.menuAction(ids::kCmdClone)->isEnabled(), moveUp);
     QCOMPARE(w.button(ids::kButtonEdit)->isEnabled(), moveUp);
     QCOMPARE(w.menuAction(ids::kCmdEditCurrent)->isEnabled(), moveUp);
-    // The Global Area Editor has no window yet.
-    QVERIFY(!w.button(ids::kButtonGlobal)->isEnabled());
-    QVERIFY(!w.menuAction(ids::kCmdGlobal)->isEnabled());
+    QCOMPARE(w.button(ids::kButtonGlobal)->isEnabled(), move); // two or more rows
+    QCOMPARE(w.menuAction(ids::kCmdGlobal)->isEnabled(), move);
     for (int id : {ids::kButtonFind, ids::kButtonSave, ids::kButtonExit})
         QVERIFY(w.button(id)->isEnabled());
     for (int id : {ids::kCmdInsertEmpty, ids::kCmdDelete, ids::kCmdClear, ids::kCmdPack, ids::kCmdFind})

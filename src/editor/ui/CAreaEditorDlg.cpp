@@ -11,8 +11,8 @@
 #include "editor/ui/CAreaListBox.h"
 #include "editor/ui/CAreaToolBar.h"
 #include "editor/ui/CFindDlg.h"
-#include "editor/ui/EditorFeatures.h"
 #include "props/ui/CEditCurrentSheet.h"
+#include "props/ui/CGlobalEditDlg.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
 #include "select/ui/SelectByDialogs.h"
@@ -43,19 +43,6 @@ constexpr ButtonSpec kButtons[] = {
     {ids::kButtonSave, "Sa&ve"},    {ids::kButtonExit, "E&xit"},
 };
 
-// Whether the window offers a command at all: those whose windows are not
-// built yet stay disabled whatever the selection.
-bool commandAvailable(int id)
-{
-    switch (id) {
-    case ids::kCmdGlobal:
-    case ids::kButtonGlobal:
-        return features::kGlobalAreaEditor;
-    default:
-        return true;
-    }
-}
-
 } // namespace
 
 CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, SettingsStore& settings, QWidget* parent)
@@ -68,8 +55,10 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, Se
     m_prompt = std::make_unique<QtPrompt>(this);
     m_sheet = std::make_unique<QtAreaPropertySheet>(this);
     m_selectDialogs = std::make_unique<SelectByDialogs>(this);
+    m_globalDialog = std::make_unique<QtGlobalEditDialog>(this);
     AreaEditorServices services{*m_prompt, *this, *this, findMemory};
     services.propertySheet = m_sheet.get();
+    services.globalEdit = m_globalDialog.get();
     services.selectGroup = m_selectDialogs.get();
     services.selectLevel = m_selectDialogs.get();
     services.selectType = m_selectDialogs.get();
@@ -200,8 +189,6 @@ void CAreaEditorDlg::changeEvent(QEvent* event)
 
 void CAreaEditorDlg::runCommand(int id)
 {
-    if (!commandAvailable(id))
-        return;
     if (id == ids::kButtonSort) {
         showSortPopup();
         return;
@@ -226,7 +213,7 @@ void CAreaEditorDlg::reject()
 void CAreaEditorDlg::prepareContextMenu()
 {
     for (const auto& [id, action] : m_contextActions.all())
-        action->setEnabled(m_controller->contextItemEnabled(id) && commandAvailable(id));
+        action->setEnabled(m_controller->contextItemEnabled(id));
 }
 
 void CAreaEditorDlg::showContextMenu(const QPoint& globalPos)
@@ -272,9 +259,9 @@ void CAreaEditorDlg::scrollToRow(int row)
 void CAreaEditorDlg::applySelectionState(const SelectionState& state)
 {
     for (const auto& [id, button] : m_buttons)
-        button->setEnabled(state.isEnabled(id) && commandAvailable(id));
+        button->setEnabled(state.isEnabled(id));
     for (const auto& [id, action] : m_menuActions.all())
-        action->setEnabled(state.isEnabled(id) && commandAvailable(id));
+        action->setEnabled(state.isEnabled(id));
 }
 
 void CAreaEditorDlg::showFindWindow()

@@ -79,6 +79,7 @@ private:
     std::unique_ptr<UserPrompt> m_prompt;       // a QtPrompt over this window
     std::unique_ptr<AreaPropertySheet> m_sheet; // Edit Current's sheet over this window
     std::unique_ptr<SelectByDialogs> m_selectDialogs;
+    std::unique_ptr<GlobalEditPort> m_globalDialog;
     std::unique_ptr<AreaEditorController> m_controller;
     AreaListModel* m_model = nullptr;
     AreaListBinding* m_binding = nullptr;
