@@ -82,6 +82,7 @@ public:
         // LF (0x0A) and Ctrl-Z (0x1A) differ in bit 4 only: one compare finds both.
         const __m128i lineEnds =
             _mm_or_si128(bytesEqual(v, '\r'), bytesEqual(_mm_or_si128(v, _mm_set1_epi8(0x10)), 0x1A));
+        // A run of kIndexNameFieldSize bytes or more is too long in any case.
         const unsigned ends = detail::bitsOf(_mm_or_si128(nameEnds(v), lineEnds)) | (1u << kIndexNameFieldSize);
         return store(v, line[0], ends, out);
     }
