@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds everything and runs every test: the g++ build with the desktop
 # editor (GUI tests offscreen), the release build with the benchmarks, the
-# core under ASan+UBSan with clang, and each fuzz target for a few seconds.
+# core with the vector paths off, the core under ASan+UBSan with clang, and
+# each fuzz target for a few seconds.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,6 +17,11 @@ ctest --preset debug -j "$JOBS"
 echo "== release (g++, benchmarks built)"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$JOBS"
+
+echo "== portable (g++, vector paths off, core only)"
+cmake --preset portable >/dev/null
+cmake --build --preset portable -j "$JOBS"
+ctest --preset portable -j "$JOBS"
 
 echo "== asan (clang, ASan+UBSan, core only)"
 cmake --preset asan >/dev/null

@@ -3,13 +3,15 @@
 #include "areas/AreaFile.h"
 #include "areas/CodePage.h"
 #include "platform/FileSystem.h"
+#include "platform/VectorPaths.h"
 #include "res/Strings.h"
 
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <string>
 
-#if defined(__SSE2__)
+#if QUARVEL_SSE2
 #include <emmintrin.h>
 #endif
 
@@ -67,7 +69,7 @@ struct NameExtent {
 // The name at the start of a record, found in one pass over its field.
 NameExtent nameExtent(const std::uint8_t* record)
 {
-#if defined(__SSE2__)
+#if QUARVEL_SSE2
     static_assert(kAreaTextFieldSize % 16 == 0);
     unsigned high = 0;
     for (std::size_t at = 0; at < kAreaTextFieldSize; at += 16) {
@@ -75,7 +77,7 @@ NameExtent nameExtent(const std::uint8_t* record)
         const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
         const auto bits = static_cast<unsigned>(_mm_movemask_epi8(v));
         if (zeros != 0) {
-            const auto n = static_cast<unsigned>(__builtin_ctz(zeros));
+            const auto n = static_cast<unsigned>(std::countr_zero(zeros));
             high |= bits & ((1u << n) - 1);
             return {at + n, high == 0};
         }

@@ -3,7 +3,7 @@
 #include "areas/CodePage.h"
 #include "areas/GroupDefinitions.h"
 #include "cli/Commands.h"
-#include "cli/Json.h"
+#include "platform/Json.h"
 #include "platform/VisibleText.h"
 
 #include <ostream>

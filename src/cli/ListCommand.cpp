@@ -2,7 +2,7 @@
 #include "areas/AreaFile.h"
 #include "areas/CodePage.h"
 #include "cli/Commands.h"
-#include "cli/Json.h"
+#include "platform/Json.h"
 #include "platform/VisibleText.h"
 
 #include <ostream>

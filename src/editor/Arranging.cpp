@@ -5,6 +5,8 @@
 #include "editor/Gathering.h"
 #include "res/Strings.h"
 
+#include <algorithm>
+
 namespace quarvel {
 
 namespace {
@@ -17,38 +19,39 @@ void exchangeRows(AreaList& list, int a, int b)
     list.setRowContent(b, std::move(first));
 }
 
+// Move Area Up (step -1) and Down (step 1): the one selected row changes
+// places with its neighbour and stays the selected row, the caret on it.
+// Gives false, and changes nothing, with another number of rows selected or
+// no neighbour on that side.
+bool moveSelectedRow(AreaList& list, AreaEditorView& view, int step)
+{
+    if (list.selectedCount() != 1)
+        return false;
+    const int p = list.firstSelectedRow();
+    const int to = p + step;
+    if (to < 0 || to >= list.count())
+        return false;
+    exchangeRows(list, std::min(p, to), std::max(p, to));
+    list.setSelected(p, false);
+    list.setCaret(to);
+    view.scrollToRow(to);
+    list.setSelected(to, true);
+    view.focusList();
+    return true;
+}
+
 } // namespace
 
 void AreaEditorController::moveAreaUp()
 {
-    if (m_list.selectedCount() != 1)
-        return;
-    const int p = m_list.firstSelectedRow();
-    if (p == 0)
-        return;
-    exchangeRows(m_list, p - 1, p);
-    m_list.setSelected(p, false);
-    m_list.setCaret(p - 1);
-    m_services.view.scrollToRow(p - 1);
-    m_list.setSelected(p - 1, true);
-    m_services.view.focusList();
-    m_dirty = true;
+    if (moveSelectedRow(m_list, m_services.view, -1))
+        m_dirty = true;
 }
 
 void AreaEditorController::moveAreaDown()
 {
-    if (m_list.selectedCount() != 1)
-        return;
-    const int p = m_list.firstSelectedRow();
-    if (p >= m_list.count() - 1)
-        return;
-    exchangeRows(m_list, p, p + 1);
-    m_list.setSelected(p, false);
-    m_list.setCaret(p + 1);
-    m_services.view.scrollToRow(p + 1);
-    m_list.setSelected(p + 1, true);
-    m_services.view.focusList();
-    m_dirty = true;
+    if (moveSelectedRow(m_list, m_services.view, 1))
+        m_dirty = true;
 }
 
 void AreaEditorController::swapTwoAreas()

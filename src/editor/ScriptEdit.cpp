@@ -4,6 +4,7 @@
 #include "editor/ScriptCommands.h"
 #include "editor/ScriptOutput.h"
 #include "editor/ScriptServices.h"
+#include "platform/Json.h"
 #include "props/PageRules.h"
 #include "res/SheetTexts.h"
 
@@ -170,7 +171,7 @@ void appendText(std::string& json, std::string_view key, std::string_view ansi)
     json += ",\"";
     json += key;
     json += "\":";
-    appendJsonString(json, CodePages::active().ansiToUtf8(ansi));
+    json += jsonString(CodePages::active().ansiToUtf8(ansi));
 }
 
 } // namespace
@@ -179,7 +180,7 @@ std::string sheetJson(const AreaSheetRequest& request)
 {
     const AreaPageValues& v = request.values;
     std::string json = "{\"caption\":";
-    appendJsonString(json, CodePages::active().ansiToUtf8(request.caption));
+    json += jsonString(CodePages::active().ansiToUtf8(request.caption));
     appendText(json, "name", v.location.name);
     appendText(json, "listingPath", v.location.listingPath);
     appendText(json, "filesPath", v.location.filesPath);

@@ -1,9 +1,8 @@
 #include "editor/ScriptOutput.h"
 
 #include "areas/CodePage.h"
+#include "platform/Json.h"
 #include "platform/VisibleText.h"
-
-#include <cstdio>
 
 namespace quarvel {
 
@@ -30,25 +29,6 @@ std::string_view iconName(MessageIcon icon)
 
 } // namespace
 
-void appendJsonString(std::string& out, std::string_view utf8)
-{
-    out += '"';
-    for (const char c : utf8) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (b < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", b);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
 std::string escapeMessageText(std::string_view text)
 {
     return visibleText(text);
@@ -73,7 +53,7 @@ std::string windowStateJson(const AreaEditorController& controller)
     for (int row = 0; row < list.count(); ++row) {
         const AreaListEntry& e = list.entry(row);
         json += row ? ",{\"text\":" : "{\"text\":";
-        appendJsonString(json, pages.ansiToUtf8(e.text));
+        json += jsonString(pages.ansiToUtf8(e.text));
         json += ",\"sourceIndex\":" + std::to_string(e.sourceIndex);
         json += e.selected ? ",\"selected\":true}" : ",\"selected\":false}";
     }

@@ -11,9 +11,6 @@ namespace quarvel {
 // escapes, so that a message stays on one line and cannot steer a terminal.
 std::string escapeMessageText(std::string_view text);
 
-// A JSON string of UTF-8 text, quoted and escaped, appended to out.
-void appendJsonString(std::string& out, std::string_view utf8);
-
 // "message ID ICON: TEXT", ID being "-" for a text with no string number.
 std::string messageLine(const Message& message);
 

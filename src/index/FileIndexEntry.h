@@ -35,15 +35,56 @@ using IndexName = std::array<char, kIndexNameMaxLength>;
 
 std::string indexFilePath(std::string_view systemDir);
 
-// The name one listing line (without its line end) contributes: its first run
-// up to a space, a tab or a NUL, upper-cased; nothing for a line that begins
-// with a space, a tab, one of ";!+" or a byte outside 0x21..0x7E, and nothing
-// for a run longer than kIndexNameMaxLength (no DOS file has such a name).
-// The head of a line (its first 13 bytes or more) gives the same answer as
-// the whole line.
+// The rule by which a listing line names a file, in one place: the name is
+// the line's first run up to a space, a tab or a NUL, upper-cased. A line
+// names no file when it begins with a space, a tab, one of ";!+" (comment,
+// header and marker lines) or a byte outside 0x21..0x7E, nor when the run is
+// longer than kIndexNameMaxLength (a cut name would name no file, or another;
+// no DOS program can open such a name). The head of a line (its first 13
+// bytes or more) gives the same answer as the whole line. The vector encoder
+// (ListingEntryEncoder.h) takes its bytes from here.
+
+// A NUL ends the name as it ends a C string: the BBS could see no byte behind it.
+inline constexpr char kListingNameEnds[] = {' ', '\t', '\0'};
+
+constexpr bool endsListingName(char c)
+{
+    for (const char end : kListingNameEnds) {
+        if (c == end)
+            return true;
+    }
+    return false;
+}
+
+constexpr bool beginsListingName(unsigned char c)
+{
+    return c > 0x20 && c < 0x7F && c != ';' && c != '!' && c != '+';
+}
+
+constexpr char upperAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The name of one listing line (without its line end) into name; gives its
+// length, 0 when the line names no file. Allocates nothing.
+constexpr std::size_t listingEntryName(std::string_view line, IndexName& name)
+{
+    if (line.empty() || !beginsListingName(static_cast<unsigned char>(line.front())))
+        return 0;
+    // One byte more than a name can hold tells a longer run.
+    line = line.substr(0, kIndexNameMaxLength + 1);
+    std::size_t length = 0;
+    while (length < line.size() && !endsListingName(line[length]))
+        ++length;
+    if (length > kIndexNameMaxLength)
+        return 0;
+    for (std::size_t i = 0; i < length; ++i)
+        name[i] = upperAscii(line[i]);
+    return length;
+}
+
+// The same as a string, or nothing.
 std::optional<std::string> listingEntryName(std::string_view line);
-// The same without allocating: the name goes into name, its length is given,
-// 0 when the line names no file.
-std::size_t listingEntryName(std::string_view line, IndexName& name);
 
 } // namespace quarvel

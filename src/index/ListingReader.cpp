@@ -2,14 +2,16 @@
 
 #include "index/IndexWriter.h"
 #include "index/ListingEntryEncoder.h"
+#include "platform/VectorPaths.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if QUARVEL_SSE2
 #include <emmintrin.h>
 #endif
-#if defined(__GNUC__) && defined(__x86_64__)
+#if QUARVEL_AVX2
 #include <immintrin.h>
 #endif
 
@@ -17,7 +19,7 @@ namespace quarvel {
 
 namespace {
 constexpr char kCtrlZ = '\x1A';
-constexpr std::size_t kChunk = 64;
+constexpr std::size_t kChunk = 64; // bytes scanned at a time, a bit of a mask each
 // Zeros behind a block's last byte: a scan step and a name's 16 bytes may
 // read there from the block's last chunk.
 constexpr std::size_t kTail = 2 * kChunk;
@@ -25,12 +27,19 @@ constexpr std::size_t kTail = 2 * kChunk;
 // last byte; in m_head, its full size.
 static_assert(kChunk >= kEntryEncoderWidth && kListingLineHeadSize >= kEntryEncoderWidth);
 
+std::size_t lowestBit(std::uint64_t mask)
+{
+    return static_cast<std::size_t>(std::countr_zero(mask));
+}
+
+// ---- Line by line ----
+
 // One bit per CR, LF or Ctrl-Z among the 64 bytes at p: one pass finds the
 // line ends and the end of the file.
 std::uint64_t stopMask(const char* p)
 {
     std::uint64_t mask = 0;
-#if defined(__SSE2__)
+#if QUARVEL_SSE2
     // LF (0x0A) and Ctrl-Z (0x1A) differ in bit 4 only: one compare finds both.
     const __m128i bit4 = _mm_set1_epi8(0x10);
     const __m128i lfOrEof = _mm_set1_epi8(kCtrlZ);
@@ -50,28 +59,22 @@ std::uint64_t stopMask(const char* p)
     return mask;
 }
 
-std::size_t lowestBit(std::uint64_t mask)
-{
-#if defined(__GNUC__)
-    return static_cast<unsigned>(__builtin_ctzll(mask)); // 0..63: no sign to extend
-#else
-    std::size_t n = 0;
-    while (!(mask & 1)) {
-        mask >>= 1;
-        ++n;
-    }
-    return n;
-#endif
-}
+// ---- A listing read whole ----
+// Nearly every listing comes in one read. Such a block is taken a stretch at
+// a time: first where its lines begin, from the masks of their ends, then an
+// entry for each line. Neither loop branches on how many lines a chunk
+// holds, which no processor can foretell.
 
-#if defined(__SSE2__)
-// A listing that one read takes whole, as nearly every listing is, is
-// scanned by the ends of its lines, 64 bytes at a time: bit i of a chunk's
-// mask is set where byte i ends a line, an LF or a CR whose next byte is no
-// LF (the LF of a CR LF pair ends that line). The byte behind the chunk is
-// read too.
+constexpr std::size_t kStretch = 64 * kChunk;
+// Line starts written for every chunk, be they there or not.
+constexpr std::size_t kStartsAlways = 2;
+
+// Scan::lineEnds(p): bit i set where byte i of the 64 at p ends a line, an
+// LF or a CR whose next byte is no LF (the LF of a CR LF pair ends that
+// line). The byte behind the 64 is read too.
+#if QUARVEL_SSE2
 struct ScanSse2 {
-    std::uint64_t lineEnds(const char* p) const
+    static std::uint64_t lineEnds(const char* p)
     {
         const __m128i lf = _mm_set1_epi8('\n');
         const __m128i cr = _mm_set1_epi8('\r');
@@ -86,11 +89,23 @@ struct ScanSse2 {
         return ends;
     }
 };
+#else
+struct ScanBytes {
+    static std::uint64_t lineEnds(const char* p)
+    {
+        std::uint64_t ends = 0;
+        for (std::size_t i = 0; i < kChunk; ++i) {
+            const bool end = p[i] == '\n' || (p[i] == '\r' && p[i + 1] != '\n');
+            ends |= std::uint64_t{end} << i;
+        }
+        return ends;
+    }
+};
+#endif
 
-#if defined(__GNUC__) && defined(__x86_64__)
-#define QUARVEL_SCAN_AVX2 1
+#if QUARVEL_AVX2
 struct ScanAvx2 {
-    __attribute__((target("avx2,bmi"))) std::uint64_t lineEnds(const char* p) const
+    __attribute__((target("avx2,bmi"))) static std::uint64_t lineEnds(const char* p)
     {
         const __m256i lf = _mm256_set1_epi8('\n');
         const __m256i cr = _mm256_set1_epi8('\r');
@@ -108,69 +123,98 @@ struct ScanAvx2 {
 };
 #endif
 
-// The entries of every line of buffer[0, end), zeros lying behind it (a
-// Ctrl-Z has been made the end already). A stretch of the block at a time:
-// first where its lines begin, from the masks of their ends, then an entry
-// for each. Neither loop branches on how many lines a chunk holds, which no
-// processor can foretell: the first two of a chunk are taken in any case
-// (past the last one, the position read is never used).
+// Writes the starts of the lines that begin in buffer[from, to), at most
+// kStretch bytes, and gives the end of those written. lineBegins: whether a
+// line begins at from; then whether one begins behind to.
 template <class Scan>
-__attribute__((always_inline)) inline bool appendBlockEntries(const char* buffer, std::size_t end,
-                                                              std::uint16_t areaNumber, IndexWriter& index, Scan scan)
+std::uint32_t* findLineStarts(const char* buffer, std::size_t from, std::size_t to, std::uint64_t& lineBegins,
+                              std::uint32_t* starts)
 {
-    constexpr std::size_t kStretch = 64 * kChunk;
-    constexpr int kUnrolled = 2; // line starts taken from a chunk without a branch on their number
-    std::uint32_t starts[kStretch + kUnrolled];
-    const EntryEncoder encoder(areaNumber);
-    std::uint8_t* out = index.entrySlot();
-    const std::uint8_t* const full = index.blockEnd();
-    std::uint64_t carry = 1; // a line begins at byte 0
-    for (std::size_t stretch = 0; stretch < end; stretch += kStretch) {
-        std::uint32_t* last = starts;
-        const std::size_t stretchEnd = std::min(end, stretch + kStretch);
-        for (std::size_t chunk = stretch; chunk < stretchEnd; chunk += kChunk) {
-            const std::uint64_t ends = scan.lineEnds(buffer + chunk);
-            std::uint64_t begins = (ends << 1) | carry;
-            carry = ends >> 63;
-            const auto count = static_cast<std::size_t>(__builtin_popcountll(begins));
-            const auto at = static_cast<std::uint32_t>(chunk);
-            last[0] = at + static_cast<std::uint32_t>(__builtin_ctzll(begins | (std::uint64_t{1} << 63)));
+    constexpr std::uint64_t kTop = std::uint64_t{1} << 63; // where no start may be left: a plain bit scan serves
+    for (std::size_t chunk = from; chunk < to; chunk += kChunk) {
+        const std::uint64_t ends = Scan::lineEnds(buffer + chunk);
+        std::uint64_t begins = (ends << 1) | lineBegins;
+        lineBegins = ends >> 63;
+        const auto count = static_cast<std::size_t>(std::popcount(begins));
+        const auto at = static_cast<std::uint32_t>(chunk);
+        // Most chunks hold a line or two: their starts are written whatever
+        // the count, and the loop that follows is seldom entered. A start
+        // written past the last one is never read.
+        static_assert(kStartsAlways == 2);
+        starts[0] = at + static_cast<std::uint32_t>(lowestBit(begins | kTop));
+        begins &= begins - 1;
+        starts[1] = at + static_cast<std::uint32_t>(lowestBit(begins | kTop));
+        begins &= begins - 1;
+        for (std::size_t i = kStartsAlways; i < count; ++i) {
+            starts[i] = at + static_cast<std::uint32_t>(lowestBit(begins));
             begins &= begins - 1;
-            last[1] = at + static_cast<std::uint32_t>(__builtin_ctzll(begins | (std::uint64_t{1} << 63)));
-            begins &= begins - 1;
-            for (std::size_t i = kUnrolled; i < count; ++i) {
-                last[i] = at + static_cast<std::uint32_t>(__builtin_ctzll(begins));
-                begins &= begins - 1;
-            }
-            last += count;
         }
-        for (const std::uint32_t* line = starts; line != last; ++line) {
-            out += encoder.encodeLine(buffer + *line, out);
-            if (out == full) {
-                if (!index.commitEntries(out))
-                    return false;
-                out = index.entrySlot();
-            }
-        }
+        starts += count;
     }
-    return index.commitEntries(out);
+    return starts;
 }
 
-bool appendBlockEntriesSse2(const char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index)
-{
-    return appendBlockEntries(buffer, end, areaNumber, index, ScanSse2{});
-}
+using LineStartFinder = std::uint32_t* (*)(const char*, std::size_t, std::size_t, std::uint64_t&, std::uint32_t*);
 
-#if QUARVEL_SCAN_AVX2
-__attribute__((target("avx2,bmi"), flatten)) bool appendBlockEntriesAvx2(const char* buffer, std::size_t end,
-                                                                         std::uint16_t areaNumber, IndexWriter& index)
+#if QUARVEL_SSE2
+std::uint32_t* findLineStartsSse2(const char* buffer, std::size_t from, std::size_t to, std::uint64_t& lineBegins,
+                                  std::uint32_t* starts)
 {
-    return appendBlockEntries(buffer, end, areaNumber, index, ScanAvx2{});
+    return findLineStarts<ScanSse2>(buffer, from, to, lineBegins, starts);
+}
+#else
+std::uint32_t* findLineStartsBytes(const char* buffer, std::size_t from, std::size_t to, std::uint64_t& lineBegins,
+                                   std::uint32_t* starts)
+{
+    return findLineStarts<ScanBytes>(buffer, from, to, lineBegins, starts);
 }
 #endif
 
-bool appendWholeBlockEntries(char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index,
-                             ListingScan width)
+#if QUARVEL_AVX2
+// Compiled for AVX2 as a whole (flatten), the scan inlined.
+__attribute__((target("avx2,bmi"), flatten)) std::uint32_t* findLineStartsAvx2(const char* buffer, std::size_t from,
+                                                                               std::size_t to,
+                                                                               std::uint64_t& lineBegins,
+                                                                               std::uint32_t* starts)
+{
+    return findLineStarts<ScanAvx2>(buffer, from, to, lineBegins, starts);
+}
+#endif
+
+LineStartFinder lineStartFinder(ListingScan scan)
+{
+#if QUARVEL_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
+    if (avx2 && scan == ListingScan::Widest)
+        return findLineStartsAvx2;
+#else
+    (void)scan;
+#endif
+#if QUARVEL_SSE2
+    return findLineStartsSse2;
+#else
+    return findLineStartsBytes;
+#endif
+}
+
+// The entries of the lines at starts[0, last); out: where the next goes.
+bool appendStartEntries(const char* buffer, const std::uint32_t* starts, const std::uint32_t* last,
+                        const EntryEncoder& encoder, IndexWriter& index, std::uint8_t*& out)
+{
+    const std::uint8_t* const full = index.blockEnd();
+    for (const std::uint32_t* line = starts; line != last; ++line) {
+        out += encoder.encodeLine(buffer + *line, out);
+        if (out == full) {
+            if (!index.commitEntries(out))
+                return false;
+            out = index.entrySlot();
+        }
+    }
+    return true;
+}
+
+// The entries of every line of buffer[0, end), zeros lying behind it.
+bool appendBlockEntries(char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index, ListingScan scan)
 {
     // The file ends at its first Ctrl-Z: the block is cut there, zeros
     // behind it as behind the last byte read.
@@ -178,16 +222,19 @@ bool appendWholeBlockEntries(char* buffer, std::size_t end, std::uint16_t areaNu
         end = static_cast<std::size_t>(eof - buffer);
         std::memset(buffer + end, 0, kTail);
     }
-#if QUARVEL_SCAN_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
-    if (avx2 && width == ListingScan::Widest)
-        return appendBlockEntriesAvx2(buffer, end, areaNumber, index);
-#else
-    (void)width;
-#endif
-    return appendBlockEntriesSse2(buffer, end, areaNumber, index);
+    const LineStartFinder findStarts = lineStartFinder(scan);
+    const EntryEncoder encoder(areaNumber);
+    std::uint32_t starts[kStretch + kStartsAlways];
+    std::uint8_t* out = index.entrySlot();
+    std::uint64_t lineBegins = 1; // at byte 0
+    for (std::size_t from = 0; from < end; from += kStretch) {
+        const std::uint32_t* last = findStarts(buffer, from, std::min(end, from + kStretch), lineBegins, starts);
+        if (!appendStartEntries(buffer, starts, last, encoder, index, out))
+            return false;
+    }
+    return index.commitEntries(out);
 }
-#endif
+
 } // namespace
 
 ListingReader::ListingReader(std::size_t bufferSize, ListingScan scan)
@@ -208,11 +255,10 @@ Status ListingReader::open(const std::string& path)
 void ListingReader::close()
 {
     (void)m_file.close();
-    m_pos = m_end = m_chunk = 0;
+    m_place = Place{};
+    m_end = 0;
     m_readTotal = 0;
-    m_mask = 0;
     m_atEnd = false;
-    m_afterCr = false;
     m_failure = Status::success();
 }
 
@@ -234,85 +280,99 @@ bool ListingReader::fill()
         m_atEnd = true;
     // The last chunk reaches past m_end; zeros there stop nothing.
     std::memset(m_buffer.data() + m_end, 0, kTail);
-    m_pos = m_chunk = 0;
-    m_mask = stopMask(m_buffer.data());
+    m_place.pos = m_place.chunk = 0;
+    m_place.mask = stopMask(m_buffer.data());
     return m_end > 0;
+}
+
+bool ListingReader::Place::nextStop(const char* buffer, std::size_t end, std::size_t& stop)
+{
+    while (mask == 0) {
+        chunk += kChunk;
+        if (chunk >= end)
+            return false;
+        mask = stopMask(buffer + chunk);
+    }
+    stop = chunk + lowestBit(mask);
+    mask &= mask - 1;
+    return true;
+}
+
+void ListingReader::Place::passPairedLf(const char* buffer)
+{
+    // The LF as the next bit of this chunk is passed over here; otherwise the
+    // next stop checks it. Past the block's end lie zeros.
+    if (buffer[pos] == '\n' && pos - chunk < kChunk) {
+        mask &= mask - 1;
+        ++pos;
+    } else {
+        afterCr = true;
+    }
+}
+
+void ListingReader::carry(std::size_t& carried, std::size_t from, std::size_t to)
+{
+    const std::size_t take = std::min(to - from, m_head.size() - carried);
+    std::memcpy(m_head.data() + carried, m_buffer.data() + from, take);
+    carried += take;
+}
+
+template <class OnLine> bool ListingReader::scanBlock(Place& at, std::size_t& carried, OnLine& onLine)
+{
+    const char* const buffer = m_buffer.data();
+    const std::size_t end = m_end;
+    std::size_t stop = 0;
+    while (at.nextStop(buffer, end, stop)) {
+        const char c = buffer[stop];
+        if (at.afterCr) {
+            at.afterCr = false;
+            if (stop == at.pos && c == '\n') { // the LF of a CR LF pair
+                at.pos = stop + 1;
+                continue;
+            }
+        }
+        if (c == kCtrlZ) { // the end of the file: what came before is its last line
+            carry(carried, at.pos, stop);
+            at.pos = m_end = stop;
+            m_atEnd = true;
+            return true;
+        }
+        bool more = true;
+        if (carried == 0) {
+            more = onLine(buffer + at.pos, std::min(stop - at.pos, kListingLineHeadSize));
+        } else {
+            carry(carried, at.pos, stop);
+            more = onLine(m_head.data(), carried);
+            carried = 0;
+        }
+        at.pos = stop + 1;
+        if (c == '\r')
+            at.passPairedLf(buffer);
+        if (!more)
+            return false;
+    }
+    // The line goes on in the next block.
+    at.afterCr = at.afterCr && at.pos == end;
+    carry(carried, at.pos, end);
+    at.pos = end;
+    return true;
 }
 
 template <class OnLine> void ListingReader::scanLines(OnLine&& onLine)
 {
-    const char* const buffer = m_buffer.data();
-    std::size_t headLength = 0;
-    bool inLine = false; // bytes of this line came in an earlier block
-    const auto keep = [&](std::size_t from, std::size_t to) {
-        const std::size_t take = std::min(to - from, m_head.size() - headLength);
-        std::memcpy(m_head.data() + headLength, buffer + from, take);
-        headLength += take;
-        inLine = inLine || to > from;
-    };
-    while (m_pos < m_end || fill()) {
-        // The scan keeps its place in locals: onLine's stores may alias members.
-        std::size_t pos = m_pos;
-        std::size_t chunk = m_chunk;
-        std::uint64_t mask = m_mask;
-        bool afterCr = m_afterCr;
-        const std::size_t end = m_end;
-        bool more = true;
-        while (more) {
-            while (mask == 0 && (chunk += kChunk) < end)
-                mask = stopMask(buffer + chunk);
-            if (mask == 0) { // the line goes on in the next block
-                afterCr = afterCr && pos == end;
-                keep(pos, end);
-                pos = end;
-                break;
-            }
-            const std::size_t stop = chunk + lowestBit(mask);
-            mask &= mask - 1;
-            const char c = buffer[stop];
-            if (afterCr) {
-                afterCr = false;
-                if (stop == pos && c == '\n') { // the LF of a CR LF pair
-                    pos = stop + 1;
-                    continue;
-                }
-            }
-            if (c == kCtrlZ) { // the end of the file: what came before is its last line
-                keep(pos, stop);
-                pos = m_end = stop;
-                m_atEnd = true;
-                break;
-            }
-            if (!inLine) {
-                more = onLine(buffer + pos, std::min(stop - pos, kListingLineHeadSize));
-            } else {
-                keep(pos, stop);
-                more = onLine(m_head.data(), headLength);
-                inLine = false;
-                headLength = 0;
-            }
-            pos = stop + 1;
-            if (c == '\r') {
-                // The LF of a CR LF pair is passed over here when it is the
-                // next bit of this chunk; otherwise the next stop checks it.
-                // Past the block's end lie zeros.
-                if (buffer[pos] == '\n' && pos - chunk < kChunk) {
-                    mask &= mask - 1;
-                    ++pos;
-                } else {
-                    afterCr = true;
-                }
-            }
-        }
-        m_pos = pos;
-        m_chunk = chunk;
-        m_mask = mask;
-        m_afterCr = afterCr;
+    std::size_t carried = 0;
+    while (m_place.pos < m_end || fill()) {
+        // The place is kept in locals while lines are given out: onLine's
+        // stores of bytes, which may alias anything, would otherwise make
+        // every member be read anew after each line.
+        Place at = m_place;
+        const bool more = scanBlock(at, carried, onLine);
+        m_place = at;
         if (!more)
             return;
     }
-    if (inLine && m_failure.ok()) // a last line without a line end counts
-        onLine(m_head.data(), headLength);
+    if (carried > 0 && m_failure.ok()) // a last line without a line end counts
+        onLine(m_head.data(), carried);
 }
 
 bool ListingReader::nextLine(std::string_view& head)
@@ -330,33 +390,29 @@ Status ListingReader::appendEntries(std::uint16_t areaNumber, IndexWriter& index
 {
     if (!index.failure())
         return index.failure();
-#if defined(__SSE2__)
     if (m_end == 0 && !m_atEnd) { // nothing read yet
         if (!fill())
             return m_failure; // an empty file, or a read error
         if (m_atEnd) {        // the whole file is in the block
-            const bool written = appendWholeBlockEntries(m_buffer.data(), m_end, areaNumber, index, m_scan);
-            m_pos = m_end;
+            const bool written = appendBlockEntries(m_buffer.data(), m_end, areaNumber, index, m_scan);
+            m_place.pos = m_end;
             return written ? m_failure : index.failure();
         }
         // A longer listing goes on line by line from the block's start.
     }
-#endif
-    // The place in the block stays in a register; the writer learns it when
-    // the block is full and at the end.
+    return appendLineEntries(areaNumber, index);
+}
+
+Status ListingReader::appendLineEntries(std::uint16_t areaNumber, IndexWriter& index)
+{
+    // The place in the index's block stays in a register; the writer learns
+    // it when the block is full and at the end.
+    const EntryEncoder encoder(areaNumber);
     std::uint8_t* out = index.entrySlot();
     const std::uint8_t* full = index.blockEnd();
     bool written = true;
-#if defined(__SSE2__)
-    const EntryEncoder encoder(areaNumber); // its constants made once, not per line
-    const auto encode = [&](const char* head, std::size_t length) { return encoder.encodeHead(head, length, out); };
-#else
-    const auto encode = [&](const char* head, std::size_t length) {
-        return kIndexEntrySize & (0u - static_cast<std::size_t>(encodeListingEntry(head, length, areaNumber, out)));
-    };
-#endif
     scanLines([&](const char* head, std::size_t length) {
-        out += encode(head, length);
+        out += encoder.encodeHead(head, length, out);
         if (out != full)
             return true;
         written = index.commitEntries(out);

@@ -28,6 +28,7 @@ inline constexpr std::size_t kListingBufferSize = 256 * 1024;
 // How a listing read whole is scanned: with the widest vectors the processor
 // has (AVX2), or with the baseline of every x86-64 processor (SSE2). Both
 // give the same entries; the choice is there so that both can be tested.
+// Without the vector paths both are the portable scan.
 enum class ListingScan { Widest, Baseline };
 
 class ListingReader {
@@ -46,24 +47,39 @@ public:
     void close();
 
 private:
+    // Where the scan is in the block. Line ends are found 64 bytes at a time:
+    // mask has a bit for every CR, LF or Ctrl-Z at or after pos among the 64
+    // bytes from chunk.
+    struct Place {
+        std::size_t pos = 0; // where the rest of the current line starts
+        std::size_t chunk = 0;
+        std::uint64_t mask = 0;
+        bool afterCr = false; // the last line ended with CR: an LF next belongs to it
+        // Moves to the next stop before end; false when the block has none left.
+        bool nextStop(const char* buffer, std::size_t end, std::size_t& stop);
+        // After a CR just before pos: passes over the LF of a CR LF pair.
+        void passPairedLf(const char* buffer);
+    };
+
     bool fill(); // false when no bytes came
-    // Gives onLine(head, length) every line from m_pos until it returns false
-    // or the file ends; head has kListingLineHeadSize readable bytes.
+    // Gives onLine(head, length) every line from the place until it returns
+    // false or the file ends; head has kListingLineHeadSize readable bytes.
     template <class OnLine> void scanLines(OnLine&& onLine);
+    // The same within the block; carried is the length of the head in m_head
+    // of a line that began in an earlier block, 0 when none did.
+    template <class OnLine> bool scanBlock(Place& at, std::size_t& carried, OnLine& onLine);
+    // Adds buffer[from, to) to the head of a line that runs on past a block.
+    void carry(std::size_t& carried, std::size_t from, std::size_t to);
+    Status appendLineEntries(std::uint16_t areaNumber, IndexWriter& index);
 
     SharedFile m_file;
     std::size_t m_blockSize;
     ListingScan m_scan;
     PageBuffer<char> m_buffer; // one block and a zeroed tail; kept across opens
-    std::size_t m_pos = 0;     // where the rest of the current line starts
-    std::size_t m_end = 0;     // bytes in the block
+    Place m_place;
+    std::size_t m_end = 0; // bytes in the block
     std::uint64_t m_readTotal = 0;
-    // Line ends are found 64 bytes at a time: m_mask has a bit for every CR,
-    // LF or Ctrl-Z at or after m_pos in the 64 bytes from m_chunk.
-    std::size_t m_chunk = 0;
-    std::uint64_t m_mask = 0;
-    bool m_atEnd = false;   // no more bytes to read (end of file or Ctrl-Z)
-    bool m_afterCr = false; // the last line ended with CR: an LF next belongs to it
+    bool m_atEnd = false; // no more bytes to read (end of file or Ctrl-Z)
     Status m_failure = Status::success();
     std::array<char, kListingLineHeadSize> m_head{};
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,12 @@ struct SpecialCase {
     std::string errText;      // found in stderr
     std::string outText = {}; // found in stdout
 };
+
+// Shown by its name in test listings and failures.
+void PrintTo(const SpecialCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 void areasListing(const TempDir& dir, const std::string& listing)
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace quarvel::test {
 namespace {
 
@@ -34,6 +36,12 @@ struct ScriptCase {
     std::string script;
     std::string expected;
 };
+
+// Shown by its name in test listings and failures.
+void PrintTo(const ScriptCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ScriptCases : public ::testing::TestWithParam<ScriptCase> {};
 

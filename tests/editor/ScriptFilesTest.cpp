@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 
 namespace quarvel::test {
@@ -20,6 +21,12 @@ struct FileCase {
     // (-1 for an all-zero record).
     std::vector<int> records;
 };
+
+// Shown by its name in test listings and failures.
+void PrintTo(const FileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ScriptSaves : public ::testing::TestWithParam<FileCase> {};
 
@@ -101,6 +108,11 @@ struct FailureCase {
     int exitCode;
     std::string err;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ScriptFailures : public ::testing::TestWithParam<FailureCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,12 @@ struct ShareCase {
     AreaFileUse tried;
     bool opens;
 };
+
+// Shown by its name in test listings and failures.
+void PrintTo(const ShareCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class HeldByOtherProcess {
 public:
@@ -115,5 +122,5 @@ TEST(FileSystemTest, SystemFilePathJoinsWithOneSeparator)
     EXPECT_EQ(nativePath("files\\games\\FILES.BBS"), "files/games/FILES.BBS");
 }
 
-}  // namespace
-}  // namespace quarvel
+} // namespace
+} // namespace quarvel

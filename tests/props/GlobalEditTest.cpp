@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -36,6 +37,12 @@ struct SubstCase {
     std::string with;
     std::string expected; // the text up to its NUL; "=" when the field must stay as it was
 };
+
+// Shown by its name in test listings and failures.
+void PrintTo(const SubstCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Substitute : public ::testing::TestWithParam<SubstCase> {};
 

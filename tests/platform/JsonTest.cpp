@@ -1,8 +1,8 @@
-#include "cli/Json.h"
+#include "platform/Json.h"
 
 #include <gtest/gtest.h>
 
-namespace quarvel::cli {
+namespace quarvel {
 namespace {
 
 TEST(JsonString, EscapesAndKeepsTheOutputValidUtf8)
@@ -30,4 +30,4 @@ TEST(JsonString, EscapesAndKeepsTheOutputValidUtf8)
 }
 
 } // namespace
-} // namespace quarvel::cli
+} // namespace quarvel

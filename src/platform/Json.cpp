@@ -1,8 +1,8 @@
-#include "cli/Json.h"
+#include "platform/Json.h"
 
 #include <cstdint>
 
-namespace quarvel::cli {
+namespace quarvel {
 
 namespace {
 
@@ -101,4 +101,4 @@ std::string jsonString(std::string_view utf8)
     return out;
 }
 
-} // namespace quarvel::cli
+} // namespace quarvel
