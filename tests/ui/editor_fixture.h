@@ -7,15 +7,19 @@
 #include "support/MemorySettings.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
+#include <QDebug>
 #include <QListView>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QLineEdit;
 class QMenu;
 
 namespace quarvel::test {
@@ -59,5 +63,55 @@ private:
 using quarvel::test::saveScreenshot;
 // Runs check once the next popup menu is open, then closes it.
 void whenPopupOpens(std::function<void(QMenu&)> check);
+
+// Runs check once a modal window of type T is open (from within its own
+// event loop), then closes it if the check left it open. Gives up after two
+// seconds; ran() says whether the check ran.
+template <class T> class WhenModal {
+public:
+    explicit WhenModal(std::function<void(T&)> check) : m_check(std::move(check))
+    {
+        auto* timer = new QTimer;
+        auto state = m_ran;
+        auto tries = std::make_shared<int>(0);
+        auto fn = m_check;
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, fn, state] {
+            T* window = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!window && ++*tries < 200)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            if (!window)
+                qWarning() << "no such modal window came; the modal window is" << QApplication::activeModalWidget();
+            if (!window)
+                return;
+            *state = true;
+            fn(*window);
+            if (window->isVisible())
+                window->reject();
+        });
+        timer->start(10);
+    }
+    bool ran() const { return *m_ran; }
+
+private:
+    std::function<void(T&)> m_check;
+    std::shared_ptr<bool> m_ran = std::make_shared<bool>(false);
+};
+
+// A window's controls, by the object names of their Designer files.
+template <class T> T* child(QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// Types each character as a key press carrying its text (any character,
+// not only those with a key of their own).
+void typeText(QWidget* widget, const QString& text);
+// Empties the box, then types text into it.
+void typeInto(QLineEdit* edit, const QString& text);
 
 } // namespace quarvel::test

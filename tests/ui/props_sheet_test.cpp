@@ -34,41 +34,6 @@ using quarvel::ui::CEditCurrentSheet;
 
 namespace {
 
-// Runs check once a modal window of type T is open (from within its own
-// event loop), then closes it if the check left it open. Gives up after two
-// seconds; ran() says whether the check ran.
-template <class T> class WhenModal {
-public:
-    explicit WhenModal(std::function<void(T&)> check) : m_check(std::move(check))
-    {
-        auto* timer = new QTimer;
-        auto state = m_ran;
-        auto tries = std::make_shared<int>(0);
-        auto fn = m_check;
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, fn, state] {
-            T* window = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!window && ++*tries < 200)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            if (!window)
-                qWarning() << "no such modal window came; the modal window is" << QApplication::activeModalWidget();
-            if (!window)
-                return;
-            *state = true;
-            fn(*window);
-            if (window->isVisible())
-                window->reject();
-        });
-        timer->start(10);
-    }
-    bool ran() const { return *m_ran; }
-
-private:
-    std::function<void(T&)> m_check;
-    std::shared_ptr<bool> m_ran = std::make_shared<bool>(false);
-};
-
 std::string recordAt(const TempDir& dir, int index)
 {
     return dir.read("QUARVEL.PRO").substr(static_cast<std::size_t>(index) * kAreaRecordSize, kAreaRecordSize);
@@ -94,39 +59,10 @@ void writeGroups(const TempDir& dir, const std::vector<std::string>& names)
     dir.write("FGROUPS.VK", bytes);
 }
 
-// The pages' controls, by the object names of their Designer files.
-template <class T> T* child(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
 void showPage(CEditCurrentSheet& sheet, int index)
 {
     QTabBar* bar = sheet.tabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-}
-
-// Types each character as a key press carrying its text (any character,
-// not only those with a key of their own).
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    typeText(edit, text);
 }
 
 void pressOk(CEditCurrentSheet& sheet)

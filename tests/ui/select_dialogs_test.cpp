@@ -49,14 +49,6 @@ void whenModalOpens(std::function<void(QDialog&)> act)
     timer->start(10);
 }
 
-template <class T> T* child(QWidget& parent, const char* name)
-{
-    T* widget = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
-
 // Clicks near the left end, where a radio button's indicator and text are.
 void clickButton(QWidget& dialog, const char* name)
 {

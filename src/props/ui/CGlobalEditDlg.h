@@ -33,7 +33,6 @@ public:
 
     // What Apply took; valid once the dialog ended with Accepted.
     const GlobalEditValues& values() const { return m_values; }
-    Ui::CGlobalEditDlg& controls() { return *m_ui; }
     QLineEdit* box(BoxId id) const;
     QComboBox* groupList(int slot) const;
 
