@@ -31,7 +31,9 @@ CGlobalEditDlg::CGlobalEditDlg(const std::vector<std::string>& groups, QWidget* 
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("globalEdit150"));
-    QPushButton* apply = m_ui->buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::AcceptRole);
+    // OK's place and look, with the dialog's own text, beside a standard Cancel.
+    QPushButton* apply = m_ui->buttons->addButton(QDialogButtonBox::Ok);
+    apply->setText(QStringLiteral("Apply"));
     apply->setObjectName(QStringLiteral("applyButton"));
     apply->setDefault(true);
     m_ui->buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
