@@ -5,6 +5,7 @@
 
 #include "editor/AreaEditorController.h"
 #include "editor/ScriptRunner.h"
+#include "editor/ScriptServices.h"
 #include "res/Strings.h"
 #include "support/OtherProcess.h"
 #include "support/Recorders.h"
@@ -38,8 +39,8 @@ protected:
     TempDir dir;
     std::string original;
     ScriptedPrompt prompt;
-    QuietProgressFactory progress;
-    QuietEditorView view;
+    SilentProgressFactory progress;
+    ScriptView view;
     FindMemory memory;
     AreaEditorController controller{dir.path(), {prompt, progress, view, memory}};
 };
@@ -73,7 +74,7 @@ TEST_F(BusyBbs, aFileHeldAtOpeningIsToldAndNoSaveReplacesIt)
     prompt.answers = {MessageAnswer::Yes};
     controller.exit();
     EXPECT_TRUE(refusedForWantOfLoad(prompt.shown.back()));
-    EXPECT_TRUE(view.closed);
+    EXPECT_TRUE(view.closed());
     EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
 }

@@ -1,6 +1,7 @@
 // The Global Area Editor command around its pass: the save-first question,
 // the dialog, what the operator is told, and what the list keeps.
 #include "editor/AreaEditorController.h"
+#include "editor/ScriptServices.h"
 #include "res/Strings.h"
 #include "support/OtherProcess.h"
 #include "support/Recorders.h"
@@ -59,8 +60,8 @@ protected:
     TempDir dir;
     std::string original;
     ScriptedPrompt prompt;
-    QuietProgressFactory progress;
-    QuietEditorView view;
+    SilentProgressFactory progress;
+    ScriptView view;
     FindMemory memory;
     FakeGlobalDialog dialog;
     AreaEditorController controller{dir.path(), {prompt, progress, view, memory, nullptr, &dialog}};
