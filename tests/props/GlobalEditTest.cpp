@@ -14,6 +14,7 @@
 #include <ostream>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -204,6 +205,7 @@ protected:
 
 TEST_F(GlobalPass, changesTheSelectedRecordsAndStepsForEveryRow)
 {
+    ASSERT_EQ(::chmod(dir.file("QUARVEL.PRO").c_str(), 0640), 0); // the BBS relies on its permissions
     const GlobalPassOutcome outcome = rewriteSelectedAreas(dir.path(), list, values, progress);
     ASSERT_TRUE(outcome.ok()) << outcome.message;
     const std::string after = dir.read("QUARVEL.PRO");
@@ -227,6 +229,9 @@ TEST_F(GlobalPass, changesTheSelectedRecordsAndStepsForEveryRow)
     expected.emplace_back("destroy");
     EXPECT_EQ(progress.calls, expected);
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("QUARVEL.PRO").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 TEST_F(GlobalPass, aSelectedRowBeyondTheFileWritesNothing)
