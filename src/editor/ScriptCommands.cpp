@@ -2,6 +2,7 @@
 
 #include "areas/CodePage.h"
 #include "editor/ScriptEdit.h"
+#include "editor/ScriptGlobal.h"
 #include "editor/ScriptOutput.h"
 #include "editor/ScriptSelectCommands.h"
 
@@ -171,6 +172,8 @@ Status runScriptCommand(const std::vector<ScriptWord>& words, ScriptContext& con
         return runFind(words, context);
     if (verb == "edit")
         return runEditCommand(words, context);
+    if (verb == "global")
+        return runGlobalCommand(words, context);
     if (auto selected = runSelectByCommand(words, context))
         return *selected;
     if (verb == "print") {

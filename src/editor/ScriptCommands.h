@@ -8,6 +8,7 @@
 
 namespace quarvel {
 
+class ScriptGlobalDialog;
 class ScriptPropertySheet;
 class ScriptSelectDialogs;
 
@@ -18,6 +19,7 @@ struct ScriptContext {
     int line;
     ScriptPropertySheet* sheet = nullptr; // Edit Current's sheet
     ScriptSelectDialogs* selectDialogs = nullptr;
+    ScriptGlobalDialog* globalDialog = nullptr; // the Global Area Editor
 };
 
 // Runs one non-empty line; fails, with the reason, for a malformed one.

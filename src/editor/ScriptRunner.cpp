@@ -2,6 +2,7 @@
 
 #include "editor/ScriptCommands.h"
 #include "editor/ScriptEdit.h"
+#include "editor/ScriptGlobal.h"
 #include "editor/ScriptLine.h"
 #include "editor/ScriptSelectCommands.h"
 #include "editor/ScriptServices.h"
@@ -48,8 +49,10 @@ int ScriptRunner::run(std::istream& script)
     FindMemory findMemory;
     ScriptPropertySheet sheet(prompt, m_out, loadString(strings::kMessageCaption));
     ScriptSelectDialogs selectDialogs(prompt);
+    ScriptGlobalDialog globalDialog(prompt, loadString(strings::kMessageCaption));
     AreaEditorServices services{prompt, progress, view, findMemory};
     services.propertySheet = &sheet;
+    services.globalEdit = &globalDialog;
     services.selectGroup = &selectDialogs;
     services.selectLevel = &selectDialogs;
     services.selectType = &selectDialogs;
@@ -79,7 +82,7 @@ int ScriptRunner::run(std::istream& script)
                       << ": the window is closed; only the end of the script may follow exit\n";
                 return kScriptMalformed;
             }
-            ScriptContext context{controller, prompt, m_out, lineNumber, &sheet, &selectDialogs};
+            ScriptContext context{controller, prompt, m_out, lineNumber, &sheet, &selectDialogs, &globalDialog};
             if (Status s = runScriptCommand(*words, context); !s) {
                 m_err << "line " << lineNumber << ": " << s.message() << '\n';
                 return kScriptMalformed;

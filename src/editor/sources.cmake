@@ -16,6 +16,7 @@ target_sources(quarvel_core PRIVATE
 target_sources(quarvel_core PRIVATE
   editor/ScriptCommands.cpp
   editor/ScriptEdit.cpp
+  editor/ScriptGlobal.cpp
   editor/ScriptLine.cpp
   editor/ScriptOutput.cpp
   editor/ScriptRunner.cpp
