@@ -122,7 +122,7 @@ struct Figures {
 
 // From the press of the button to the list painted, each run starting from
 // row 0 alone selected.
-Figures runInWindow(ui::CAreaEditorDlg& dlg, CountingDelegate& counter, int command,
+Figures runInWindow(ui::CAreaEditorDlg& dlg, CountingDelegate& counter, EditorCommand command,
                     const std::function<void(QDialog&)>& set, const char* button = "button1")
 {
     std::vector<double> times;
@@ -164,19 +164,19 @@ double plainReadAndSelect(const std::string& dir, const std::vector<int>& rows)
 
 struct Command {
     const char* name;
-    int id;
+    EditorCommand command;
     std::function<void(QDialog&)> set;
 };
 
 const Command kCommands[] = {
-    {"Select by Group (group 2)", 32798,
+    {"Select by Group (group 2)", EditorCommand::SelectByGroup,
      [](QDialog& d) { d.findChild<QListWidget*>(QStringLiteral("list1075"))->setCurrentRow(1); }},
-    {"Select by Access Level (>= 32768)", 32799,
+    {"Select by Access Level (>= 32768)", EditorCommand::SelectByLevel,
      [](QDialog& d) {
          d.findChild<QLineEdit*>(QStringLiteral("edit1082"))->setText(QStringLiteral("32768"));
          d.findChild<QAbstractButton*>(QStringLiteral("radio1086"))->click();
      }},
-    {"Select by Type (CD-ROM only)", 32800,
+    {"Select by Type (CD-ROM only)", EditorCommand::SelectByType,
      [](QDialog& d) { d.findChild<QAbstractButton*>(QStringLiteral("button1094"))->click(); }},
 };
 
@@ -196,13 +196,13 @@ void runLayout(const std::string& dir, bool blocks)
     std::printf("%s; the list shows about %d rows\n", blocks ? "matches in blocks of 500 areas" : "matches at random",
                 shownRows);
     for (const Command& c : kCommands) {
-        const Figures f = runInWindow(*dlg, *counter, c.id, c.set);
+        const Figures f = runInWindow(*dlg, *counter, c.command, c.set);
         const double core = plainReadAndSelect(dir, dlg->controller().list().selectedRows());
         std::printf("  %-34s %5d rows   read+select %6.2f ms   window %6.2f ms   ratio %5.2fx   rows painted %d\n",
                     c.name, f.selected, core, f.window, f.window / core, f.painted);
     }
     const Figures cancel = runInWindow(
-        *dlg, *counter, 32800, [](QDialog&) {}, "button2");
+        *dlg, *counter, EditorCommand::SelectByType, [](QDialog&) {}, "button2");
     std::printf("  %-34s                                      window %6.2f ms             rows painted %d\n",
                 "Cancel (closing steps only)", cancel.window, cancel.painted);
 }

@@ -4,7 +4,6 @@
 
 #include "areas/AreaFile.h"
 #include "areas/AreaListIo.h"
-#include "editor/CommandTables.h"
 #include "platform/FileSystem.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
@@ -180,11 +179,6 @@ void AreaEditorController::ctrlClickRow(int row)
     m_list.setSelected(row, !m_list.isSelected(row));
     m_list.setCaret(row);
     userChangedSelection();
-}
-
-bool AreaEditorController::contextItemEnabled(int commandId) const
-{
-    return contextMenuItemEnabled(commandId, m_list.selectedCount());
 }
 
 } // namespace quarvel

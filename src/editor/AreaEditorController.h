@@ -4,6 +4,7 @@
 // window. The Qt window (and the command line's script) drive exactly this;
 // the window only shows what the controller decides.
 #include "areas/AreaList.h"
+#include "editor/CommandTable.h"
 #include "platform/ProgressSink.h"
 #include "platform/UserPrompt.h"
 #include "props/GlobalEdit.h"
@@ -21,33 +22,6 @@ class AreaDefinition;
 class SelectGroupPort;
 class SelectLevelPort;
 class SelectTypePort;
-
-// Which buttons are enabled and which menu items of menu 130 are grayed, as
-// the selection-state rule leaves them. The window applies it as it stands.
-struct SelectionState {
-    bool editButton = true;          // 1016
-    bool globalButton = false;       // 1024
-    bool moveButton = false;         // 1031
-    bool sortButton = false;         // 1034
-    bool swapButton = false;         // 1033
-    bool menuEditCurrent = true;     // 32780
-    bool menuClone = true;           // 32794
-    bool menuMoveUp = true;          // 32810
-    bool menuMoveDown = true;        // 32811
-    bool menuGlobal = false;         // 32805
-    bool menuSwap = false;           // 32796
-    bool menuMoveSelected = false;   // 32782
-    bool menuSortAscending = false;  // 32835
-    bool menuSortDescending = false; // 32836
-
-    // The state of a button (control id) or menu item (command id); ids the
-    // rule does not govern are always enabled.
-    bool isEnabled(int id) const;
-    bool operator==(const SelectionState&) const = default;
-};
-
-// The rule itself: the state for n selected rows.
-SelectionState selectionStateFor(int selectedCount);
 
 struct LocalDateTime {
     int year;      // four digits
@@ -140,10 +114,12 @@ public:
     void clickRow(int row);     // select only row, caret to row
     void ctrlClickRow(int row); // toggle row, caret to row
 
-    // Runs the command of a menu item, button, tool bar button or context
-    // menu item by id; false for an id this window does not know. The window
-    // itself handles the ids whose dialogs are its own (About 32804, Tip of the
-    // Day 32827, the sort popup of button 1034).
+    // Runs a command of the command table; false for the commands whose
+    // dialogs the window shows itself (About, Tip of the Day, the sort popup),
+    // which the window then runs. A command not built yet does nothing.
+    bool runCommand(EditorCommand command);
+    // The same by the id of a menu item, button, tool bar button or context
+    // menu item; false also for an id this window does not know.
     bool runCommand(int id);
 
     // Commands
@@ -164,15 +140,17 @@ public:
     void swapTwoAreas();
     void moveSelectedAreas();
     void sortedMoveSelected(bool ascending);
+    void sortAscending();  // Sort on Move, Ascending
+    void sortDescending(); // Sort on Move, Descending
     void openFindWindow();
     int findNextMatch(const FindRequest& request);
     // A key pressed on the list: -2 when it was one of the list's command keys
     // (the list then does nothing more), -1 for the list's own handling.
     int handleListKey(int virtualKey);
-    // Select by Group, Access Level and Type (32798, 32799, 32800): the save-
-    // first question when the list is dirty, the dialog, the scan of
-    // QUARVEL.PRO, and then the selection-state rule with the caret row
-    // scrolled into view, whether the dialog was confirmed or cancelled.
+    // Select by Group, Access Level and Type: the save-first question when
+    // the list is dirty, the dialog, the scan of QUARVEL.PRO, and then the
+    // selection-state rule with the caret row scrolled into view, whether the
+    // dialog was confirmed or cancelled.
     void selectByGroup();
     void selectByAccessLevel();
     void selectByType();
@@ -190,7 +168,8 @@ public:
     // unless set).
     void setClock(std::function<LocalDateTime()> clock);
 
-    // Context menu 143: whether Clone and Properties are enabled right now.
+    // Whether the context menu's item with this id is enabled right now, by
+    // the menu's own rule (Clone and Properties only with one row selected).
     bool contextItemEnabled(int commandId) const;
 
 private:
@@ -198,7 +177,6 @@ private:
                               MessageButtons buttons = MessageButtons::Ok,
                               MessageAnswer defaultAnswer = MessageAnswer::Ok);
     MessageAnswer askQuestion(int stringId, MessageButtons buttons);
-    bool runArrangeOrHelpCommand(int id);
     // The check of every command that works on QUARVEL.PRO by record
     // position (Save included, with its own text): false, after the refusal
     // has been shown, while the rows were not loaded from an existing file.
@@ -231,12 +209,6 @@ private:
     SelectionState m_selectionState;
     std::function<LocalDateTime()> m_clock;
 };
-
-// Virtual keys of the list's key table.
-inline constexpr int kVkBack = 0x08;
-inline constexpr int kVkReturn = 0x0D;
-inline constexpr int kVkInsert = 0x2D;
-inline constexpr int kVkDelete = 0x2E;
 
 std::string formatStardate(const LocalDateTime& when);
 // The system's local date and time now.

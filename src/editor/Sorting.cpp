@@ -28,6 +28,16 @@ void sortBlock(std::vector<AreaListEntry>& rows, int first, int size, bool ascen
 
 } // namespace
 
+void AreaEditorController::sortAscending()
+{
+    sortedMoveSelected(true);
+}
+
+void AreaEditorController::sortDescending()
+{
+    sortedMoveSelected(false);
+}
+
 void AreaEditorController::sortedMoveSelected(bool ascending)
 {
     if (m_anchorIndex == -1) {

@@ -3,16 +3,15 @@ target_sources(quarvel_core PRIVATE
   editor/AreaTexts.cpp
   editor/Arranging.cpp
   editor/CommandDispatch.cpp
-  editor/CommandTables.cpp
+  editor/CommandTable.cpp
   editor/EditCurrent.cpp
   editor/Finding.cpp
   editor/GlobalEditCommand.cpp
   editor/Gathering.cpp
-  editor/KeysAndStardate.cpp
   editor/ListEditing.cpp
   editor/SelectBy.cpp
-  editor/SelectionState.cpp
-  editor/Sorting.cpp)
+  editor/Sorting.cpp
+  editor/Stardate.cpp)
 target_sources(quarvel_core PRIVATE
   editor/ScriptCommands.cpp
   editor/ScriptEdit.cpp

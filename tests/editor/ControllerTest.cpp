@@ -1,7 +1,7 @@
 // What the script cannot show: the data pushed to the view, the progress
 // calls, the full message boxes and the command routing.
 #include "editor/AreaEditorController.h"
-#include "editor/CommandTables.h"
+#include "editor/CommandTable.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
 #include "support/Recorders.h"
@@ -271,7 +271,7 @@ TEST_F(Controller, askSaveFirstGoesOnOnlyAfterASave)
 TEST_F(Controller, everyToolBarButtonAndContextItemRunsACommand)
 {
     openWith({"A", "B"});
-    for (const ToolBarButton& b : kToolBarButtons) {
+    for (const ToolBarButton& b : toolBarButtons()) {
         EXPECT_EQ(b.commandId, ids::kTbMoveUp + b.image);
         EXPECT_TRUE(controller.runCommand(b.commandId)) << b.commandId;
     }

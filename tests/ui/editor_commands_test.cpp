@@ -3,7 +3,6 @@
 #include "editor_fixture.h"
 
 #include "editor/ui/CFindDlg.h"
-#include "res/ResourceIds.h"
 #include "res/Strings.h"
 
 #include <QAction>
@@ -31,7 +30,7 @@ std::string record(const std::string& bytes, int index)
 void makeDirty(EditorWindow& w)
 {
     w.click(0);
-    QTest::mouseClick(w.dlg().findChild<QToolButton*>("tb32829"), Qt::LeftButton); // Move Area Down
+    QTest::mouseClick(w.dlg().findChild<QToolButton*>("moveDownToolButton"), Qt::LeftButton);
     QVERIFY(w.controller().dirty());
 }
 
@@ -70,7 +69,7 @@ void EditorCommandsTest::exitWithUnsavedChanges()
     EditorWindow w({"A", "B", "C"});
     makeDirty(w);
     ui::QtPrompt::setNextAnswers({answer});
-    w.press(ids::kButtonExit);
+    w.press("exitButton");
     QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
     const Message& asked = ui::QtPrompt::shownMessages().front();
     QCOMPARE(asked.stringId, strings::kNotSavedOnExit);
@@ -104,11 +103,11 @@ void EditorCommandsTest::saveWritesTheRowsInOrder()
 {
     EditorWindow w({"A", "B", "C", "D"});
     w.click(3);
-    QTest::mouseClick(w.dlg().findChild<QToolButton*>("tb32828"), Qt::LeftButton); // Move Area Up
+    QTest::mouseClick(w.dlg().findChild<QToolButton*>("moveUpToolButton"), Qt::LeftButton);
     w.click(0);
-    QTest::mouseClick(w.dlg().findChild<QToolButton*>("tb32831"), Qt::LeftButton); // Delete
+    QTest::mouseClick(w.dlg().findChild<QToolButton*>("deleteToolButton"), Qt::LeftButton);
     QCOMPARE(w.texts(), (Texts{"B", "D", "C"}));
-    w.press(ids::kButtonSave);
+    w.press("saveButton");
     const std::string& before = w.fileBytes();
     QCOMPARE(w.dir().read("QUARVEL.PRO"), record(before, 1) + record(before, 3) + record(before, 2));
     QVERIFY(!w.controller().dirty());
@@ -118,8 +117,8 @@ void EditorCommandsTest::saveWritesTheRowsInOrder()
 void EditorCommandsTest::findNextAddsRowsToTheSelection()
 {
     EditorWindow w({"Games", "Utilities", "Game Demos"});
-    w.menuAction(ids::kCmdUnselectAll)->trigger();
-    w.press(ids::kButtonFind);
+    w.menuAction("unselectAllAction")->trigger();
+    w.press("findButton");
     ui::CFindDlg* find = w.dlg().findWindow();
     QVERIFY(find && find->isVisible());
     auto* next = find->findChild<QPushButton*>("findNext");
@@ -154,18 +153,18 @@ void EditorCommandsTest::findNextAddsRowsToTheSelection()
 void EditorCommandsTest::secondFindKeepsTheOpenWindow()
 {
     EditorWindow w({"Games"});
-    w.press(ids::kButtonFind);
+    w.press("findButton");
     ui::CFindDlg* first = w.dlg().findWindow();
     QTest::keyClicks(first->findChild<QLineEdit*>("findText"), "x");
     ui::QtPrompt::clearShown();
-    w.menuAction(ids::kCmdFind)->trigger(); // only beeps
+    w.menuAction("findAction")->trigger(); // only beeps
     QCOMPARE(ui::QtPrompt::beeps(), 1);
     QCOMPARE(w.dlg().findWindow(), first);
     QCOMPARE(first->findChild<QLineEdit*>("findText")->text(), QString("x"));
     saveScreenshot(*first, "find-window");
     first->close();
     QVERIFY(!w.controller().findDialogOpen());
-    w.press(ids::kButtonFind);
+    w.press("findButton");
     QVERIFY(w.dlg().findWindow());
     QVERIFY(w.dlg().findWindow()->findChild<QLineEdit*>("findText")->text().isEmpty());
 }
@@ -177,7 +176,7 @@ void EditorCommandsTest::sortPopupSitsLeftOfTheButton()
     w.click(2, Qt::ControlModifier);
     w.click(4, Qt::ControlModifier);
     w.click(5, Qt::ControlModifier);
-    QPushButton* sort = w.button(ids::kButtonSort);
+    QPushButton* sort = w.button("sortButton");
     QVERIFY(sort->isEnabled());
     QRect popupRect;
     whenPopupOpens([&](QMenu& menu) {
@@ -186,7 +185,7 @@ void EditorCommandsTest::sortPopupSitsLeftOfTheButton()
         saveScreenshot(menu, "sort-popup");
         for (QAction* action : menu.actions()) {
             QVERIFY(action->isEnabled());
-            if (action->objectName() == QStringLiteral("sort%1").arg(ids::kCmdSortAscending)) {
+            if (action->objectName() == "sortAscendingPopupAction") {
                 menu.close();
                 action->trigger();
             }
@@ -206,17 +205,17 @@ void EditorCommandsTest::sortPopupSitsLeftOfTheButton()
 void EditorCommandsTest::commandsWithProgressGiveTheFocusToTheList()
 {
     EditorWindow w({"Zulu", "delta", "Alpha"});
-    QPushButton* save = w.button(ids::kButtonSave);
+    QPushButton* save = w.button("saveButton");
     save->setFocus();
     QCOMPARE(w.dlg().focusWidget(), save);
-    w.menuAction(ids::kCmdReload)->trigger();
+    w.menuAction("reloadAction")->trigger();
     QCOMPARE(w.dlg().focusWidget(), &w.list());
 
     w.click(0);
     w.click(1, Qt::ControlModifier);
     w.click(2, Qt::ControlModifier);
     save->setFocus();
-    w.menuAction(ids::kCmdSortAscending)->trigger();
+    w.menuAction("sortAscendingAction")->trigger();
     QCOMPARE(w.texts(), (Texts{"Alpha", "delta", "Zulu"}));
     QVERIFY(w.dlg().isEnabled());
     QCOMPARE(w.dlg().focusWidget(), &w.list());
@@ -226,7 +225,7 @@ void EditorCommandsTest::stardateHasNoIcon()
 {
     EditorWindow w({"A"});
     ui::QtPrompt::setNextAnswers({MessageAnswer::Ok});
-    w.menuAction(ids::kCmdStardate)->trigger();
+    w.menuAction("stardateAction")->trigger();
     QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
     const Message& shown = ui::QtPrompt::shownMessages().front();
     QVERIFY(QString::fromStdString(shown.text).startsWith("Today's stardate is "));
@@ -246,21 +245,22 @@ void EditorCommandsTest::windowLayout()
     QCOMPARE(w.list().model()->index(15, 0).data().toString(), QString::fromUtf8("Café Crème Docs"));
     QCOMPARE(w.listSelection(), (Rows{0}));
     QVERIFY(w.list().hasFocus());
-    QVERIFY(w.button(ids::kButtonEdit)->isDefault());
-    QVERIFY(w.dlg().findChild<QWidget*>("frame1093")->isAncestorOf(w.dlg().findChild<QWidget*>("toolbar173")));
-    for (int i = 0; i < 6; ++i) {
-        auto* tb = w.dlg().findChild<QToolButton*>(QStringLiteral("tb%1").arg(ids::kTbMoveUp + i));
+    QVERIFY(w.button("editButton")->isDefault());
+    QVERIFY(w.dlg().findChild<QWidget*>("toolBarFrame")->isAncestorOf(w.dlg().findChild<QWidget*>("toolBar")));
+    for (const char* name : {"moveUpToolButton", "moveDownToolButton", "insertToolButton", "deleteToolButton",
+                             "cloneToolButton", "clearToolButton"}) {
+        auto* tb = w.dlg().findChild<QToolButton*>(name);
         QVERIFY(tb && tb->isEnabled() && tb->text().isEmpty() && tb->toolTip().isEmpty());
     }
     QStringList menus;
-    for (QAction* action : w.dlg().findChild<QMenuBar*>("menu130")->actions())
+    for (QAction* action : w.dlg().findChild<QMenuBar*>("menuBar")->actions())
         menus << action->text();
     QCOMPARE(menus, (QStringList{"&File", "&Select", "&Edit", "&Arrange", "&Help"}));
-    QCOMPARE(w.menuAction(ids::kCmdInsertEmpty)->text(), QString("&Insert Empty\tIns"));
+    QCOMPARE(w.menuAction("insertAction")->text(), QString("&Insert Empty\tIns"));
     w.click(2);
     w.click(4, Qt::ShiftModifier);
     saveScreenshot(w.dlg(), "area-editor");
-    if (QMenu* edit = w.dlg().findChild<QMenu*>("menuPopupEdit")) {
+    if (QMenu* edit = w.dlg().findChild<QMenu*>("editMenu")) {
         edit->popup(w.dlg().mapToGlobal(QPoint(60, 20)));
         QTest::qWait(20);
         saveScreenshot(*edit, "area-editor-edit-menu");

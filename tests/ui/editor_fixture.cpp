@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
@@ -37,14 +38,34 @@ EditorWindow::~EditorWindow()
     ui::QtPrompt::setNextAnswers({});
 }
 
-QPushButton* EditorWindow::button(int id)
+QPushButton* EditorWindow::button(const char* name)
 {
-    return m_dlg->findChild<QPushButton*>(QStringLiteral("button%1").arg(id));
+    return child<QPushButton>(*m_dlg, name);
 }
 
-QAction* EditorWindow::menuAction(int id)
+namespace {
+
+QAction* findItem(const QList<QAction*>& actions, const QString& name)
 {
-    return m_dlg->findChild<QAction*>(QStringLiteral("menu%1").arg(id));
+    for (QAction* action : actions) {
+        if (action->objectName() == name)
+            return action;
+        if (QMenu* sub = action->menu()) {
+            if (QAction* found = findItem(sub->actions(), name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QAction* EditorWindow::menuAction(const char* name)
+{
+    QAction* item = findItem(child<QMenuBar>(*m_dlg, "menuBar")->actions(), QString::fromLatin1(name));
+    if (!item)
+        qFatal("no menu item %s", name);
+    return item;
 }
 
 void EditorWindow::click(int row, Qt::KeyboardModifiers modifiers)
@@ -66,9 +87,9 @@ void EditorWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(&list(), key, modifiers);
 }
 
-void EditorWindow::press(int buttonId)
+void EditorWindow::press(const char* buttonName)
 {
-    QPushButton* b = button(buttonId);
+    QPushButton* b = button(buttonName);
     QTest::mouseClick(b, Qt::LeftButton);
 }
 

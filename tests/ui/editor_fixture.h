@@ -37,13 +37,15 @@ public:
     MemorySettings& settings() { return m_settings; }
     const std::string& fileBytes() const { return m_bytes; } // as written at the start
 
-    QPushButton* button(int id);
-    QAction* menuAction(int id);
+    // The window's controls by their object names: a push button ("editButton"),
+    // an item of the menu bar ("editAction", the action the Edit button follows).
+    QPushButton* button(const char* name);
+    QAction* menuAction(const char* name);
 
     void click(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void rightClick(int row);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void press(int buttonId);
+    void press(const char* buttonName);
 
     std::vector<std::string> texts() const;
     std::vector<int> listSelection() const; // the AreaList's

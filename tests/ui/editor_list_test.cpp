@@ -4,7 +4,6 @@
 // context menu.
 #include "editor_fixture.h"
 
-#include "res/ResourceIds.h"
 #include "res/Strings.h"
 
 #include <QAction>
@@ -12,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -43,13 +43,13 @@ void EditorListTest::ctrlClickSetsTheAnchorForMove()
     w.click(4, Qt::ControlModifier); // E joins the rows and is the anchor
     QCOMPARE(w.listSelection(), (Rows{1, 3, 4}));
     QCOMPARE(w.controller().anchorIndex(), 4);
-    QVERIFY(w.button(ids::kButtonMove)->isEnabled());
-    w.press(ids::kButtonMove);
+    QVERIFY(w.button("moveButton")->isEnabled());
+    w.press("moveButton");
     QCOMPARE(w.texts(), (Texts{"A", "C", "B", "D", "E", "F"}));
     QCOMPARE(w.listSelection(), Rows{2});
     QVERIFY(w.viewAgrees());
     QVERIFY(w.controller().dirty());
-    QVERIFY(!w.button(ids::kButtonMove)->isEnabled());
+    QVERIFY(!w.button("moveButton")->isEnabled());
 }
 
 void EditorListTest::ctrlClickOnASelectedRowLeavesItOut()
@@ -61,7 +61,7 @@ void EditorListTest::ctrlClickOnASelectedRowLeavesItOut()
     w.click(4, Qt::ControlModifier); // E toggled off, the caret stays on it
     QCOMPARE(w.listSelection(), (Rows{1, 3}));
     QCOMPARE(w.controller().anchorIndex(), 4);
-    w.press(ids::kButtonMove);
+    w.press("moveButton");
     QCOMPARE(w.texts(), (Texts{"A", "C", "B", "D", "E", "F"}));
     QVERIFY(w.viewAgrees());
 }
@@ -94,24 +94,27 @@ void EditorListTest::buttonStatesFollowTheSelection()
     QCOMPARE(w.controller().anchorIndex(), selected == 0 ? -1 : selected - 1);
     QVERIFY(w.viewAgrees());
 
-    QCOMPARE(w.button(ids::kButtonMove)->isEnabled(), move);
-    QCOMPARE(w.button(ids::kButtonSort)->isEnabled(), move);
-    QCOMPARE(w.button(ids::kButtonSwap)->isEnabled(), swap);
-    QCOMPARE(w.menuAction(ids::kCmdMoveSelected)->isEnabled(), move);
-    QCOMPARE(w.menuAction(ids::kCmdSortAscending)->isEnabled(), move);
-    QCOMPARE(w.menuAction(ids::kCmdSortDescending)->isEnabled(), move);
-    QCOMPARE(w.menuAction(ids::kCmdSwap)->isEnabled(), swap);
-    QCOMPARE(w.menuAction(ids::kCmdMoveUp)->isEnabled(), moveUp);
-    QCOMPARE(w.menuAction(ids::kCmdMoveDown)->isEnabled(), moveUp);
-    QCOMPARE(w.menuAction(ids::kCmdClone)->isEnabled(), moveUp);
-    QCOMPARE(w.button(ids::kButtonEdit)->isEnabled(), moveUp);
-    QCOMPARE(w.menuAction(ids::kCmdEditCurrent)->isEnabled(), moveUp);
-    QCOMPARE(w.button(ids::kButtonGlobal)->isEnabled(), move); // two or more rows
-    QCOMPARE(w.menuAction(ids::kCmdGlobal)->isEnabled(), move);
-    for (int id : {ids::kButtonFind, ids::kButtonSave, ids::kButtonExit})
-        QVERIFY(w.button(id)->isEnabled());
-    for (int id : {ids::kCmdInsertEmpty, ids::kCmdDelete, ids::kCmdClear, ids::kCmdPack, ids::kCmdFind})
-        QVERIFY(w.menuAction(id)->isEnabled());
+    QCOMPARE(w.button("moveButton")->isEnabled(), move);
+    QCOMPARE(w.button("sortButton")->isEnabled(), move);
+    QCOMPARE(w.button("swapButton")->isEnabled(), swap);
+    QCOMPARE(w.menuAction("moveAction")->isEnabled(), move);
+    QCOMPARE(w.menuAction("sortAscendingAction")->isEnabled(), move);
+    QCOMPARE(w.menuAction("sortDescendingAction")->isEnabled(), move);
+    QCOMPARE(w.menuAction("swapAction")->isEnabled(), swap);
+    QCOMPARE(w.menuAction("moveUpAction")->isEnabled(), moveUp);
+    QCOMPARE(w.menuAction("moveDownAction")->isEnabled(), moveUp);
+    QCOMPARE(w.menuAction("cloneAction")->isEnabled(), moveUp);
+    QCOMPARE(w.button("editButton")->isEnabled(), moveUp);
+    QCOMPARE(w.menuAction("editAction")->isEnabled(), moveUp);
+    QCOMPARE(w.button("globalButton")->isEnabled(), move); // two or more rows
+    QCOMPARE(w.menuAction("globalAction")->isEnabled(), move);
+    for (const char* name : {"findButton", "saveButton", "exitButton"})
+        QVERIFY(w.button(name)->isEnabled());
+    for (const char* name : {"insertAction", "deleteAction", "clearAction", "packAction", "findAction"})
+        QVERIFY(w.menuAction(name)->isEnabled());
+    // The tool bar keeps its own state: the rule never disables a button there.
+    for (const char* name : {"moveUpToolButton", "moveDownToolButton", "cloneToolButton"})
+        QVERIFY(child<QToolButton>(w.dlg(), name)->isEnabled());
 }
 
 void EditorListTest::keyboardSelectionRunsTheRule()
@@ -122,7 +125,7 @@ void EditorListTest::keyboardSelectionRunsTheRule()
     w.key(Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(w.listSelection(), (Rows{1, 2, 3}));
     QCOMPARE(w.controller().anchorIndex(), 3); // the caret after the key, not before
-    QVERIFY(w.button(ids::kButtonMove)->isEnabled());
+    QVERIFY(w.button("moveButton")->isEnabled());
     w.key(Qt::Key_End);
     QCOMPARE(w.listSelection(), Rows{5});
     QCOMPARE(w.controller().anchorIndex(), 5);

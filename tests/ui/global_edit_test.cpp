@@ -5,7 +5,6 @@
 
 #include "props/ui/CGlobalEditDlg.h"
 #include "props/ui/CTriStateBox.h"
-#include "res/ResourceIds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,7 +184,7 @@ void GlobalEditTest::appliedThroughTheWindow()
     w.dir().write("FGROUPS.VK", groups + groups);
     w.click(0);
     w.click(2, Qt::ControlModifier);
-    QVERIFY(w.button(ids::kButtonGlobal)->isEnabled());
+    QVERIFY(w.button("globalButton")->isEnabled());
     WhenModal<CGlobalEditDlg> open([&](CGlobalEditDlg& dlg) {
         clickBox(check(dlg, "groupUsed2"));
         dlg.groupList(1)->setCurrentIndex(1);
@@ -193,7 +192,7 @@ void GlobalEditTest::appliedThroughTheWindow()
         typeInto(edit(dlg, "maxKb"), QStringLiteral("4096"));
         pressApply(dlg);
     });
-    w.press(ids::kButtonGlobal);
+    w.press("globalButton");
     QTRY_VERIFY(open.ran());
     const std::string bytes = w.dir().read("QUARVEL.PRO");
     const std::string before = w.fileBytes();

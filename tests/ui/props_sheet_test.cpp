@@ -9,7 +9,6 @@
 #include "props/ui/CPropFileGroup.h"
 #include "props/ui/CPropFileLoc.h"
 #include "props/ui/CPropSecurity.h"
-#include "res/ResourceIds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,12 +110,12 @@ void PropsSheetTest::everyWayInOpensTheSheet()
         QTest::keyClick(&sheet, Qt::Key_Escape); // Cancel
     });
     if (way == "button") {
-        w.press(ids::kButtonEdit);
+        w.press("editButton");
     } else if (way == "menu") {
-        w.menuAction(ids::kCmdEditCurrent)->trigger();
+        w.menuAction("editAction")->trigger();
     } else if (way == "context") {
         w.dlg().prepareContextMenu();
-        QAction* properties = w.dlg().contextMenu()->findChild<QAction*>(QStringLiteral("ctx32820"));
+        QAction* properties = w.dlg().contextMenu()->findChild<QAction*>("editContextAction");
         QVERIFY(properties && properties->isEnabled());
         properties->trigger();
     } else if (way == "enter") {
@@ -157,7 +156,7 @@ void PropsSheetTest::aPageRefusesOutOfRangeAndKeepsTheFocusInTheBox()
         pressOk(sheet);
         QVERIFY(!sheet.isVisible());
     });
-    w.press(ids::kButtonEdit);
+    w.press("editButton");
     QTRY_VERIFY(open.ran());
     const AreaDefinition after(
         decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
@@ -184,7 +183,7 @@ void PropsSheetTest::typingRulesOfTheBoxes()
         QCOMPARE(child<QLineEdit>(sheet, "accessFlagsEdit")->focusPolicy(), Qt::NoFocus);
         pressOk(sheet);
     });
-    w.press(ids::kButtonEdit);
+    w.press("editButton");
     QTRY_VERIFY(open.ran());
     QCOMPARE(w.texts().front(), std::string("caf\xE9 ?") + std::string(73, 'x'));
     const std::string record = recordAt(w.dir(), 0);
@@ -229,7 +228,7 @@ void PropsSheetTest::groupsPageEnablesAListWhileItsBoxIsChecked()
         pressOk(sheet);
     });
     w.click(0);
-    w.press(ids::kButtonEdit);
+    w.press("editButton");
     QTRY_VERIFY(open.ran());
     const AreaDefinition after(
         decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
@@ -261,7 +260,7 @@ void PropsSheetTest::groupsPageWithoutTheGroupFile()
         QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1}); // once, when first shown
         pressOk(sheet);
     });
-    w.press(ids::kButtonEdit);
+    w.press("editButton");
     QTRY_VERIFY(open.ran());
     QCOMPARE(recordAt(w.dir(), 0), before); // the stored groups are not lost
 }
@@ -310,7 +309,7 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
         pressOk(sheet);
     });
     w.click(0);
-    w.press(ids::kButtonEdit);
+    w.press("editButton");
     QTRY_VERIFY(open.ran());
     QCOMPARE(openedIn, folder);
     QCOMPARE(filters, ui::CPropFileLoc::listingFilters());
@@ -345,7 +344,7 @@ void PropsSheetTest::screenshotsOfThePages()
         QCOMPARE(sheet.windowTitle(), QStringLiteral("MS-DOS Utilities"));
     });
     w.click(0);
-    w.press(ids::kButtonEdit);
+    w.press("editButton");
     QTRY_VERIFY(open.ran());
     QCOMPARE(w.dir().read("QUARVEL.PRO").size(), std::size_t{266}); // cancelled
 }

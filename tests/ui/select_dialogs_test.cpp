@@ -5,7 +5,6 @@
 
 #include "areas/AreaDefinition.h"
 #include "areas/GroupDefinitions.h"
-#include "res/ResourceIds.h"
 #include "select/ui/CLevelSpinBox.h"
 #include "select/ui/CSelectGroupDlg.h"
 #include "select/ui/CSelectLevelDlg.h"
@@ -257,8 +256,8 @@ void SelectDialogsTest::windowSelectsByLevelThroughTheDialog()
 {
     EditorWindow w({"A", "B", "C", "D", "E"});
     writeLevels(w, {9, 0, 7, 0, 5});
-    for (int id : {ids::kCmdSelectByGroup, ids::kCmdSelectByLevel, ids::kCmdSelectByType})
-        QVERIFY(w.menuAction(id)->isEnabled());
+    for (const char* name : {"selectByGroupAction", "selectByLevelAction", "selectByTypeAction"})
+        QVERIFY(w.menuAction(name)->isEnabled());
     bool opened = false;
     whenModalOpens([&](QDialog& dlg) {
         opened = dlg.objectName() == QStringLiteral("selectLevel160");
@@ -267,12 +266,12 @@ void SelectDialogsTest::windowSelectsByLevelThroughTheDialog()
         clickButton(dlg, "radio1086"); // "&Greater than or equal"
         clickButton(dlg, "button1");
     });
-    w.menuAction(ids::kCmdSelectByLevel)->trigger();
+    w.menuAction("selectByLevelAction")->trigger();
     QVERIFY(opened);
     QCOMPARE(w.listSelection(), (Rows{0, 2, 4}));
     QVERIFY(w.viewAgrees());
-    QVERIFY(w.button(ids::kButtonMove)->isEnabled()); // the rule ran: three rows
-    QVERIFY(!w.button(ids::kButtonSwap)->isEnabled());
+    QVERIFY(w.button("moveButton")->isEnabled()); // the rule ran: three rows
+    QVERIFY(!w.button("swapButton")->isEnabled());
     QVERIFY(!w.controller().dirty());
 }
 
@@ -287,7 +286,7 @@ void SelectDialogsTest::cancelShowsTheCaretRow()
     const QModelIndex caret = w.list().model()->index(150, 0);
     QVERIFY(!w.list().viewport()->rect().contains(w.list().visualRect(caret)));
     whenModalOpens([](QDialog& dlg) { clickButton(dlg, "button2"); });
-    w.menuAction(ids::kCmdSelectByType)->trigger();
+    w.menuAction("selectByTypeAction")->trigger();
     QCOMPARE(w.listSelection(), (Rows{150}));
     QVERIFY(w.list().viewport()->rect().contains(w.list().visualRect(caret)));
     QVERIFY(w.viewAgrees());
@@ -301,7 +300,7 @@ void SelectDialogsTest::missingGroupFileOpensNoDialog()
         opened = true;
         dlg.reject();
     });
-    w.menuAction(ids::kCmdSelectByGroup)->trigger();
+    w.menuAction("selectByGroupAction")->trigger();
     QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
     QCOMPARE(ui::QtPrompt::shownMessages().front().text, std::string("Could not open the group defintion file."));
     QCOMPARE(w.listSelection(), (Rows{0}));

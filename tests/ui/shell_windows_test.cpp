@@ -7,7 +7,6 @@
 #include "app/ui/CSplashDlg.h"
 #include "app/ui/QtSettingsStore.h"
 #include "editor_fixture.h"
-#include "res/ResourceIds.h"
 #include "res/Strings.h"
 #include "support/MemorySettings.h"
 #include "support/TempDir.h"
@@ -387,7 +386,7 @@ void ShellWindowsTest::settingsFileThatCannotBeWritten()
 void ShellWindowsTest::areaEditorHelpMenuOpensTipAndAbout()
 {
     quarvel::test::EditorWindow w({"Utilities", "Games"});
-    QAction* tipItem = w.menuAction(ids::kCmdTipOfTheDay);
+    QAction* tipItem = w.menuAction("tipOfTheDayAction");
     QVERIFY(tipItem != nullptr && tipItem->isEnabled());
     QCOMPARE(tipItem->text(), QString("T&ip of the Day..."));
     QString opened;
@@ -410,7 +409,7 @@ void ShellWindowsTest::areaEditorHelpMenuOpensTipAndAbout()
         aboutOpened = qobject_cast<CAboutBox*>(window) != nullptr;
         QTest::keyClick(window, Qt::Key_Return);
     });
-    w.menuAction(ids::kCmdAbout)->trigger();
+    w.menuAction("aboutAction")->trigger();
     QVERIFY(aboutOpened);
     QVERIFY(w.dlg().isVisible());
 }

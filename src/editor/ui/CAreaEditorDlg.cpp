@@ -11,12 +11,14 @@
 #include "editor/ui/CAreaListBox.h"
 #include "editor/ui/CAreaToolBar.h"
 #include "editor/ui/CFindDlg.h"
+#include "editor/ui/MenuBuilder.h"
 #include "props/ui/CEditCurrentSheet.h"
 #include "props/ui/CGlobalEditDlg.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
 #include "select/ui/SelectByDialogs.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -32,23 +34,32 @@ namespace quarvel::ui {
 namespace {
 
 struct ButtonSpec {
-    int id;
+    EditorCommand command;
     const char* text;
 };
 
 // The push buttons of the template, top to bottom.
 constexpr ButtonSpec kButtons[] = {
-    {ids::kButtonEdit, "E&dit..."}, {ids::kButtonGlobal, "&Global..."}, {ids::kButtonFind, "F&ind..."},
-    {ids::kButtonMove, "&Move"},    {ids::kButtonSort, "&Sort..."},     {ids::kButtonSwap, "S&wap"},
-    {ids::kButtonSave, "Sa&ve"},    {ids::kButtonExit, "E&xit"},
+    {EditorCommand::EditCurrent, "E&dit..."}, {EditorCommand::Global, "&Global..."},
+    {EditorCommand::FindText, "F&ind..."},    {EditorCommand::MoveSelected, "&Move"},
+    {EditorCommand::SortPopup, "&Sort..."},   {EditorCommand::Swap, "S&wap"},
+    {EditorCommand::Save, "Sa&ve"},           {EditorCommand::Exit, "E&xit"},
 };
+
+// The command of a menu item; the ids in the menus are the command table's.
+EditorCommand commandOfItem(const MenuItem& item)
+{
+    const CommandRow* row = findCommandRow(item.command);
+    Q_ASSERT(row);
+    return row->command;
+}
 
 } // namespace
 
 CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, SettingsStore& settings, QWidget* parent)
     : QDialog(parent), m_settings(settings)
 {
-    setObjectName(QStringLiteral("areaEditor%1").arg(ids::kAreaEditorTemplate));
+    setObjectName(QStringLiteral("areaEditor"));
     setWindowTitle(QStringLiteral("Quarvel/95: File Areas"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -63,6 +74,7 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, Se
     services.selectLevel = m_selectDialogs.get();
     services.selectType = m_selectDialogs.get();
     m_controller = std::make_unique<AreaEditorController>(std::move(systemDir), services);
+    buildActions();
     buildControls();
     buildMenuBar();
     buildPopupMenus();
@@ -89,10 +101,10 @@ void CAreaEditorDlg::buildControls()
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("groupBox"));
     auto* label = new QLabel(QStringLiteral("File Areas:"), group);
-    label->setObjectName(QStringLiteral("labelFileAreas"));
+    label->setObjectName(QStringLiteral("fileAreasLabel"));
 
     auto* frame = new QFrame(group);
-    frame->setObjectName(QStringLiteral("frame%1").arg(ids::kToolBarFrame));
+    frame->setObjectName(QStringLiteral("toolBarFrame"));
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(1);
     m_toolBar = new CAreaToolBar(frame);
@@ -101,10 +113,10 @@ void CAreaEditorDlg::buildControls()
     frameLayout->setSpacing(0);
     frameLayout->addWidget(m_toolBar);
     frameLayout->addStretch(1);
-    connect(m_toolBar, &CAreaToolBar::command, this, [this](int id) { runCommand(id); });
+    connect(m_toolBar, &CAreaToolBar::command, this, &CAreaEditorDlg::runCommand);
 
     auto* list = new CAreaListBox(group);
-    list->setObjectName(QStringLiteral("list%1").arg(ids::kAreaList));
+    list->setObjectName(QStringLiteral("areaList"));
     list->setMinimumSize(320, 300);
     m_listView = list;
     m_model = new AreaListModel(m_controller->list(), this);
@@ -131,39 +143,61 @@ void CAreaEditorDlg::buildControls()
     auto* buttons = new QVBoxLayout;
     for (const ButtonSpec& spec : kButtons) {
         auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
-        button->setObjectName(QStringLiteral("button%1").arg(spec.id));
-        const int id = spec.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
-        if (id == ids::kButtonSave)
+        button->setObjectName(commandObjectName(spec.command, "Button"));
+        followAction(*button, *m_actions.at(spec.command));
+        if (spec.command == EditorCommand::Save)
             buttons->addStretch(1);
         buttons->addWidget(button);
-        m_buttons[id] = button;
+        m_buttons[spec.command] = button;
     }
-    m_buttons[ids::kButtonEdit]->setDefault(true);
+    m_buttons.at(EditorCommand::EditCurrent)->setDefault(true);
 
     auto* main = new QHBoxLayout(this);
     main->addWidget(group, 1);
     main->addLayout(buttons);
 }
 
+void CAreaEditorDlg::buildActions()
+{
+    for (const CommandRow& row : commandRows()) {
+        auto* action = new QAction(this);
+        action->setObjectName(commandObjectName(row.command, "Action"));
+        const EditorCommand command = row.command;
+        connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+        m_actions[command] = action;
+    }
+}
+
 void CAreaEditorDlg::buildMenuBar()
 {
     m_menuBar = new QMenuBar(this);
-    m_menuBar->setObjectName(QStringLiteral("menu%1").arg(ids::kAreaEditorMenu));
-    fillMenuBar(*m_menuBar, loadMenu(ids::kAreaEditorMenu), QStringLiteral("menu"), m_menuActions,
-                [this](int id) { runCommand(id); });
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    fillMenuBar(*m_menuBar, loadMenu(ids::kAreaEditorMenu),
+                [this](const MenuItem& item) { return m_actions.at(commandOfItem(item)); });
     layout()->setMenuBar(m_menuBar);
 }
 
 void CAreaEditorDlg::buildPopupMenus()
 {
-    const CommandRunner run = [this](int id) { runCommand(id); };
+    // Both popups keep states of their own, so their items have actions of their own.
+    const auto ownAction = [this](QMenu* menu, const MenuItem& item, const char* what) {
+        const EditorCommand command = commandOfItem(item);
+        auto* action = new QAction(menu);
+        action->setObjectName(commandObjectName(command, what));
+        connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+        return action;
+    };
     m_contextMenu = new QMenu(this);
-    m_contextMenu->setObjectName(QStringLiteral("menu%1").arg(ids::kAreaContextMenu));
-    fillPopupMenu(*m_contextMenu, loadMenu(ids::kAreaContextMenu), QStringLiteral("ctx"), m_contextActions, run);
+    m_contextMenu->setObjectName(QStringLiteral("contextMenu"));
+    fillPopupMenu(*m_contextMenu, loadMenu(ids::kAreaContextMenu), [this, ownAction](const MenuItem& item) {
+        QAction* action = ownAction(m_contextMenu, item, "ContextAction");
+        m_contextActions[commandOfItem(item)] = action;
+        return action;
+    });
     m_sortPopup = new QMenu(this);
-    m_sortPopup->setObjectName(QStringLiteral("menu%1").arg(ids::kSortPopupMenu));
-    fillPopupMenu(*m_sortPopup, loadMenu(ids::kSortPopupMenu), QStringLiteral("sort"), m_sortActions, run);
+    m_sortPopup->setObjectName(QStringLiteral("sortPopup"));
+    fillPopupMenu(*m_sortPopup, loadMenu(ids::kSortPopupMenu),
+                  [this, ownAction](const MenuItem& item) { return ownAction(m_sortPopup, item, "PopupAction"); });
 }
 
 void CAreaEditorDlg::showEvent(QShowEvent* event)
@@ -187,33 +221,37 @@ void CAreaEditorDlg::changeEvent(QEvent* event)
     }
 }
 
-void CAreaEditorDlg::runCommand(int id)
+void CAreaEditorDlg::runCommand(EditorCommand command)
 {
-    if (id == ids::kButtonSort) {
-        showSortPopup();
+    if (m_controller->runCommand(command))
         return;
-    }
-    if (id == ids::kCmdAbout) {
+    // The commands whose dialogs are the window's own.
+    switch (command) {
+    case EditorCommand::SortPopup:
+        showSortPopup();
+        break;
+    case EditorCommand::About: {
         CAboutBox about(this);
         about.exec();
-        return;
+        break;
     }
-    if (id == ids::kCmdTipOfTheDay) {
+    case EditorCommand::TipOfTheDay:
         showTipOfTheDay();
-        return;
+        break;
+    default:
+        break;
     }
-    m_controller->runCommand(id);
 }
 
 void CAreaEditorDlg::reject()
 {
-    runCommand(ids::kButtonExit);
+    runCommand(EditorCommand::Exit);
 }
 
 void CAreaEditorDlg::prepareContextMenu()
 {
-    for (const auto& [id, action] : m_contextActions.all())
-        action->setEnabled(m_controller->contextItemEnabled(id));
+    for (const auto& [command, action] : m_contextActions)
+        action->setEnabled(m_controller->contextItemEnabled(commandRow(command).context));
 }
 
 void CAreaEditorDlg::showContextMenu(const QPoint& globalPos)
@@ -224,7 +262,7 @@ void CAreaEditorDlg::showContextMenu(const QPoint& globalPos)
 
 QPoint CAreaEditorDlg::sortPopupPosition() const
 {
-    const QPushButton* button = m_buttons.at(ids::kButtonSort);
+    const QPushButton* button = m_buttons.at(EditorCommand::SortPopup);
     const QPoint bottomLeft = button->mapToGlobal(QPoint(0, button->height()));
     return {bottomLeft.x() - m_sortPopup->sizeHint().width(), bottomLeft.y()};
 }
@@ -258,10 +296,8 @@ void CAreaEditorDlg::scrollToRow(int row)
 
 void CAreaEditorDlg::applySelectionState(const SelectionState& state)
 {
-    for (const auto& [id, button] : m_buttons)
-        button->setEnabled(state.isEnabled(id));
-    for (const auto& [id, action] : m_menuActions.all())
-        action->setEnabled(state.isEnabled(id));
+    for (const auto& [command, action] : m_actions)
+        action->setEnabled(state.isEnabled(command)); // and the button that follows it
 }
 
 void CAreaEditorDlg::showFindWindow()

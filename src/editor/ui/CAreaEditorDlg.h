@@ -2,12 +2,14 @@
 // The File Areas window: the template's controls, menu 130, the tool bar, the
 // context menu and the sort popup around the area list. Every command goes to
 // the AreaEditorController; this class only shows what the controller decides.
+// Each command of the command table has one action, which its menu item and
+// its button share; the tool bar, the context menu and the sort popup keep
+// their own states and have their own actions.
 //
 // The window opens the list (Load) when it is first shown, so that the
 // progress window of Load has a visible owner: `dlg.exec()` (or show()) loads.
 // The class lives in quarvel::ui, like the other windows.
 #include "editor/AreaEditorController.h"
-#include "editor/ui/MenuBuilder.h"
 #include "platform/SettingsStore.h"
 
 #include <QDialog>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <string>
 
+class QAction;
 class QListView;
 class QMenu;
 class QMenuBar;
@@ -70,7 +73,8 @@ private:
     void buildControls();
     void buildMenuBar();
     void buildPopupMenus();
-    void runCommand(int id);
+    void buildActions();
+    void runCommand(EditorCommand command);
     void showSortPopup();
     void showTipOfTheDay();
     void showContextMenu(const QPoint& viewportPos);
@@ -86,10 +90,9 @@ private:
     QListView* m_listView = nullptr;
     CAreaToolBar* m_toolBar = nullptr;
     QMenuBar* m_menuBar = nullptr;
-    std::map<int, QPushButton*> m_buttons;
-    CommandActions m_menuActions;
-    CommandActions m_contextActions;
-    CommandActions m_sortActions;
+    std::map<EditorCommand, QAction*> m_actions; // shared by the menu item and the button
+    std::map<EditorCommand, QPushButton*> m_buttons;
+    std::map<EditorCommand, QAction*> m_contextActions;
     QMenu* m_contextMenu = nullptr;
     QMenu* m_sortPopup = nullptr;
     CFindDlg* m_findDlg = nullptr;

@@ -1,7 +1,7 @@
 #include "editor/ui/CAreaToolBar.h"
 
 #include "app/ui/ResourcePaths.h"
-#include "res/ResourceIds.h"
+#include "editor/ui/MenuBuilder.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -10,21 +10,21 @@ namespace quarvel::ui {
 
 CAreaToolBar::CAreaToolBar(QWidget* parent) : QToolBar(parent)
 {
-    setObjectName(QStringLiteral("toolbar%1").arg(ids::kToolBar));
+    setObjectName(QStringLiteral("toolBar"));
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(kToolBarImageWidth, kToolBarImageHeight));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < kButtonCount; ++i) {
-        const int id = ids::kTbMoveUp + i;
-        QAction* action = addAction(QIcon(toolBarImage(i)), QString());
-        action->setObjectName(QStringLiteral("action%1").arg(id));
+    for (const ToolBarButton& button : toolBarButtons()) {
+        QAction* action = addAction(QIcon(toolBarImage(button.image)), QString());
+        action->setObjectName(commandObjectName(button.command, "ToolAction"));
         action->setToolTip(QString());
-        connect(action, &QAction::triggered, this, [this, id] { emit command(id); });
-        if (QWidget* button = widgetForAction(action)) {
-            button->setObjectName(QStringLiteral("tb%1").arg(id));
-            button->setFocusPolicy(Qt::NoFocus);
+        const EditorCommand which = button.command;
+        connect(action, &QAction::triggered, this, [this, which] { emit command(which); });
+        if (QWidget* widget = widgetForAction(action)) {
+            widget->setObjectName(commandObjectName(button.command, "ToolButton"));
+            widget->setFocusPolicy(Qt::NoFocus);
         }
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The tool bar of the File Areas window (173): six plain buttons without text,
-// image i of the tool bar strip with command 32828 + i. The window never
-// disables a button; each sends its command id.
+// The tool bar of the File Areas window (173): the command table's tool bar
+// buttons, plain and without text, each with its image of the tool bar strip.
+// Its buttons keep their own state: the window never disables one.
+#include "editor/CommandTable.h"
+
 #include <QToolBar>
 
 namespace quarvel::ui {
@@ -11,10 +13,8 @@ class CAreaToolBar : public QToolBar {
 public:
     explicit CAreaToolBar(QWidget* parent);
 
-    static constexpr int kButtonCount = 6;
-
 signals:
-    void command(int id);
+    void command(quarvel::EditorCommand command);
 };
 
 } // namespace quarvel::ui

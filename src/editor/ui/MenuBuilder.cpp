@@ -1,21 +1,25 @@
 #include "editor/ui/MenuBuilder.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 
 namespace quarvel::ui {
 
-QAction* CommandActions::action(int id) const
-{
-    const auto found = m_actions.find(id);
-    return found == m_actions.end() ? nullptr : found->second;
-}
-
 namespace {
 
-void addItems(QMenu& menu, const std::vector<MenuItem>& items, const QString& prefix, CommandActions& actions,
-              const CommandRunner& run)
+QString menuName(const std::string& text)
+{
+    const QStringList words = QString::fromStdString(text).remove('&').split(' ', Qt::SkipEmptyParts);
+    QString name;
+    for (const QString& word : words)
+        name += name.isEmpty() ? word.toLower() : word.left(1).toUpper() + word.mid(1);
+    return name + QStringLiteral("Menu");
+}
+
+void addItems(QMenu& menu, const std::vector<MenuItem>& items, const ActionForItem& actionFor)
 {
     for (const MenuItem& item : items) {
         switch (item.kind) {
@@ -24,41 +28,54 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items, const QString& pr
             break;
         case MenuItem::Kind::Popup: {
             QMenu* sub = menu.addMenu(QString::fromStdString(item.text));
-            sub->setObjectName(prefix + QStringLiteral("Popup") + QString::fromStdString(item.text).remove('&'));
-            addItems(*sub, item.items, prefix, actions, run);
+            sub->setObjectName(menuName(item.text));
+            addItems(*sub, item.items, actionFor);
             break;
         }
-        case MenuItem::Kind::Command: {
-            QAction* action = menu.addAction(QString::fromStdString(item.text));
-            const int id = item.command;
-            action->setObjectName(prefix + QString::number(id));
-            action->setEnabled(!item.grayed);
-            QObject::connect(action, &QAction::triggered, &menu, [run, id] { run(id); });
-            actions.add(id, action);
+        case MenuItem::Kind::Command:
+            if (QAction* action = actionFor(item)) {
+                action->setText(QString::fromStdString(item.text));
+                action->setEnabled(!item.grayed);
+                menu.addAction(action);
+            }
             break;
-        }
         }
     }
 }
 
 } // namespace
 
-void fillMenuBar(QMenuBar& bar, const MenuDefinition& definition, const QString& namePrefix, CommandActions& actions,
-                 const CommandRunner& run)
+void fillMenuBar(QMenuBar& bar, const MenuDefinition& definition, const ActionForItem& actionFor)
 {
     for (const MenuItem& popup : definition.items) {
         QMenu* menu = bar.addMenu(QString::fromStdString(popup.text));
-        menu->setObjectName(namePrefix + QStringLiteral("Popup") + QString::fromStdString(popup.text).remove('&'));
-        addItems(*menu, popup.items, namePrefix, actions, run);
+        menu->setObjectName(menuName(popup.text));
+        addItems(*menu, popup.items, actionFor);
     }
 }
 
-void fillPopupMenu(QMenu& menu, const MenuDefinition& definition, const QString& namePrefix, CommandActions& actions,
-                   const CommandRunner& run)
+void fillPopupMenu(QMenu& menu, const MenuDefinition& definition, const ActionForItem& actionFor)
 {
     if (definition.items.empty())
         return;
-    addItems(menu, definition.items.front().items, namePrefix, actions, run);
+    addItems(menu, definition.items.front().items, actionFor);
+}
+
+QString commandObjectName(EditorCommand command, const char* what)
+{
+    const std::string_view name = commandRow(command).name;
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + QLatin1String(what);
+}
+
+void followAction(QAbstractButton& button, QAction& action)
+{
+    button.setEnabled(action.isEnabled());
+    if (!action.isVisible())
+        button.hide();
+    QObject::connect(&button, &QAbstractButton::clicked, &action, [&action] { action.trigger(); });
+    QObject::connect(&action, &QAction::enabledChanged, &button, &QAbstractButton::setEnabled);
+    QObject::connect(&action, &QAction::visibleChanged, &button,
+                     [&button, &action] { button.setVisible(action.isVisible()); });
 }
 
 } // namespace quarvel::ui

@@ -1,38 +1,37 @@
 #pragma once
-// QMenus made from the menus as data, with one QAction per command id. The
-// texts keep their mnemonics; the part after '\t' is the key name that the
-// menu shows right-aligned.
+// QMenus made from the menus as data. The texts keep their mnemonics; the part
+// after '\t' is the key name that the menu shows right-aligned. Each command
+// item gets the action its window hands out for it, so that a menu item and a
+// button can share one action and one enabled state.
+#include "editor/CommandTable.h"
 #include "res/Menus.h"
 
 #include <QString>
 
 #include <functional>
-#include <map>
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QMenuBar;
 
 namespace quarvel::ui {
 
-class CommandActions {
-public:
-    QAction* action(int id) const;
-    const std::map<int, QAction*>& all() const { return m_actions; }
-    void add(int id, QAction* action) { m_actions[id] = action; }
+// The action of a command item, or nullptr to leave the item out. The builder
+// gives it the item's text and initial state and adds it to the menu.
+using ActionForItem = std::function<QAction*(const MenuItem&)>;
 
-private:
-    std::map<int, QAction*> m_actions;
-};
-
-using CommandRunner = std::function<void(int)>;
-
-// Fills the bar with the popups of the definition. Actions are named
-// namePrefix + command id ("menu32771").
-void fillMenuBar(QMenuBar& bar, const MenuDefinition& definition, const QString& namePrefix, CommandActions& actions,
-                 const CommandRunner& run);
+// Fills the bar with the popups of the definition. Each popup is named after
+// its text in lower camel case: "&Sort on Move" is "sortOnMoveMenu".
+void fillMenuBar(QMenuBar& bar, const MenuDefinition& definition, const ActionForItem& actionFor);
 // Fills menu with the items of the definition's first popup.
-void fillPopupMenu(QMenu& menu, const MenuDefinition& definition, const QString& namePrefix, CommandActions& actions,
-                   const CommandRunner& run);
+void fillPopupMenu(QMenu& menu, const MenuDefinition& definition, const ActionForItem& actionFor);
+
+// The object name of a command's widget: its name and what it is
+// ("edit" + "Button" is "editButton").
+QString commandObjectName(EditorCommand command, const char* what);
+
+// The button runs the action when clicked and is enabled and shown with it.
+void followAction(QAbstractButton& button, QAction& action);
 
 } // namespace quarvel::ui

@@ -1,26 +1,11 @@
-// The list's command keys and Today's Stardate.
+// Today's Stardate.
 #include "editor/AreaEditorController.h"
-
-#include "editor/CommandTables.h"
-#include "res/ResourceIds.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 namespace quarvel {
-
-int AreaEditorController::handleListKey(int virtualKey)
-{
-    const ListKey* key = findListKey(virtualKey);
-    if (!key)
-        return -1; // arrows, Home, End, letters: the list's own handling
-    if (key->virtualKey == kVkReturn)
-        editCurrentArea();
-    else
-        runCommand(key->menuCommandId);
-    return -2;
-}
 
 std::string formatStardate(const LocalDateTime& when)
 {

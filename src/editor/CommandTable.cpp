@@ -1,0 +1,241 @@
+#include "editor/CommandTable.h"
+
+#include "editor/AreaEditorController.h"
+#include "res/ResourceIds.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace quarvel {
+
+namespace {
+
+using C = AreaEditorController;
+using E = EditorCommand;
+using enum Enabling;
+
+constexpr std::array kRows = std::to_array<CommandRow>({
+    {.command = E::Save, .name = "save", .menu = ids::kCmdSave, .button = ids::kButtonSave, .operation = &C::save},
+    {.command = E::Reload, .name = "reload", .menu = ids::kCmdReload, .operation = &C::reload},
+    {.command = E::Exit, .name = "exit", .menu = ids::kCmdExit, .button = ids::kButtonExit, .operation = &C::exit},
+    {.command = E::FindText,
+     .name = "find",
+     .menu = ids::kCmdFind,
+     .button = ids::kButtonFind,
+     .operation = &C::openFindWindow},
+    {.command = E::SelectAll, .name = "selectAll", .menu = ids::kCmdSelectAll, .operation = &C::selectAll},
+    {.command = E::UnselectAll, .name = "unselectAll", .menu = ids::kCmdUnselectAll, .operation = &C::unselectAll},
+    {.command = E::SelectByGroup,
+     .name = "selectByGroup",
+     .menu = ids::kCmdSelectByGroup,
+     .operation = &C::selectByGroup},
+    {.command = E::SelectByLevel,
+     .name = "selectByLevel",
+     .menu = ids::kCmdSelectByLevel,
+     .operation = &C::selectByAccessLevel},
+    {.command = E::SelectByType, .name = "selectByType", .menu = ids::kCmdSelectByType, .operation = &C::selectByType},
+    {.command = E::InsertEmpty,
+     .name = "insert",
+     .menu = ids::kCmdInsertEmpty,
+     .toolBar = ids::kTbInsert,
+     .context = ids::kCtxInsert,
+     .listKey = kVkInsert,
+     .operation = &C::insertEmptyArea},
+    {.command = E::Delete,
+     .name = "delete",
+     .menu = ids::kCmdDelete,
+     .toolBar = ids::kTbDelete,
+     .context = ids::kCtxDelete,
+     .listKey = kVkDelete,
+     .operation = &C::deleteSelectedAreas},
+    {.command = E::Clear,
+     .name = "clear",
+     .menu = ids::kCmdClear,
+     .toolBar = ids::kTbClear,
+     .context = ids::kCtxClear,
+     .listKey = kVkBack,
+     .operation = &C::clearSelectedAreas},
+    {.command = E::EditCurrent,
+     .name = "edit",
+     .menu = ids::kCmdEditCurrent,
+     .button = ids::kButtonEdit,
+     .context = ids::kCtxProperties,
+     .listKey = kVkReturn,
+     .operation = &C::editCurrentArea,
+     .rule = AtMostOne,
+     .contextRule = ExactlyOne},
+    {.command = E::Clone,
+     .name = "clone",
+     .menu = ids::kCmdClone,
+     .toolBar = ids::kTbClone,
+     .context = ids::kCtxClone,
+     .operation = &C::cloneCurrentArea,
+     .rule = AtMostOne,
+     .contextRule = ExactlyOne},
+    {.command = E::Pack, .name = "pack", .menu = ids::kCmdPack, .operation = &C::packAllAreas},
+    {.command = E::Global,
+     .name = "global",
+     .menu = ids::kCmdGlobal,
+     .button = ids::kButtonGlobal,
+     .operation = &C::applyGlobalEdit,
+     .rule = TwoOrMore},
+    {.command = E::MoveDown,
+     .name = "moveDown",
+     .menu = ids::kCmdMoveDown,
+     .toolBar = ids::kTbMoveDown,
+     .operation = &C::moveAreaDown,
+     .rule = AtMostOne},
+    {.command = E::MoveUp,
+     .name = "moveUp",
+     .menu = ids::kCmdMoveUp,
+     .toolBar = ids::kTbMoveUp,
+     .operation = &C::moveAreaUp,
+     .rule = AtMostOne},
+    {.command = E::Swap,
+     .name = "swap",
+     .menu = ids::kCmdSwap,
+     .button = ids::kButtonSwap,
+     .operation = &C::swapTwoAreas,
+     .rule = ExactlyTwo},
+    {.command = E::MoveSelected,
+     .name = "move",
+     .menu = ids::kCmdMoveSelected,
+     .button = ids::kButtonMove,
+     .operation = &C::moveSelectedAreas,
+     .rule = TwoOrMore},
+    {.command = E::SortAscending,
+     .name = "sortAscending",
+     .menu = ids::kCmdSortAscending,
+     .operation = &C::sortAscending,
+     .rule = TwoOrMore},
+    {.command = E::SortDescending,
+     .name = "sortDescending",
+     .menu = ids::kCmdSortDescending,
+     .operation = &C::sortDescending,
+     .rule = TwoOrMore},
+    {.command = E::SortPopup, .name = "sort", .button = ids::kButtonSort, .operation = kWindowsOwn, .rule = TwoOrMore},
+    {.command = E::TipOfTheDay, .name = "tipOfTheDay", .menu = ids::kCmdTipOfTheDay, .operation = kWindowsOwn},
+    {.command = E::Stardate, .name = "stardate", .menu = ids::kCmdStardate, .operation = &C::showStardate},
+    {.command = E::About, .name = "about", .menu = ids::kCmdAbout, .operation = kWindowsOwn},
+});
+
+constexpr bool rowsInEnumOrder()
+{
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        if (static_cast<std::size_t>(kRows[i].command) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(rowsInEnumOrder(), "one row per EditorCommand, in the enum's order");
+static_assert(kRows.size() <= 64, "SelectionState keeps one bit per command");
+
+} // namespace
+
+bool allows(Enabling rule, int selectedCount)
+{
+    switch (rule) {
+    case Enabling::Always:
+        return true;
+    case Enabling::AtMostOne:
+        return selectedCount <= 1;
+    case Enabling::ExactlyOne:
+        return selectedCount == 1;
+    case Enabling::ExactlyTwo:
+        return selectedCount == 2;
+    case Enabling::TwoOrMore:
+        return selectedCount >= 2;
+    }
+    return true;
+}
+
+std::span<const CommandRow> commandRows()
+{
+    return kRows;
+}
+
+const CommandRow& commandRow(EditorCommand command)
+{
+    return kRows[static_cast<std::size_t>(command)];
+}
+
+const CommandRow* findCommandRow(int id)
+{
+    if (id == 0)
+        return nullptr;
+    const auto found = std::find_if(kRows.begin(), kRows.end(), [id](const CommandRow& row) {
+        return row.menu == id || row.button == id || row.toolBar == id || row.context == id;
+    });
+    return found == kRows.end() ? nullptr : &*found;
+}
+
+const CommandRow* findListKeyCommand(int virtualKey)
+{
+    if (virtualKey == 0)
+        return nullptr;
+    const auto found = std::find_if(kRows.begin(), kRows.end(),
+                                    [virtualKey](const CommandRow& row) { return row.listKey == virtualKey; });
+    return found == kRows.end() ? nullptr : &*found;
+}
+
+bool isWindowsOwn(const CommandRow& row)
+{
+    return row.operation == kWindowsOwn;
+}
+
+bool enabledAt(const CommandRow& row, Place place, int selectedCount)
+{
+    switch (place) {
+    case Place::MenuBar:
+    case Place::Button:
+        return row.built && allows(row.rule, selectedCount);
+    case Place::ContextMenu:
+        return row.built && allows(row.contextRule, selectedCount);
+    case Place::ToolBar:
+    case Place::SortPopup:
+        break;
+    }
+    return true;
+}
+
+std::vector<ToolBarButton> toolBarButtons()
+{
+    std::vector<ToolBarButton> buttons;
+    for (const CommandRow& row : kRows) {
+        if (row.toolBar != 0)
+            buttons.push_back({row.toolBar - ids::kTbMoveUp, row.toolBar, row.command});
+    }
+    std::sort(buttons.begin(), buttons.end(),
+              [](const ToolBarButton& a, const ToolBarButton& b) { return a.image < b.image; });
+    return buttons;
+}
+
+SelectionState::SelectionState(int selectedCount)
+{
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        if (enabledAt(kRows[i], Place::MenuBar, selectedCount))
+            m_enabled |= std::uint64_t{1} << i;
+    }
+}
+
+bool SelectionState::isEnabled(EditorCommand command) const
+{
+    return (m_enabled >> static_cast<unsigned>(command) & 1U) != 0;
+}
+
+bool SelectionState::isEnabled(int id) const
+{
+    for (const CommandRow& row : kRows) {
+        if (row.menu == id || row.button == id)
+            return isEnabled(row.command);
+    }
+    return true;
+}
+
+SelectionState selectionStateFor(int selectedCount)
+{
+    return SelectionState(selectedCount);
+}
+
+} // namespace quarvel

@@ -1,0 +1,131 @@
+#pragma once
+// Every command of the File Areas window, once: the ids it is known by in the
+// menu, on a push button, on the tool bar, in the context menu and on the
+// list's keys, the operation it runs, and when its places are enabled. The
+// controller's dispatch, the selection-state rule and the window's wiring all
+// read this table; a new command is one row here and its operation.
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace quarvel {
+
+class AreaEditorController;
+
+enum class EditorCommand : std::uint8_t {
+    Save,
+    Reload,
+    Exit,
+    FindText,
+    SelectAll,
+    UnselectAll,
+    SelectByGroup,
+    SelectByLevel,
+    SelectByType,
+    InsertEmpty,
+    Delete,
+    Clear,
+    EditCurrent,
+    Clone,
+    Pack,
+    Global,
+    MoveDown,
+    MoveUp,
+    Swap,
+    MoveSelected,
+    SortAscending,
+    SortDescending,
+    SortPopup,
+    TipOfTheDay,
+    Stardate,
+    About,
+};
+
+// When a place is enabled, by the number n of selected rows.
+enum class Enabling : std::uint8_t {
+    Always,
+    AtMostOne,  // n = 0 or 1
+    ExactlyOne, // n = 1
+    ExactlyTwo, // n = 2
+    TwoOrMore,  // n >= 2
+};
+
+bool allows(Enabling rule, int selectedCount);
+
+// Where a command is offered, and whose state each place shows:
+// - MenuBar (menu 130) and Button (template 129) share one state, the row's
+//   `rule`, which the selection-state rule sets;
+// - ToolBar (173) keeps its own: never disabled;
+// - ContextMenu (143) keeps its own: the row's `contextRule`, set as it pops up;
+// - SortPopup (184, the popup of the Sort button, same ids as the menu's sort
+//   items) keeps its own: always enabled.
+enum class Place : std::uint8_t { MenuBar, Button, ToolBar, ContextMenu, SortPopup };
+
+using CommandOperation = void (AreaEditorController::*)();
+// The window shows these commands' dialogs itself (About, Tip of the Day, the
+// sort popup): the controller has no operation for them.
+inline constexpr CommandOperation kWindowsOwn = nullptr;
+
+// Virtual keys of the list's key table; Shift and Ctrl are not looked at.
+inline constexpr int kVkBack = 0x08;
+inline constexpr int kVkReturn = 0x0D;
+inline constexpr int kVkInsert = 0x2D;
+inline constexpr int kVkDelete = 0x2E;
+
+struct CommandRow {
+    EditorCommand command;
+    // Lower camel case; the window names the command's widgets by it
+    // ("editAction", "editButton", "cloneToolButton", "cloneContextAction").
+    std::string_view name;
+    int menu = 0;    // item of menu 130, and of the sort popup 184 for the two sort items
+    int button = 0;  // push button of the window
+    int toolBar = 0; // tool bar button: image i of bitmap 173 goes with 32828 + i
+    int context = 0; // item of context menu 143
+    int listKey = 0; // virtual key on the area list
+    CommandOperation operation = kWindowsOwn;
+    Enabling rule = Enabling::Always;        // the menu item and the button
+    Enabling contextRule = Enabling::Always; // the context menu's item
+    // A command whose dialog is not built yet is offered, disabled, and does nothing.
+    bool built = true;
+};
+
+// The rows in the order of EditorCommand.
+std::span<const CommandRow> commandRows();
+const CommandRow& commandRow(EditorCommand command);
+// The command that has `id` as its menu, button, tool bar or context-menu id.
+const CommandRow* findCommandRow(int id);
+const CommandRow* findListKeyCommand(int virtualKey);
+
+bool isWindowsOwn(const CommandRow& row);
+// Whether the command's item at `place` is enabled with selectedCount rows selected.
+bool enabledAt(const CommandRow& row, Place place, int selectedCount);
+
+// Tool bar 173, left to right.
+struct ToolBarButton {
+    int image;
+    int commandId;
+    EditorCommand command;
+};
+std::vector<ToolBarButton> toolBarButtons();
+
+// The states of the menu items and buttons as the selection-state rule
+// leaves them. A default-made state is the template's: that of one row.
+class SelectionState {
+public:
+    SelectionState() : SelectionState(1) {}
+    explicit SelectionState(int selectedCount);
+
+    bool isEnabled(EditorCommand command) const;
+    // By menu or button id; ids the rule does not govern are always enabled.
+    bool isEnabled(int id) const;
+    bool operator==(const SelectionState&) const = default;
+
+private:
+    std::uint64_t m_enabled = 0; // bit i: the command of row i
+};
+
+// The rule itself: the state for n selected rows.
+SelectionState selectionStateFor(int selectedCount);
+
+} // namespace quarvel
