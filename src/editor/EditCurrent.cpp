@@ -7,8 +7,8 @@
 #include "areas/GroupDefinitions.h"
 #include "props/AreaPageMapping.h"
 #include "props/AreaPropertySheet.h"
-#include "res/SheetTexts.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 
 namespace quarvel {
 

@@ -6,7 +6,7 @@
 #include "editor/ScriptServices.h"
 #include "platform/Json.h"
 #include "props/PageRules.h"
-#include "res/SheetTexts.h"
+#include "res/Texts.h"
 
 #include <charconv>
 #include <ostream>

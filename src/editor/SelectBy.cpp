@@ -5,7 +5,7 @@
 #include "editor/AreaEditorController.h"
 
 #include "areas/GroupDefinitions.h"
-#include "res/SelectTexts.h"
+#include "res/Texts.h"
 #include "res/Strings.h"
 #include "select/SelectDialogs.h"
 #include "select/SelectMatchingRows.h"

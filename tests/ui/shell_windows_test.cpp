@@ -9,6 +9,7 @@
 #include "editor_fixture.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 #include "support/MemorySettings.h"
 #include "support/TempDir.h"
 
@@ -230,7 +231,8 @@ void ShellWindowsTest::tipWithoutFileOrWithoutTips_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("no tips file") << false << ""
                                   << "Tips file does not exist in the prescribed directory";
-    QTest::newRow("only comments") << true << "; nothing yet\n\n  indented\n" << QString(strings::kNoTipsInFile);
+    QTest::newRow("only comments") << true << "; nothing yet\n\n  indented\n"
+                                   << QString::fromUtf8(texts::kNoTipsInFile);
 }
 
 void ShellWindowsTest::tipWithoutFileOrWithoutTips()

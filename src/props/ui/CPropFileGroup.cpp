@@ -2,7 +2,7 @@
 
 #include "platform/UserPrompt.h"
 #include "props/ui/BoxEdit.h"
-#include "res/SheetTexts.h"
+#include "res/Texts.h"
 #include "ui_CPropFileGroup.h"
 
 #include <QAbstractItemView>

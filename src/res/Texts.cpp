@@ -1,16 +1,13 @@
-#pragma once
-// The user texts of the Edit Current command and its sheet that the string
-// table does not number.
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "res/Texts.h"
 
 namespace quarvel::texts {
 
-inline constexpr std::string_view kCannotLoadGroups = "Cannot load group definitions.";
+std::string areasNotSaved(std::string_view reason)
+{
+    return std::string(reason) + ".\n\nThe areas were not saved; QUARVEL.PRO has not been changed.";
+}
 
-// The row stands for a record that QUARVEL.PRO no longer holds.
-inline std::string recordBeyondEnd(std::uint64_t recordIndex, std::uint64_t recordCount)
+std::string recordBeyondEnd(std::uint64_t recordIndex, std::uint64_t recordCount)
 {
     return "QUARVEL.PRO holds " + std::to_string(recordCount) + (recordCount == 1 ? " area" : " areas") +
            " now, and this row stands for area " + std::to_string(recordIndex + 1) +
