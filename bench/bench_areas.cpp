@@ -22,18 +22,7 @@ namespace {
 constexpr int kRecords = 10000;
 constexpr int kRuns = 21;
 
-class SilentPrompt : public UserPrompt {
-public:
-    MessageAnswer show(const Message& m) override
-    {
-        std::fprintf(stderr, "unexpected message: %s\n", m.text.c_str());
-        std::exit(1);
-    }
-    void beep() override {}
-};
-
-template <class F>
-double medianMs(F&& f)
+template <class F> double medianMs(F&& f)
 {
     std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
@@ -92,7 +81,7 @@ void plainWrite(const std::string& path, const std::vector<char>& bytes, bool du
     ::close(fd);
 }
 
-}  // namespace
+} // namespace
 
 int main()
 {
@@ -107,8 +96,6 @@ int main()
     const std::string pro = areaFilePath(dir);
     const std::string copy = systemFilePath(dir, "PLAIN.BIN");
     NullProgress progress;
-    SilentPrompt prompt;
-
     const double read = medianMs([&] { (void)plainRead(pro); });
     const double recordReads = medianMs([&] {
         if (plainRecordReads(pro) < 0)
@@ -132,8 +119,10 @@ int main()
         (void)replaceFile(copy, systemFilePath(dir, "PLAIN.PRO"));
     });
     const double save = medianMs([&] {
-        if (!saveAreaList(list, dir, progress, prompt, "Quarvel/95"))
+        if (const SaveOutcome saved = saveAreaList(list, dir, progress); !saved) {
+            std::fprintf(stderr, "the save failed: %s\n", saved.message().c_str());
             std::exit(1);
+        }
     });
 
     std::printf("records                          %d (%d bytes)\n", kRecords, kRecords * int(kAreaRecordSize));

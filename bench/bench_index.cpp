@@ -113,7 +113,7 @@ void buildIndex(const System& system)
     NullProgress progress;
     const IndexOutcome outcome = buildFileIndex(system.dir, progress);
     if (!outcome.ok()) {
-        std::fprintf(stderr, "%s\n", outcome.message.c_str());
+        std::fprintf(stderr, "%s\n", outcome.message().c_str());
         std::exit(1);
     }
 }

@@ -4,7 +4,6 @@
 #include "areas/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/VectorPaths.h"
-#include "res/Strings.h"
 
 #include <bit>
 #include <cstring>
@@ -25,18 +24,6 @@ std::string progressTextOf(const AreaRecordBytes& record)
     if (isEmptyDefinition(def))
         return std::string(kEmptyAreaProgressText);
     return areaDisplayName(def);
-}
-
-void showError(UserPrompt& prompt, const std::string& caption, int stringId, std::string text)
-{
-    Message m;
-    m.stringId = stringId;
-    m.text = std::move(text);
-    m.caption = caption;
-    m.icon = MessageIcon::Error;
-    m.buttons = MessageButtons::Ok;
-    m.defaultAnswer = MessageAnswer::Ok;
-    prompt.show(m);
 }
 
 // Writes every row's record to target; the caller owns both files.
@@ -148,22 +135,18 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
     return Status::success();
 }
 
-bool saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, UserPrompt& prompt,
-                  const std::string& caption)
+SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress)
 {
     // Through a symbolic link the file it points to is replaced, and the link stays.
     const std::string proPath = linkTarget(areaFilePath(systemDir));
     const std::string binPath = siblingPath(proPath, kAreaTempFileName);
     auto source = AreaFile::open(proPath, AreaFileUse::SaveSource);
-    if (!source) {
-        showError(prompt, caption, strings::kCannotOpenOriginal, loadString(strings::kCannotOpenOriginal));
-        return false;
-    }
+    if (!source)
+        return SaveOutcome::failure(SaveFailure::CannotOpenOriginal, source.message());
     auto target = AreaFile::open(binPath, AreaFileUse::SaveTarget);
     if (!target) {
         (void)source->close();
-        showError(prompt, caption, strings::kCannotCreateNew, loadString(strings::kCannotCreateNew));
-        return false;
+        return SaveOutcome::failure(SaveFailure::CannotCreateNew, target.message());
     }
     // The new file keeps the original's permissions, which the BBS relies on.
     Status written = target->copyPermissionsFrom(*source);
@@ -179,14 +162,10 @@ bool saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& prog
     if (!written)
         (void)removeFile(binPath); // still ours: removed before the lock goes
     (void)target->close();         // written and flushed already
-    if (!written) {
-        showError(prompt, caption, -1,
-                  written.message() + ".\n\nThe areas were not saved; " + std::string(kAreaFileName) +
-                      " has not been changed.");
-        return false;
-    }
+    if (!written)
+        return SaveOutcome::failure(SaveFailure::Write, written.message());
     renumberAreaList(list);
-    return true;
+    return {};
 }
 
 void renumberAreaList(AreaList& list)

@@ -3,7 +3,6 @@
 #include "areas/AreaList.h"
 #include "platform/ProgressSink.h"
 #include "platform/Result.h"
-#include "platform/UserPrompt.h"
 
 #include <string>
 #include <string_view>
@@ -17,16 +16,22 @@ inline constexpr std::string_view kEmptyAreaProgressText = "<empty area>";
 // shows no message of its own.
 Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress);
 
+enum class SaveFailure {
+    CannotOpenOriginal, // QUARVEL.PRO could not be opened (a user online): nothing written
+    CannotCreateNew,    // QUARVEL.BIN could not be created: nothing written
+    Write,              // a read, the write or the replace failed: QUARVEL.PRO as it was
+};
+// The failure's text names the file and the reason.
+using SaveOutcome = Outcome<SaveFailure>;
+
 // Rebuilds QUARVEL.PRO from the rows in order: a row's record is copied from
 // the old file by its sourceIndex, or written as zeros for a new row. The new
 // file is written to QUARVEL.BIN, flushed to the disk, then renamed over
 // QUARVEL.PRO in one step, so QUARVEL.PRO is always either the old file or
-// the complete new one. Reports its own failures through prompt (with the
-// given caption) and gives true only when QUARVEL.PRO was replaced; on
-// failure the list is unchanged and QUARVEL.BIN is gone.
-bool saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, UserPrompt& prompt,
-                  const std::string& caption);
+// the complete new one. Shows no message of its own; on failure the list is
+// unchanged and QUARVEL.BIN is gone.
+SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress);
 
 void renumberAreaList(AreaList& list);
 
-}  // namespace quarvel
+} // namespace quarvel

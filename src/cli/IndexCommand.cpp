@@ -42,10 +42,10 @@ public:
         const IndexOutcome outcome = buildFileIndex(context.systemDir, progress);
         const auto elapsed = std::chrono::steady_clock::now() - start;
         if (!outcome.ok())
-            return failure(context, outcome.message.empty() ? "the index build failed" : outcome.message);
+            return failure(context, outcome.message().empty() ? "the index build failed" : outcome.message());
         if (!stats)
             return kExitSuccess;
-        context.out << "areas\t" << outcome.areas << "\nentries\t" << outcome.entries << "\nseconds\t"
+        context.out << "areas\t" << outcome->areas << "\nentries\t" << outcome->entries << "\nseconds\t"
                     << secondsText(elapsed) << "\n";
         return finishOutput(context);
     }

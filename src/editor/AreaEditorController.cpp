@@ -11,6 +11,30 @@
 
 namespace quarvel {
 
+namespace {
+
+struct SaveMessage {
+    int stringId;
+    std::string text;
+};
+
+// What the operator is told of a Save that failed: messages 123 and 124 for
+// the files that could not be opened, the reason of a failed write.
+SaveMessage saveMessage(const SaveOutcome& failure)
+{
+    switch (*failure.kind()) {
+    case SaveFailure::CannotOpenOriginal:
+        return {strings::kCannotOpenOriginal, loadString(strings::kCannotOpenOriginal)};
+    case SaveFailure::CannotCreateNew:
+        return {strings::kCannotCreateNew, loadString(strings::kCannotCreateNew)};
+    case SaveFailure::Write:
+        break;
+    }
+    return {-1, texts::areasNotSaved(failure.message())};
+}
+
+} // namespace
+
 AreaEditorController::AreaEditorController(std::string systemDir, AreaEditorServices services)
     : m_systemDir(std::move(systemDir)), m_services(services), m_clock(currentLocalDateTime)
 {
@@ -85,8 +109,10 @@ bool AreaEditorController::saveToFile()
     if (!fileWorkAllowed(texts::kSaveWithoutLoad))
         return false;
     auto progress = m_services.progress.makeWorking();
-    if (!saveAreaList(m_list, m_systemDir, *progress, m_services.prompt, m_messageCaption)) {
+    if (const SaveOutcome saved = saveAreaList(m_list, m_systemDir, *progress); !saved) {
         noteFileFailure();
+        const SaveMessage m = saveMessage(saved);
+        showMessage(m.stringId, m.text, MessageIcon::Error);
         return false; // the changes are still unsaved
     }
     m_rowsFromFile = true; // the file now holds exactly these rows

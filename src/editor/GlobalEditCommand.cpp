@@ -33,10 +33,10 @@ void AreaEditorController::applyGlobalEdit()
     if (outcome.ok())
         return;
     noteFileFailure();
-    if (outcome.failure == GlobalPassFailure::CannotOpen)
+    if (outcome.kind() == GlobalPassFailure::CannotOpen)
         showMessage(strings::kUnableToLoad, loadString(strings::kUnableToLoad), MessageIcon::Stop);
     else
-        showMessage(-1, outcome.message, MessageIcon::Error);
+        showMessage(-1, outcome.message(), MessageIcon::Error);
 }
 
 } // namespace quarvel

@@ -23,12 +23,11 @@ Result<bool> indexListing(std::string_view listingPath, std::uint16_t areaNumber
 
 namespace {
 
-IndexOutcome failed(IndexFailure failure, std::string message, const IndexOutcome& sofar = {})
+using IndexPass = Outcome<IndexFailure>;
+
+IndexOutcome failed(IndexFailure failure, std::string message)
 {
-    IndexOutcome outcome = sofar;
-    outcome.failure = failure;
-    outcome.message = std::move(message);
-    return outcome;
+    return IndexOutcome::failure(failure, std::move(message));
 }
 
 std::string tooManyAreasText(const std::string& path, std::uint64_t count)
@@ -40,31 +39,25 @@ std::string tooManyAreasText(const std::string& path, std::uint64_t count)
 // The pass over the records, with the progress window open. Areas are
 // counted as they come, so a file that grows meanwhile cannot wrap their
 // numbers either.
-IndexFailure indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progress, IndexOutcome& outcome)
+IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progress, IndexCounts& counts)
 {
     ListingReader reader;
     AreaDefinition record;
     for (;;) {
         auto more = areas.readNextRecord(record.bytes());
-        if (!more) {
-            outcome.message = more.message();
-            return IndexFailure::ReadWrite;
-        }
+        if (!more)
+            return IndexPass::failure(IndexFailure::ReadWrite, more.message());
         if (!*more)
-            return IndexFailure::None;
-        if (++outcome.areas > kMaxIndexAreas) {
-            outcome.message = tooManyAreasText(areas.path(), outcome.areas);
-            return IndexFailure::TooManyAreas;
-        }
-        const auto areaNumber = static_cast<std::uint16_t>(outcome.areas);
+            return {};
+        if (++counts.areas > kMaxIndexAreas)
+            return IndexPass::failure(IndexFailure::TooManyAreas, tooManyAreasText(areas.path(), counts.areas));
+        const auto areaNumber = static_cast<std::uint16_t>(counts.areas);
         if (!isEmptyDefinition(record)) {
             progress->setText(areaDisplayName(record));
             auto listed = indexListing(record.listingPath(), areaNumber, index, reader);
-            if (!listed) {
-                outcome.message = listed.message();
-                return IndexFailure::ReadWrite;
-            }
-            outcome.missingListings += *listed ? 0 : 1;
+            if (!listed)
+                return IndexPass::failure(IndexFailure::ReadWrite, listed.message());
+            counts.missingListings += *listed ? 0 : 1;
         }
         progress->stepIt();
     }
@@ -86,12 +79,12 @@ std::string counted(std::uint64_t n, std::string_view one, std::string_view many
 
 } // namespace
 
-std::string indexSummary(const IndexOutcome& outcome)
+std::string indexSummary(const IndexCounts& counts)
 {
     std::string line =
-        "Index built: " + counted(outcome.entries, "file", "files") + " in " + counted(outcome.areas, "area", "areas");
-    if (outcome.missingListings > 0)
-        line += "; " + counted(outcome.missingListings, "listing", "listings") + " not found";
+        "Index built: " + counted(counts.entries, "file", "files") + " in " + counted(counts.areas, "area", "areas");
+    if (counts.missingListings > 0)
+        line += "; " + counted(counts.missingListings, "listing", "listings") + " not found";
     return line;
 }
 
@@ -125,29 +118,28 @@ IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress)
     if (hadIndex) // the BBS may rely on the index's permissions
         (void)index->copyPermissionsFrom(*old);
 
-    IndexOutcome outcome;
-    IndexFailure failure = IndexFailure::None;
+    IndexCounts counts;
+    IndexPass pass;
     {
         ProgressScope scope(progress, 0, static_cast<int>(count));
-        failure = indexAreas(*areas, *index, scope, outcome);
+        pass = indexAreas(*areas, *index, scope, counts);
     }
     (void)areas->close();
-    outcome.entries = index->entries();
-    if (failure == IndexFailure::None) {
-        if (Status committed = index->commit(indexPath); !committed) {
-            failure = IndexFailure::ReadWrite;
-            outcome.message = committed.message();
-        }
+    counts.entries = index->entries();
+    if (pass) {
+        if (Status committed = index->commit(indexPath); !committed)
+            pass = IndexPass::failure(IndexFailure::ReadWrite, committed.message());
     }
-    if (failure != IndexFailure::None) {
-        index->discard();
-        dropMadeIndex();
-        outcome.failure = failure;
-        outcome.message += hadIndex ? "; " + std::string(kIndexFileName) + " has not been changed"
-                                    : "; no " + std::string(kIndexFileName) + " has been made";
+    if (pass) {
+        (void)old->close();
+        return counts;
     }
+    index->discard();
+    dropMadeIndex(); // while the lock is still held
     (void)old->close();
-    return outcome;
+    return failed(*pass.kind(),
+                  pass.message() + (hadIndex ? "; " + std::string(kIndexFileName) + " has not been changed"
+                                             : "; no " + std::string(kIndexFileName) + " has been made"));
 }
 
 } // namespace quarvel

@@ -66,7 +66,7 @@ namespace {
 
 GlobalPassOutcome failed(GlobalPassFailure failure, std::string message)
 {
-    return {failure, std::move(message)};
+    return GlobalPassOutcome::failure(failure, std::move(message));
 }
 
 std::string unchangedText(const std::string& reason)

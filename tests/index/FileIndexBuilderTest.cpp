@@ -110,9 +110,9 @@ TEST(BuildFileIndex, NumbersAreasOverAllRecordsAndStepsForEach)
 
     ProgressRecorder progress;
     const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
-    EXPECT_EQ(outcome.areas, 3u);
-    EXPECT_EQ(outcome.entries, 4u);
+    ASSERT_TRUE(outcome.ok()) << outcome.message();
+    EXPECT_EQ(outcome->areas, 3u);
+    EXPECT_EQ(outcome->entries, 4u);
     EXPECT_EQ(dir.read("FILESIDX.VK"),
               entries({{"PKZIP.EXE", 1}, {"README.TXT", 1}, {"PKZIP.EXE", 1}, {"PKZIP.EXE", 3}}));
     const std::vector<std::string> calls{"create", "range 0 3",  "step 1", "text Alpha", "stepIt",
@@ -152,7 +152,7 @@ TEST(BuildFileIndex, ListingsThatCannotBeReadAddNothing)
 
     NullProgress progress;
     const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"GOOD.ZIP", 5}}));
 }
 
@@ -167,7 +167,7 @@ TEST(BuildFileIndex, ListingPathsAsStoredRelativeToTheCurrentDirectory)
     NullProgress progress;
     const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
     std::filesystem::current_path(cwd);
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"REL.ZIP", 1}}));
 }
 
@@ -193,15 +193,15 @@ TEST(BuildFileIndex, FailuresBeforeTheBuildLeaveTheOldIndex)
     ProgressRecorder progress;
 
     IndexOutcome outcome = buildFileIndex(dir.path(), progress); // no QUARVEL.PRO
-    EXPECT_EQ(outcome.failure, IndexFailure::AreaFileOpen);
-    EXPECT_NE(outcome.message.find("QUARVEL.PRO"), std::string::npos) << outcome.message;
+    EXPECT_EQ(outcome.kind(), IndexFailure::AreaFileOpen);
+    EXPECT_NE(outcome.message().find("QUARVEL.PRO"), std::string::npos) << outcome.message();
 
     writeAreas(dir, {{"Alpha", ""}});
     auto holder = SharedFile::open(dir.file("FILESIDX.VK"), FileAccess::Read, FileShare::DenyWrite);
     ASSERT_TRUE(holder.ok());
     outcome = buildFileIndex(dir.path(), progress);
-    EXPECT_EQ(outcome.failure, IndexFailure::IndexCreate);
-    EXPECT_NE(outcome.message.find("FILESIDX.VK"), std::string::npos) << outcome.message;
+    EXPECT_EQ(outcome.kind(), IndexFailure::IndexCreate);
+    EXPECT_NE(outcome.message().find("FILESIDX.VK"), std::string::npos) << outcome.message();
     (void)holder->close();
 
     EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
@@ -222,8 +222,8 @@ TEST(BuildFileIndex, RefusesAreaFilesWhoseNumbersWouldWrap)
 
     dir.write("QUARVEL.PRO", empties + std::string(kAreaRecordSize, '\0') + lastBytes);
     const IndexOutcome refused = buildFileIndex(dir.path(), progress);
-    EXPECT_EQ(refused.failure, IndexFailure::TooManyAreas);
-    EXPECT_NE(refused.message.find("65536"), std::string::npos) << refused.message;
+    EXPECT_EQ(refused.kind(), IndexFailure::TooManyAreas);
+    EXPECT_NE(refused.message().find("65536"), std::string::npos) << refused.message();
     EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
 
     dir.write("QUARVEL.PRO", empties + lastBytes);
@@ -241,9 +241,9 @@ TEST(BuildFileIndex, ReadErrorOfAListingEndsTheBuildKeepingTheOldIndex)
     writeAreas(dir, {{"Alpha", dir.file("A.BBS")}, {"Broken", "/proc/self/mem"}, {"Gamma", dir.file("C.BBS")}});
     ProgressRecorder progress;
     const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
-    EXPECT_EQ(outcome.failure, IndexFailure::ReadWrite);
-    EXPECT_NE(outcome.message.find("/proc/self/mem"), std::string::npos) << outcome.message;
-    EXPECT_NE(outcome.message.find("FILESIDX.VK has not been changed"), std::string::npos) << outcome.message;
+    EXPECT_EQ(outcome.kind(), IndexFailure::ReadWrite);
+    EXPECT_NE(outcome.message().find("/proc/self/mem"), std::string::npos) << outcome.message();
+    EXPECT_NE(outcome.message().find("FILESIDX.VK has not been changed"), std::string::npos) << outcome.message();
     EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
     EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
     EXPECT_EQ(progress.calls.back(), "destroy");
@@ -277,11 +277,11 @@ TEST(BuildFileIndex, WriteErrorLeavesTheOldIndexWhole)
             setrlimit(RLIMIT_FSIZE, &limit);
             ProgressRecorder progress;
             const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
-            const bool reported = outcome.failure == IndexFailure::ReadWrite &&
-                                  outcome.message.find("FILESIDX.VK") != std::string::npos &&
-                                  outcome.message.find("too large") != std::string::npos;
+            const bool reported = outcome.kind() == IndexFailure::ReadWrite &&
+                                  outcome.message().find("FILESIDX.VK") != std::string::npos &&
+                                  outcome.message().find("too large") != std::string::npos;
             if (!reported)
-                std::fprintf(stderr, "%s\n", outcome.message.c_str());
+                std::fprintf(stderr, "%s\n", outcome.message().c_str());
             _exit(reported && !progress.alive ? 0 : 1);
         }
         int status = 0;

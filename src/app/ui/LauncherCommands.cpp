@@ -23,10 +23,10 @@ std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launch
         outcome = buildFileIndex(systemDir, progress);
     }
     if (outcome.ok())
-        return indexSummary(outcome);
+        return indexSummary(*outcome);
     // A sysop who pressed the button must learn that no index was built,
     // whatever stopped it (the BBS holding QUARVEL.PRO or FILESIDX.VK too).
-    prompt.show(Message{-1, std::string(texts::kIndexNotBuilt) + "\n\n" + outcome.message + ".",
+    prompt.show(Message{-1, std::string(texts::kIndexNotBuilt) + "\n\n" + outcome.message() + ".",
                         loadString(strings::kMessageCaption), MessageIcon::Stop, MessageButtons::Ok,
                         MessageAnswer::Ok});
     return {};
