@@ -13,7 +13,7 @@ constexpr QRect kClipCell(41, 16, 129, 49);
 constexpr QRect kBarRect(15, 78, 180, 13);
 } // namespace
 
-CSortingDlg::CSortingDlg(QWidget* parent) : CProgressDlg(parent)
+CSortingDlg::CSortingDlg(QWidget* parent, qint64 showDelayMs) : CProgressDlg(parent, showDelayMs)
 {
     setWindowTitle(QStringLiteral("Quarvel/95 is sorting..."));
     setFixedSize(kWindowSize);

@@ -14,9 +14,9 @@ namespace {
 constexpr int kTextWidth = 280;
 }
 
-CWorkingDlg::CWorkingDlg(QWidget* parent, int captionId) : CProgressDlg(parent)
+CWorkingDlg::CWorkingDlg(QWidget* parent, qint64 showDelayMs) : CProgressDlg(parent, showDelayMs)
 {
-    setWindowTitle(QString::fromStdString(loadString(captionId != 0 ? captionId : strings::kWorkingCaption)));
+    setWindowTitle(QString::fromStdString(loadString(strings::kWorkingCaption)));
 
     auto* animation = new CAnimationLabel(kWorkingClip, this);
     animation->setObjectName("animation1105");

@@ -12,8 +12,7 @@ namespace quarvel::ui {
 class CWorkingDlg : public CProgressDlg {
     Q_OBJECT
 public:
-    // captionId 0 gives the standard caption (string 104).
-    explicit CWorkingDlg(QWidget* parent, int captionId = 0);
+    explicit CWorkingDlg(QWidget* parent, qint64 showDelayMs = ProgressWindow::kShowDelayMs);
 
     void setText(std::string_view ansiText) override;
 

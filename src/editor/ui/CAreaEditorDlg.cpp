@@ -298,7 +298,7 @@ void CAreaEditorDlg::closeWindow()
 
 std::unique_ptr<ProgressSink> CAreaEditorDlg::makeWorking()
 {
-    return std::make_unique<CWorkingDlg>(this, 0);
+    return std::make_unique<CWorkingDlg>(this);
 }
 
 std::unique_ptr<ProgressSink> CAreaEditorDlg::makeSorting()
