@@ -19,11 +19,9 @@ namespace quarvel::test {
 
 EditorWindow::EditorWindow(const std::vector<std::string>& names)
 {
-    ui::QtPrompt::setNextAnswers({});
-    ui::QtPrompt::clearShown();
     if (!names.empty())
         m_bytes = writeAreaFile(m_dir, names);
-    m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(), m_findMemory, m_settings);
+    m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(), ui::DesktopServices{m_prompt, m_settings, m_findMemory});
     // Checks every change the model announces against what it then reports.
     new QAbstractItemModelTester(m_dlg->listView()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal,
                                  m_dlg.get());
@@ -32,10 +30,7 @@ EditorWindow::EditorWindow(const std::vector<std::string>& names)
     QTest::qWait(0);
 }
 
-EditorWindow::~EditorWindow()
-{
-    ui::QtPrompt::setNextAnswers({});
-}
+EditorWindow::~EditorWindow() = default;
 
 QPushButton* EditorWindow::button(int id)
 {

@@ -40,12 +40,18 @@ namespace {
 // Records the logo hooks and how many messages had been shown when each ran.
 class RecordingLauncher : public CLauncherDlg {
 public:
-    using CLauncherDlg::CLauncherDlg;
+    RecordingLauncher(const DesktopServices& desktop, const test::ScriptedPrompt& prompt, bool showLogo)
+        : CLauncherDlg(desktop, showLogo), m_prompt(prompt)
+    {
+    }
     QStringList calls;
 
 protected:
-    void showSplash() override { calls << QString("splash after %1").arg(QtPrompt::shownMessages().size()); }
-    void showStartupTip() override { calls << QString("tip after %1").arg(QtPrompt::shownMessages().size()); }
+    void showSplash() override { calls << QString("splash after %1").arg(m_prompt.shown.size()); }
+    void showStartupTip() override { calls << QString("tip after %1").arg(m_prompt.shown.size()); }
+
+private:
+    const test::ScriptedPrompt& m_prompt;
 };
 
 // Runs `body` inside the launcher's modal loop; gives exec()'s result.
@@ -125,14 +131,17 @@ private slots:
     void helpAndVersionNeedNoDisplay();
 
 private:
+    DesktopServices desktop() { return {m_prompt, m_settings, m_findMemory}; }
+
     FindMemory m_findMemory;
     test::MemorySettings m_settings;
+    test::ScriptedPrompt m_prompt; // every window's message boxes
 };
 
 void LauncherTest::init()
 {
-    QtPrompt::clearShown();
-    QtPrompt::setNextAnswers({});
+    m_prompt.shown.clear();
+    m_prompt.answers.clear();
 }
 
 void LauncherTest::withoutVelkaranShowsMessageAndCloses_data()
@@ -150,13 +159,13 @@ void LauncherTest::withoutVelkaranShowsMessageAndCloses()
     } else {
         qunsetenv("VELKARAN");
     }
-    QtPrompt::setNextAnswers({MessageAnswer::Ok});
-    RecordingLauncher launcher(m_findMemory, m_settings, true);
+    m_prompt.answers = {MessageAnswer::Ok};
+    RecordingLauncher launcher(desktop(), m_prompt, true);
     QCOMPARE(launcher.exec(), int(QDialog::Accepted));
     QVERIFY(!launcher.isVisible());
     QCOMPARE(launcher.calls, (QStringList{"splash after 0", "tip after 0"}));
-    QCOMPARE(QtPrompt::shownMessages().size(), size_t(1));
-    const Message& message = QtPrompt::shownMessages().front();
+    QCOMPARE(m_prompt.shown.size(), size_t(1));
+    const Message& message = m_prompt.shown.front();
     QCOMPARE(message.text, std::string("VELKARAN environment not set!"));
     QCOMPARE(message.caption, std::string("Quarvel/32"));
     QCOMPARE(message.icon, MessageIcon::Error);
@@ -167,11 +176,11 @@ void LauncherTest::withoutVelkaranShowsMessageAndCloses()
 void LauncherTest::nologoSkipsSplashAndTip()
 {
     qunsetenv("VELKARAN");
-    QtPrompt::setNextAnswers({MessageAnswer::Ok});
-    RecordingLauncher launcher(m_findMemory, m_settings, false);
+    m_prompt.answers = {MessageAnswer::Ok};
+    RecordingLauncher launcher(desktop(), m_prompt, false);
     launcher.exec();
     QVERIFY(launcher.calls.isEmpty());
-    QCOMPARE(QtPrompt::shownMessages().size(), size_t(1));
+    QCOMPARE(m_prompt.shown.size(), size_t(1));
 }
 
 void LauncherTest::startupWindowsInTheirOrder_data()
@@ -208,9 +217,9 @@ void LauncherTest::startupWindowsInTheirOrder()
     if (!startUp.isEmpty()) {
         settings.set(profile::kTipSection, profile::kTipStartUp, startUp.toStdString());
     }
-    QtPrompt::setNextAnswers({MessageAnswer::Ok});
+    m_prompt.answers = {MessageAnswer::Ok};
     QStringList seen;
-    CLauncherDlg launcher(m_findMemory, settings, showLogo);
+    CLauncherDlg launcher(DesktopServices{m_prompt, settings, m_findMemory}, showLogo);
     const ModalWatcher watcher([&](QWidget* window) {
         if (auto* splash = qobject_cast<CSplashDlg*>(window)) {
             seen << "splash";
@@ -225,7 +234,7 @@ void LauncherTest::startupWindowsInTheirOrder()
         }
     });
     launcher.exec();
-    for (const Message& message : QtPrompt::shownMessages()) {
+    for (const Message& message : m_prompt.shown) {
         seen << "message: " + QString::fromStdString(message.text);
     }
     QCOMPARE(seen, windows);
@@ -277,7 +286,7 @@ void LauncherTest::windowButtonsAndKeys()
     QFETCH(int, result);
     test::TempDir dir;
     qputenv("VELKARAN", dir.path().c_str());
-    RecordingLauncher launcher(m_findMemory, m_settings, true);
+    RecordingLauncher launcher(desktop(), m_prompt, true);
     const int got = runLauncher(launcher, [&] {
         QCOMPARE(launcher.windowTitle(), QString("Quarvel/95"));
         QCOMPARE(launcher.editButton()->text(), QString("Configure and edit the file &areas..."));
@@ -301,17 +310,17 @@ void LauncherTest::windowButtonsAndKeys()
     });
     QCOMPARE(got, result);
     QCOMPARE(launcher.systemDir(), dir.path());
-    QVERIFY(QtPrompt::shownMessages().empty());
+    QVERIFY(m_prompt.shown.empty());
 }
 
 void LauncherTest::longVelkaranKeptWhole()
 {
     const std::string longPath = "/srv/bbs/" + std::string(120, 'v') + "/system";
     qputenv("VELKARAN", longPath.c_str());
-    CLauncherDlg launcher(m_findMemory, m_settings, false);
+    CLauncherDlg launcher(desktop(), false);
     runLauncher(launcher, [] {});
     QCOMPARE(launcher.systemDir(), longPath);
-    QVERIFY(QtPrompt::shownMessages().empty());
+    QVERIFY(m_prompt.shown.empty());
 }
 
 // Rows shown by the File Areas window that the edit button opens; the window
@@ -340,7 +349,7 @@ void LauncherTest::areaEditorOpensAndReopensOverLauncher()
     test::TempDir dir;
     test::writeAreaFile(dir, {"Utilities", "Games"});
     qputenv("VELKARAN", dir.path().c_str());
-    CLauncherDlg launcher(m_findMemory, m_settings, false);
+    CLauncherDlg launcher(desktop(), false);
     runLauncher(launcher, [&] {
         QCOMPARE(rowsInAreaEditor(launcher), 2);
         QVERIFY(launcher.isVisible());
@@ -348,7 +357,7 @@ void LauncherTest::areaEditorOpensAndReopensOverLauncher()
         QCOMPARE(rowsInAreaEditor(launcher), 3); // each opening loads the file anew
         QVERIFY(QApplication::activeModalWidget() == &launcher);
     });
-    QVERIFY(QtPrompt::shownMessages().empty());
+    QVERIFY(m_prompt.shown.empty());
 }
 
 void LauncherTest::indexBuiltOverLauncher()
@@ -359,7 +368,7 @@ void LauncherTest::indexBuiltOverLauncher()
     dir.write("QUARVEL.PRO", test::recordsToBytes({test::makeRecord("Utilities", dir.file("one.bbs")),
                                                    test::makeRecord("Games", dir.file("two.bbs"), 2)}));
     qputenv("VELKARAN", dir.path().c_str());
-    CLauncherDlg launcher(m_findMemory, m_settings, false);
+    CLauncherDlg launcher(desktop(), false);
     runLauncher(launcher, [&] {
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
         QVERIFY(launcher.isEnabled());
@@ -372,7 +381,7 @@ void LauncherTest::indexBuiltOverLauncher()
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
         QCOMPARE(launcher.resultLine()->text(), QString("Index built: 2 files in 2 areas\n1 listing not found"));
     });
-    QVERIFY(QtPrompt::shownMessages().empty());
+    QVERIFY(m_prompt.shown.empty());
     const std::string index = dir.read("FILESIDX.VK");
     QCOMPARE(index.size(), size_t(2 * 15));
     QCOMPARE(index.substr(0, 9), std::string("PKZIP.EXE"));
@@ -406,14 +415,14 @@ void LauncherTest::indexFailureIsTold()
         holder.emplace(std::move(*file));
     }
     qputenv("VELKARAN", dir.path().c_str());
-    CLauncherDlg launcher(m_findMemory, m_settings, false);
+    CLauncherDlg launcher(desktop(), false);
     runLauncher(launcher, [&] {
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
         QVERIFY(launcher.isEnabled());
         QVERIFY(!launcher.resultLine()->isVisible());
     });
-    QCOMPARE(QtPrompt::shownMessages().size(), size_t(1));
-    const Message& shown = QtPrompt::shownMessages().front();
+    QCOMPARE(m_prompt.shown.size(), size_t(1));
+    const Message& shown = m_prompt.shown.front();
     QCOMPARE(shown.caption, std::string("Quarvel/95"));
     QVERIFY(shown.icon == MessageIcon::Stop);
     QVERIFY2(shown.text.find("The filebase index was not built.") == 0, shown.text.c_str());

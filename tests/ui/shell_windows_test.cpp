@@ -11,6 +11,7 @@
 #include "res/Strings.h"
 #include "res/Texts.h"
 #include "support/MemorySettings.h"
+#include "support/Recorders.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ void whenModalOpens(std::function<void(QWidget*)> step)
 struct TipWindow {
     test::TempDir dir;
     test::MemorySettings settings;
+    test::ScriptedPrompt prompt;
     std::unique_ptr<CDailyTipDlg> dlg;
 
     explicit TipWindow(const std::string& content, const char* startUp = nullptr)
@@ -66,7 +68,8 @@ struct TipWindow {
     }
     void open()
     {
-        dlg = std::make_unique<CDailyTipDlg>(settings, nullptr, std::vector<std::string>{dir.file("quarvel.tip")});
+        dlg = std::make_unique<CDailyTipDlg>(settings, prompt, nullptr,
+                                             std::vector<std::string>{dir.file("quarvel.tip")});
         dlg->show();
         QApplication::setActiveWindow(dlg.get());
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
@@ -86,7 +89,6 @@ const char* const kThreeTips = "; three tips\nFirst tip\n  an indented note\nSec
 class ShellWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init();
     void splashShowsPictureCentredAndClosesByItsTimer();
     void splashClosesOnEnterOnly();
     void tipButtonsGoRoundTheFile();
@@ -102,12 +104,6 @@ private slots:
     void settingsFileThatCannotBeWritten();
     void areaEditorHelpMenuOpensTipAndAbout();
 };
-
-void ShellWindowsTest::init()
-{
-    QtPrompt::clearShown();
-    QtPrompt::setNextAnswers({});
-}
 
 void ShellWindowsTest::splashShowsPictureCentredAndClosesByItsTimer()
 {
@@ -244,8 +240,9 @@ void ShellWindowsTest::tipWithoutFileOrWithoutTips()
     if (fileExists)
         dir.write("quarvel.tip", content.toStdString());
     test::MemorySettings settings;
+    test::ScriptedPrompt prompt;
     {
-        CDailyTipDlg dlg(settings, nullptr, {dir.file("quarvel.tip")});
+        CDailyTipDlg dlg(settings, prompt, nullptr, {dir.file("quarvel.tip")});
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.tipText(), text);
@@ -255,7 +252,7 @@ void ShellWindowsTest::tipWithoutFileOrWithoutTips()
     }
     QCOMPARE(settings.get(kTip, profile::kTipStartUp), std::optional<std::string>("0"));
     QCOMPARE(settings.get(kTip, profile::kTipFilePos).has_value(), fileExists);
-    QVERIFY(QtPrompt::shownMessages().empty());
+    QVERIFY(prompt.shown.empty());
 }
 
 void ShellWindowsTest::tipTextShownAsItStands()
@@ -381,7 +378,8 @@ void ShellWindowsTest::settingsFileThatCannotBeWritten()
 
     // A tip dialog on such a store works as on any other.
     dir.write("quarvel.tip", "Only tip\n");
-    CDailyTipDlg dlg(store, nullptr, {dir.file("quarvel.tip")});
+    test::ScriptedPrompt prompt;
+    CDailyTipDlg dlg(store, prompt, nullptr, {dir.file("quarvel.tip")});
     QCOMPARE(dlg.tipText(), QString("Only tip"));
     QVERIFY(!dlg.showAtStartup());
 }

@@ -43,7 +43,7 @@ CAreaConfigApp::CAreaConfigApp(int& argc, char** argv)
 
 int CAreaConfigApp::initInstance(const CommandLine& commandLine)
 {
-    CLauncherDlg launcher(m_findMemory, m_settings, commandLine.showLogo);
+    CLauncherDlg launcher(m_desktop, commandLine.showLogo);
     launcher.exec();
     return 0;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The application object: there is one, built first thing in main(). Its start
 // routine runs the launcher modally as the main window; when the launcher
-// closes, the program ends. It holds what lives as long as the program: the
-// Find window's memory and the settings.
+// closes, the program ends. It holds what lives as long as the program and
+// every window shares: the message boxes, the settings, the Find window's
+// memory.
 #include "app/ui/CommandLine.h"
+#include "app/ui/QtPrompt.h"
 #include "app/ui/QtSettingsStore.h"
-#include "editor/AreaEditorController.h"
+#include "editor/ui/DesktopServices.h"
 
 #include <QApplication>
 
@@ -19,12 +21,13 @@ public:
     // Builds the launcher, makes it the main window and runs it; gives the
     // process's exit code.
     int initInstance(const CommandLine& commandLine);
-    FindMemory& findMemory() { return m_findMemory; }
-    SettingsStore& settings() { return m_settings; }
+    const DesktopServices& desktop() const { return m_desktop; }
 
 private:
+    QtPrompt m_prompt;
     FindMemory m_findMemory;
     QtSettingsStore m_settings;
+    DesktopServices m_desktop{m_prompt, m_settings, m_findMemory};
 };
 
 } // namespace quarvel::ui

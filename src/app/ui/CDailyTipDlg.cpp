@@ -78,8 +78,9 @@ std::vector<std::string> CDailyTipDlg::defaultTipsFiles()
     return tipsFileCandidates(QCoreApplication::applicationDirPath().toStdString());
 }
 
-CDailyTipDlg::CDailyTipDlg(SettingsStore& settings, QWidget* parent, const std::vector<std::string>& tipsFiles)
-    : QDialog(parent), m_prompt(parent), m_tips(settings, m_prompt, openTipsFile(tipsFiles))
+CDailyTipDlg::CDailyTipDlg(SettingsStore& settings, UserPrompt& prompt, QWidget* parent,
+                           const std::vector<std::string>& tipsFiles)
+    : QDialog(parent), m_tips(settings, prompt, openTipsFile(tipsFiles))
 {
     setObjectName(QStringLiteral("dailyTip"));
     setWindowTitle(QStringLiteral("Tip of the Day"));

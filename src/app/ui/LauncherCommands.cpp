@@ -9,9 +9,9 @@
 
 namespace quarvel::ui {
 
-void openAreaEditor(const std::string& systemDir, FindMemory& findMemory, SettingsStore& settings, QWidget* launcher)
+void openAreaEditor(const std::string& systemDir, const DesktopServices& desktop, QWidget* launcher)
 {
-    CAreaEditorDlg dlg(systemDir, findMemory, settings, launcher);
+    CAreaEditorDlg dlg(systemDir, desktop, launcher);
     dlg.exec();
 }
 

@@ -4,7 +4,6 @@
 #include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CSortingDlg.h"
 #include "app/ui/CWorkingDlg.h"
-#include "app/ui/QtPrompt.h"
 #include "editor/ui/AreaListBinding.h"
 #include "editor/ui/AreaListDelegate.h"
 #include "editor/ui/AreaListModel.h"
@@ -45,18 +44,17 @@ constexpr ButtonSpec kButtons[] = {
 
 } // namespace
 
-CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, SettingsStore& settings, QWidget* parent)
-    : QDialog(parent), m_settings(settings)
+CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& desktop, QWidget* parent)
+    : QDialog(parent), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("areaEditor%1").arg(ids::kAreaEditorTemplate));
     setWindowTitle(QStringLiteral("Quarvel/95: File Areas"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    m_prompt = std::make_unique<QtPrompt>(this);
-    m_sheet = std::make_unique<QtAreaPropertySheet>(this);
-    m_selectDialogs = std::make_unique<SelectByDialogs>(this);
-    m_globalDialog = std::make_unique<QtGlobalEditDialog>(this);
-    AreaEditorServices services{*m_prompt, *this, *this, findMemory};
+    m_sheet = std::make_unique<QtAreaPropertySheet>(this, desktop.prompt);
+    m_selectDialogs = std::make_unique<SelectByDialogs>(this, desktop.prompt);
+    m_globalDialog = std::make_unique<QtGlobalEditDialog>(this, desktop.prompt);
+    AreaEditorServices services{desktop.prompt, *this, *this, desktop.findMemory};
     services.propertySheet = m_sheet.get();
     services.globalEdit = m_globalDialog.get();
     services.selectGroup = m_selectDialogs.get();
@@ -236,7 +234,7 @@ void CAreaEditorDlg::showSortPopup()
 
 void CAreaEditorDlg::showTipOfTheDay()
 {
-    CDailyTipDlg tip(m_settings, this);
+    CDailyTipDlg tip(m_desktop.settings, m_desktop.prompt, this);
     tip.exec();
 }
 

@@ -1,6 +1,6 @@
 #include "props/ui/CEditCurrentSheet.h"
 
-#include "app/ui/QtPrompt.h"
+#include "platform/UserPrompt.h"
 #include "props/PageRules.h"
 #include "props/ui/BoxEdit.h"
 #include "props/ui/CPropFileFlag.h"
@@ -24,9 +24,8 @@ constexpr int kGroups = static_cast<int>(SheetPage::Groups);
 
 } // namespace
 
-CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, QWidget* parent)
-    : QDialog(parent), m_prompt(std::make_unique<QtPrompt>(this)), m_caption(loadString(strings::kMessageCaption)),
-      m_values(request.values)
+CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt& prompt, QWidget* parent)
+    : QDialog(parent), m_prompt(prompt), m_caption(loadString(strings::kMessageCaption)), m_values(request.values)
 {
     setObjectName(QStringLiteral("editCurrentSheet"));
     setWindowTitle(fromAnsi(request.caption));
@@ -70,7 +69,7 @@ void CEditCurrentSheet::firstShown(int index)
         return;
     m_shown[static_cast<std::size_t>(index)] = true;
     if (index == kGroups)
-        m_groups->initialize(*m_prompt, m_caption);
+        m_groups->initialize(m_prompt, m_caption);
 }
 
 bool CEditCurrentSheet::takePage(int index)
@@ -109,7 +108,7 @@ void CEditCurrentSheet::refuse(int index, const BoxRefusal& refusal)
     m.text = refusal.message;
     m.caption = m_caption;
     m.icon = MessageIcon::Exclamation;
-    m_prompt->show(m);
+    m_prompt.show(m);
     switch (index) {
     case kLocation:
         m_location->focusBox(refusal.box);
@@ -145,7 +144,7 @@ void CEditCurrentSheet::accept()
 
 std::optional<AreaPageValues> QtAreaPropertySheet::editArea(const AreaSheetRequest& request)
 {
-    CEditCurrentSheet sheet(request, m_owner);
+    CEditCurrentSheet sheet(request, m_prompt, m_owner);
     if (sheet.exec() != QDialog::Accepted)
         return std::nullopt;
     return sheet.values();

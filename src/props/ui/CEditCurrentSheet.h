@@ -30,7 +30,8 @@ class CPropFileGroup;
 class CEditCurrentSheet : public QDialog {
     Q_OBJECT
 public:
-    CEditCurrentSheet(const AreaSheetRequest& request, QWidget* parent = nullptr);
+    // prompt: where a refused box is told.
+    CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt& prompt, QWidget* parent = nullptr);
     ~CEditCurrentSheet() override;
 
     // After OK: the values of every page.
@@ -54,7 +55,7 @@ private:
     void refuse(int index, const BoxRefusal& refusal);
     void firstShown(int index);
 
-    std::unique_ptr<UserPrompt> m_prompt;
+    UserPrompt& m_prompt;
     std::string m_caption;
     AreaPageValues m_values;
     QTabWidget* m_tabs = nullptr;
@@ -71,11 +72,12 @@ private:
 // The desktop's sheet for Edit Current: a CEditCurrentSheet over the window.
 class QtAreaPropertySheet final : public AreaPropertySheet {
 public:
-    explicit QtAreaPropertySheet(QWidget* owner) : m_owner(owner) {}
+    QtAreaPropertySheet(QWidget* owner, UserPrompt& prompt) : m_owner(owner), m_prompt(prompt) {}
     std::optional<AreaPageValues> editArea(const AreaSheetRequest& request) override;
 
 private:
     QWidget* m_owner;
+    UserPrompt& m_prompt;
 };
 
 } // namespace quarvel::ui

@@ -1,6 +1,6 @@
 #include "props/ui/CGlobalEditDlg.h"
 
-#include "app/ui/QtPrompt.h"
+#include "platform/UserPrompt.h"
 #include "props/ui/BoxEdit.h"
 #include "res/Strings.h"
 #include "ui_CGlobalEditDlg.h"
@@ -26,8 +26,8 @@ TriState triStateOf(const QCheckBox& box)
 
 } // namespace
 
-CGlobalEditDlg::CGlobalEditDlg(const std::vector<std::string>& groups, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::CGlobalEditDlg>()), m_prompt(std::make_unique<QtPrompt>(this))
+CGlobalEditDlg::CGlobalEditDlg(const std::vector<std::string>& groups, UserPrompt& prompt, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CGlobalEditDlg>()), m_prompt(prompt)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("globalEdit150"));
@@ -124,7 +124,7 @@ void CGlobalEditDlg::accept()
         m.text = refused->message;
         m.caption = loadString(strings::kMessageCaption);
         m.icon = MessageIcon::Exclamation;
-        m_prompt->show(m);
+        m_prompt.show(m);
         QLineEdit* edit = box(refused->box);
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
@@ -151,7 +151,7 @@ void CGlobalEditDlg::accept()
 
 std::optional<GlobalEditValues> QtGlobalEditDialog::askGlobalEdit(const std::vector<std::string>& groups)
 {
-    CGlobalEditDlg dialog(groups, m_owner);
+    CGlobalEditDlg dialog(groups, m_prompt, m_owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.values();

@@ -27,8 +27,9 @@ namespace quarvel::ui {
 class CGlobalEditDlg : public QDialog {
     Q_OBJECT
 public:
-    // groups: the group chooser's entries (ANSI), in file order.
-    CGlobalEditDlg(const std::vector<std::string>& groups, QWidget* parent = nullptr);
+    // groups: the group chooser's entries (ANSI), in file order; prompt:
+    // where a refused box is told.
+    CGlobalEditDlg(const std::vector<std::string>& groups, UserPrompt& prompt, QWidget* parent = nullptr);
     ~CGlobalEditDlg() override;
 
     // What Apply took; valid once the dialog ended with Accepted.
@@ -42,7 +43,7 @@ private:
     void enableWith(QWidget* check, std::initializer_list<QWidget*> controls);
 
     std::unique_ptr<Ui::CGlobalEditDlg> m_ui;
-    std::unique_ptr<UserPrompt> m_prompt;
+    UserPrompt& m_prompt;
     GlobalEditValues m_values;
 };
 
@@ -50,11 +51,12 @@ private:
 // use and destroyed at its end.
 class QtGlobalEditDialog final : public GlobalEditPort {
 public:
-    explicit QtGlobalEditDialog(QWidget* owner) : m_owner(owner) {}
+    QtGlobalEditDialog(QWidget* owner, UserPrompt& prompt) : m_owner(owner), m_prompt(prompt) {}
     std::optional<GlobalEditValues> askGlobalEdit(const std::vector<std::string>& groups) override;
 
 private:
     QWidget* m_owner;
+    UserPrompt& m_prompt;
 };
 
 } // namespace quarvel::ui

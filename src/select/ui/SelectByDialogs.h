@@ -1,6 +1,7 @@
 #pragma once
 // The File Areas window's Select by dialogs: each use builds its dialog over
 // the window, runs it modally and destroys it.
+#include "platform/UserPrompt.h"
 #include "select/SelectDialogs.h"
 
 class QWidget;
@@ -9,7 +10,7 @@ namespace quarvel::ui {
 
 class SelectByDialogs final : public SelectGroupPort, public SelectLevelPort, public SelectTypePort {
 public:
-    explicit SelectByDialogs(QWidget* owner) : m_owner(owner) {}
+    SelectByDialogs(QWidget* owner, UserPrompt& prompt) : m_owner(owner), m_prompt(prompt) {}
 
     std::optional<GroupChoice> chooseGroup(const std::vector<std::string>& groups) override;
     std::optional<LevelChoice> chooseLevel() override;
@@ -17,6 +18,7 @@ public:
 
 private:
     QWidget* m_owner;
+    UserPrompt& m_prompt;
 };
 
 } // namespace quarvel::ui
