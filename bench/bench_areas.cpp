@@ -39,7 +39,7 @@ void writeSystem(const std::string& dir)
     std::string bytes;
     for (int i = 0; i < kRecords; ++i) {
         AreaDefinition def;
-        setAreaName(def, i % 17 == 0 ? "" : "File area number " + std::to_string(i));
+        setAreaName(def, i % 17 == 0 ? "" : "File area number " + std::to_string(i), CodePages::defaults());
         def.setListingPath("C:\\BBS\\FILES\\AREA" + std::to_string(i) + ".BBS");
         bytes.append(reinterpret_cast<const char*>(def.bytes().data()), kAreaRecordSize);
     }
@@ -103,14 +103,14 @@ int main()
     });
     const double load = medianMs([&] {
         AreaList list;
-        if (!loadAreaList(list, dir, progress))
+        if (!loadAreaList(list, dir, progress, CodePages::defaults()))
             std::exit(1);
     });
     // Reload empties the list and loads again: the list keeps its storage.
     AreaList list;
     const double reload = medianMs([&] {
         list.reset();
-        if (!loadAreaList(list, dir, progress))
+        if (!loadAreaList(list, dir, progress, CodePages::defaults()))
             std::exit(1);
     });
     const double readWrite = medianMs([&] { plainWrite(copy, plainRead(pro), false); });
@@ -119,7 +119,7 @@ int main()
         (void)replaceFile(copy, systemFilePath(dir, "PLAIN.PRO"));
     });
     const double save = medianMs([&] {
-        if (const SaveOutcome saved = saveAreaList(list, dir, progress); !saved) {
+        if (const SaveOutcome saved = saveAreaList(list, dir, progress, CodePages::defaults()); !saved) {
             std::fprintf(stderr, "the save failed: %s\n", saved.message().c_str());
             std::exit(1);
         }

@@ -77,8 +77,9 @@ struct WindowEditor {
     DefaultPrompt prompt; // Pack's message takes its OK
     FindMemory memory;
     NoSettings settings;
+    CodePages pages = CodePages::defaults();
     ui::CAreaEditorDlg dlg;
-    explicit WindowEditor(const std::string& dir) : dlg(dir, ui::DesktopServices{prompt, settings, memory}) {}
+    explicit WindowEditor(const std::string& dir) : dlg(dir, ui::DesktopServices{prompt, settings, memory, pages}) {}
     void open()
     {
         dlg.show();
@@ -107,7 +108,7 @@ int main(int argc, char** argv)
         const double core = millis([&] { list.reset(); },
                                    [&] {
                                        NullProgress progress;
-                                       (void)loadAreaList(list, dir, progress);
+                                       (void)loadAreaList(list, dir, progress, CodePages::defaults());
                                    });
         std::unique_ptr<WindowEditor> w;
         const double window = millis([&] { w.reset(); },

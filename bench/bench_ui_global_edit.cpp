@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     const std::string dir = systemDir();
     AreaList list;
     NullProgress none;
-    (void)loadAreaList(list, dir, none);
+    (void)loadAreaList(list, dir, none, CodePages::defaults());
     list.selectRange(0, list.count() - 1);
     GlobalEditValues values;
     values.substFilesPath = true;
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
         pass.push_back(millisecondsOf([&] {
             // Shown from the first row (a pass this short shows none by
             // default), so that its painting and draining are in the figure.
-            ui::CWorkingDlg progress(&owner, 0);
+            ui::CWorkingDlg progress(&owner, CodePages::defaults(), 0);
             if (!rewriteSelectedAreas(dir, list, values, progress).ok())
                 std::fprintf(stderr, "the pass failed\n");
         }));

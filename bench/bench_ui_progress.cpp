@@ -46,7 +46,7 @@ void runSteps(ProgressSink& sink)
 // Every step sets the texts, repaints and drains, as a window without pacing does.
 void runUnpaced(QWidget* owner)
 {
-    ui::CWorkingDlg dlg(owner, kShownAtOnce);
+    ui::CWorkingDlg dlg(owner, CodePages::defaults(), kShownAtOnce);
     dlg.create();
     auto* text = dlg.findChild<QLabel*>("text1005");
     auto* bar = dlg.findChild<QProgressBar*>("progress1003");
@@ -71,12 +71,12 @@ int main(int argc, char** argv)
     owner.show();
     NullProgress none;
     const double delayed = millisecondsOf([&] {
-        ui::CWorkingDlg dlg(&owner);
+        ui::CWorkingDlg dlg(&owner, CodePages::defaults());
         runSteps(dlg);
     });
     const double bare = millisecondsOf([&] { runSteps(none); });
     const double working = millisecondsOf([&] {
-        ui::CWorkingDlg dlg(&owner, kShownAtOnce);
+        ui::CWorkingDlg dlg(&owner, CodePages::defaults(), kShownAtOnce);
         runSteps(dlg);
     });
     const double sorting = millisecondsOf([&] {

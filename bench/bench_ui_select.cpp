@@ -187,7 +187,8 @@ void runLayout(const std::string& dir, bool blocks)
     DefaultPrompt prompt;
     FindMemory memory;
     NoSettings settings;
-    auto dlg = std::make_unique<ui::CAreaEditorDlg>(dir, ui::DesktopServices{prompt, settings, memory});
+    const CodePages pages = CodePages::defaults();
+    auto dlg = std::make_unique<ui::CAreaEditorDlg>(dir, ui::DesktopServices{prompt, settings, memory, pages});
     dlg->resize(520, 480);
     dlg->show();
     QApplication::processEvents();

@@ -18,16 +18,17 @@ namespace quarvel {
 
 namespace {
 
-std::string progressTextOf(const AreaRecordBytes& record)
+std::string progressTextOf(const AreaRecordBytes& record, const CodePages& pages)
 {
     const AreaDefinition def(record);
     if (isEmptyDefinition(def))
         return std::string(kEmptyAreaProgressText);
-    return areaDisplayName(def);
+    return areaDisplayName(def, pages);
 }
 
 // Writes every row's record to target; the caller owns both files.
-Status writeRows(const AreaList& list, AreaFile& source, AreaFile& target, ProgressSink& progress)
+Status writeRows(const AreaList& list, AreaFile& source, AreaFile& target, ProgressSink& progress,
+                 const CodePages& pages)
 {
     const std::uint64_t old = source.recordCount();
     AreaRecordBytes record{};
@@ -36,7 +37,7 @@ Status writeRows(const AreaList& list, AreaFile& source, AreaFile& target, Progr
         if (index) {
             if (Status s = source.readRecord(*index, record); !s)
                 return s;
-            progress.setText(progressTextOf(record));
+            progress.setText(progressTextOf(record, pages));
         } else {
             record.fill(0);
             progress.setText(kEmptyAreaProgressText);
@@ -82,7 +83,7 @@ NameExtent nameExtent(const std::uint8_t* record)
 
 } // namespace
 
-Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress)
+Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages)
 {
     auto file = AreaFile::open(areaFilePath(systemDir), AreaFileUse::Load);
     if (!file)
@@ -96,7 +97,6 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
     }
     {
         ProgressScope scope(progress, 0, static_cast<int>(n), 1);
-        const CodePages& pages = CodePages::active();
         for (std::uint32_t index = 0;; ++index) {
             auto next = file->nextRecord();
             if (!next)
@@ -135,7 +135,7 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
     return Status::success();
 }
 
-SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress)
+SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages)
 {
     // Through a symbolic link the file it points to is replaced, and the link stays.
     const std::string proPath = linkTarget(areaFilePath(systemDir));
@@ -152,7 +152,7 @@ SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSin
     Status written = target->copyPermissionsFrom(*source);
     if (written) {
         ProgressScope scope(progress, 0, list.count(), 1);
-        written = writeRows(list, *source, *target, progress);
+        written = writeRows(list, *source, *target, progress, pages);
     }
     (void)source->close();
     // QUARVEL.BIN stays open, and locked, until it has replaced QUARVEL.PRO:

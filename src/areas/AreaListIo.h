@@ -1,6 +1,7 @@
 #pragma once
 // Load, Save and renumbering of the area list.
 #include "areas/AreaList.h"
+#include "areas/CodePage.h"
 #include "platform/ProgressSink.h"
 #include "platform/Result.h"
 
@@ -14,7 +15,8 @@ inline constexpr std::string_view kEmptyAreaProgressText = "<empty area>";
 // Appends a row per whole record of QUARVEL.PRO, renumbers, selects row 0.
 // Fails, with the list as it was, when the file cannot be opened or read;
 // shows no message of its own.
-Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress);
+// Names are shown in the ANSI page of pages.
+Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages);
 
 enum class SaveFailure {
     CannotOpenOriginal, // QUARVEL.PRO could not be opened (a user online): nothing written
@@ -30,7 +32,7 @@ using SaveOutcome = Outcome<SaveFailure>;
 // QUARVEL.PRO in one step, so QUARVEL.PRO is always either the old file or
 // the complete new one. Shows no message of its own; on failure the list is
 // unchanged and QUARVEL.BIN is gone.
-SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress);
+SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages);
 
 void renumberAreaList(AreaList& list);
 

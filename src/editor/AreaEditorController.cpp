@@ -96,7 +96,7 @@ MessageAnswer AreaEditorController::askQuestion(int stringId, MessageButtons but
 bool AreaEditorController::loadFromFile()
 {
     auto progress = m_services.progress.makeWorking();
-    if (!loadAreaList(m_list, m_systemDir, *progress))
+    if (!loadAreaList(m_list, m_systemDir, *progress, m_services.codePages))
         return false;
     m_rowsFromFile = true;
     m_dirty = false;
@@ -109,7 +109,7 @@ bool AreaEditorController::saveToFile()
     if (!fileWorkAllowed(texts::kSaveWithoutLoad))
         return false;
     auto progress = m_services.progress.makeWorking();
-    if (const SaveOutcome saved = saveAreaList(m_list, m_systemDir, *progress); !saved) {
+    if (const SaveOutcome saved = saveAreaList(m_list, m_systemDir, *progress, m_services.codePages); !saved) {
         noteFileFailure();
         const SaveMessage m = saveMessage(saved);
         showMessage(m.stringId, m.text, MessageIcon::Error);

@@ -63,7 +63,7 @@ int AreaEditorController::findNextMatch(const FindRequest& request)
         }
     }
     if (hit < 0) {
-        showMessage(-1, "Could not find the string '" + CodePages::active().ansiToUtf8(request.text) + "'.",
+        showMessage(-1, "Could not find the string '" + m_services.codePages.ansiToUtf8(request.text) + "'.",
                     MessageIcon::Exclamation);
         return 0;
     }

@@ -17,7 +17,7 @@ void AreaEditorController::applyGlobalEdit()
         return;
     if (m_dirty && !askSaveFirst())
         return; // No, or a Save that failed: the list and the file still disagree
-    auto groups = readGroupNames(m_systemDir);
+    auto groups = readGroupNames(m_systemDir, m_services.codePages);
     if (!groups) {
         showMessage(-1, std::string(texts::kGroupDefinitionsUnloadable), MessageIcon::Stop);
         return; // the dialog closes unapplied

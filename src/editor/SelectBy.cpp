@@ -50,7 +50,7 @@ void AreaEditorController::selectByGroup()
     SelectGroupPort* dialog = m_services.selectGroup;
     if (!dialog || !selectByMayStart())
         return;
-    auto groups = readGroupNames(m_systemDir);
+    auto groups = readGroupNames(m_systemDir, m_services.codePages);
     if (!groups) {
         // The dialog cannot fill its list: it closes as if cancelled.
         noteFileFailure();

@@ -5,6 +5,7 @@
 // into FILESIDX.BIN beside it, which replaces FILESIDX.VK in one atomic step
 // when it is complete: a build that fails or is killed leaves the old index
 // whole, and a reader sees the old index or the whole new one.
+#include "areas/CodePage.h"
 #include "index/FileIndexEntry.h"
 #include "index/IndexWriter.h"
 #include "index/ListingReader.h"
@@ -34,8 +35,9 @@ struct IndexCounts {
 // The failure's text names the file and the reason.
 using IndexOutcome = Outcome<IndexFailure, IndexCounts>;
 
-// Scans QUARVEL.PRO in systemDir and writes FILESIDX.VK next to it.
-IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress);
+// Scans QUARVEL.PRO in systemDir and writes FILESIDX.VK next to it. The
+// progress window shows each area's name in the ANSI page of pages.
+IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, const CodePages& pages);
 
 // What a build that succeeded did, in one line for the user: "Index built:
 // 4,870,211 files in 9,874 areas; 126 listings not found".

@@ -39,7 +39,8 @@ std::string tooManyAreasText(const std::string& path, std::uint64_t count)
 // The pass over the records, with the progress window open. Areas are
 // counted as they come, so a file that grows meanwhile cannot wrap their
 // numbers either.
-IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progress, IndexCounts& counts)
+IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progress, const CodePages& pages,
+                     IndexCounts& counts)
 {
     ListingReader reader;
     AreaDefinition record;
@@ -53,7 +54,7 @@ IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progres
             return IndexPass::failure(IndexFailure::TooManyAreas, tooManyAreasText(areas.path(), counts.areas));
         const auto areaNumber = static_cast<std::uint16_t>(counts.areas);
         if (!isEmptyDefinition(record)) {
-            progress->setText(areaDisplayName(record));
+            progress->setText(areaDisplayName(record, pages));
             auto listed = indexListing(record.listingPath(), areaNumber, index, reader);
             if (!listed)
                 return IndexPass::failure(IndexFailure::ReadWrite, listed.message());
@@ -88,7 +89,7 @@ std::string indexSummary(const IndexCounts& counts)
     return line;
 }
 
-IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress)
+IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, const CodePages& pages)
 {
     auto areas = AreaFile::open(areaFilePath(systemDir), AreaFileUse::Index);
     if (!areas)
@@ -122,7 +123,7 @@ IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress)
     IndexPass pass;
     {
         ProgressScope scope(progress, 0, static_cast<int>(count));
-        pass = indexAreas(*areas, *index, scope, counts);
+        pass = indexAreas(*areas, *index, scope, pages, counts);
     }
     (void)areas->close();
     counts.entries = index->entries();

@@ -14,6 +14,9 @@
 namespace quarvel {
 namespace {
 
+// The code pages of the names: the pair without a setting.
+const CodePages kPages = CodePages::defaults();
+
 using test::ProgressRecorder;
 using test::TempDir;
 
@@ -23,13 +26,13 @@ protected:
     {
         AreaList list;
         ProgressRecorder progress;
-        EXPECT_TRUE(loadAreaList(list, dir.path(), progress).ok());
+        EXPECT_TRUE(loadAreaList(list, dir.path(), progress, kPages).ok());
         return list;
     }
     SaveOutcome save(AreaList& list)
     {
         ProgressRecorder progress;
-        SaveOutcome saved = saveAreaList(list, dir.path(), progress);
+        SaveOutcome saved = saveAreaList(list, dir.path(), progress, kPages);
         EXPECT_FALSE(progress.alive);
         return saved;
     }
@@ -47,7 +50,7 @@ TEST_F(AreaListIoTest, LoadShowsNamesMarkersAndReportsProgress)
     dir.write("QUARVEL.PRO", dir.read("QUARVEL.PRO") + std::string(100, 'z')); // partial record
     AreaList list;
     ProgressRecorder progress;
-    ASSERT_TRUE(loadAreaList(list, dir.path(), progress).ok());
+    ASSERT_TRUE(loadAreaList(list, dir.path(), progress, kPages).ok());
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.text(0), "Games");
     EXPECT_EQ(list.text(1), kEmptyDefinitionText);
@@ -85,7 +88,7 @@ TEST_F(AreaListIoTest, FailedLoadLeavesTheListAsItWas)
 {
     AreaList list;
     ProgressRecorder progress;
-    EXPECT_FALSE(loadAreaList(list, dir.path(), progress).ok());
+    EXPECT_FALSE(loadAreaList(list, dir.path(), progress, kPages).ok());
     EXPECT_TRUE(list.empty());
     EXPECT_TRUE(progress.calls.empty());
 }

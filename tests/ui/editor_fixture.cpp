@@ -21,7 +21,8 @@ EditorWindow::EditorWindow(const std::vector<std::string>& names)
 {
     if (!names.empty())
         m_bytes = writeAreaFile(m_dir, names);
-    m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(), ui::DesktopServices{m_prompt, m_settings, m_findMemory});
+    m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(),
+                                                 ui::DesktopServices{m_prompt, m_settings, m_findMemory, m_pages});
     // Checks every change the model announces against what it then reports.
     new QAbstractItemModelTester(m_dlg->listView()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal,
                                  m_dlg.get());
@@ -97,7 +98,7 @@ bool EditorWindow::viewAgrees() const
         return false;
     for (int row = 0; row < areas.count(); ++row) {
         const std::string shown = model->index(row, 0).data().toString().toStdString();
-        if (shown != CodePages::active().ansiToUtf8(areas.text(row)))
+        if (shown != m_pages.ansiToUtf8(areas.text(row)))
             return false;
     }
     const QModelIndex current = m_dlg->listView()->selectionModel()->currentIndex();

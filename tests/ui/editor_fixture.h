@@ -59,6 +59,7 @@ private:
     FindMemory m_findMemory;
     MemorySettings m_settings;
     ScriptedPrompt m_prompt;
+    CodePages m_pages = CodePages::defaults();
     std::unique_ptr<ui::CAreaEditorDlg> m_dlg;
 };
 

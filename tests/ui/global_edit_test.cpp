@@ -57,11 +57,12 @@ private slots:
 
 private:
     test::ScriptedPrompt m_prompt; // the dialog's message boxes
+    CodePages m_pages = CodePages::defaults();
 };
 
 void GlobalEditTest::startsAsThePartDrawsIt()
 {
-    CGlobalEditDlg dlg(kGroups, m_prompt);
+    CGlobalEditDlg dlg(kGroups, m_prompt, m_pages);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(dlg.windowTitle(), QString("Global Area Editor"));
@@ -92,7 +93,7 @@ void GlobalEditTest::startsAsThePartDrawsIt()
 
 void GlobalEditTest::threeStateBoxesCycleCheckedThenIndeterminate()
 {
-    CGlobalEditDlg dlg(kGroups, m_prompt);
+    CGlobalEditDlg dlg(kGroups, m_prompt, m_pages);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCheckBox* tops = check(dlg, "includeInTops");
@@ -110,7 +111,7 @@ void GlobalEditTest::threeStateBoxesCycleCheckedThenIndeterminate()
 
 void GlobalEditTest::checkBoxesEnableTheirControls()
 {
-    CGlobalEditDlg dlg(kGroups, m_prompt);
+    CGlobalEditDlg dlg(kGroups, m_prompt, m_pages);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     const struct {
@@ -148,7 +149,7 @@ void GlobalEditTest::checkBoxesEnableTheirControls()
 // blocks Apply: every box is held to its rule, enabled or not.
 void GlobalEditTest::aRefusedBoxKeepsTheDialogOpen()
 {
-    CGlobalEditDlg dlg(kGroups, m_prompt);
+    CGlobalEditDlg dlg(kGroups, m_prompt, m_pages);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     clickBox(check(dlg, "setMinAge"));

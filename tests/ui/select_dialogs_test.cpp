@@ -87,13 +87,14 @@ private slots:
     void missingGroupFileOpensNoDialog();
 
 private:
-    test::ScriptedPrompt m_prompt; // the level dialog's message boxes
+    test::ScriptedPrompt m_prompt;             // the level dialog's message boxes
+    CodePages m_pages = CodePages::defaults(); // the group dialog's
 };
 
 void SelectDialogsTest::groupDialogListsEveryGroupWithNoEntryChosen()
 {
     const std::vector<std::string> groups = {"Sysop", std::string(kEmptyDefinitionText), "Caf\xE9"};
-    ui::CSelectGroupDlg dlg(groups, nullptr);
+    ui::CSelectGroupDlg dlg(groups, m_pages, nullptr);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(dlg.windowTitle(), QString("Select By Group"));
@@ -123,7 +124,7 @@ void SelectDialogsTest::groupDialogListsEveryGroupWithNoEntryChosen()
 
 void SelectDialogsTest::groupDialogGivesTheChosenPositionAndTheBox()
 {
-    ui::CSelectGroupDlg dlg({"Sysop", "Games", "Music"}, nullptr);
+    ui::CSelectGroupDlg dlg({"Sysop", "Games", "Music"}, m_pages, nullptr);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     auto* list = child<QListWidget>(dlg, "list1075");
@@ -135,7 +136,7 @@ void SelectDialogsTest::groupDialogGivesTheChosenPositionAndTheBox()
     QCOMPARE(dlg.choice().selectedGroup, 2);
     QVERIFY(dlg.choice().includeAllGroups);
 
-    ui::CSelectGroupDlg escaped({"Sysop"}, nullptr);
+    ui::CSelectGroupDlg escaped({"Sysop"}, m_pages, nullptr);
     escaped.show();
     QVERIFY(QTest::qWaitForWindowExposed(&escaped));
     QTest::keyClick(&escaped, Qt::Key_Escape);

@@ -131,11 +131,12 @@ private slots:
     void helpAndVersionNeedNoDisplay();
 
 private:
-    DesktopServices desktop() { return {m_prompt, m_settings, m_findMemory}; }
+    DesktopServices desktop() { return {m_prompt, m_settings, m_findMemory, m_pages}; }
 
     FindMemory m_findMemory;
     test::MemorySettings m_settings;
     test::ScriptedPrompt m_prompt; // every window's message boxes
+    CodePages m_pages = CodePages::defaults();
 };
 
 void LauncherTest::init()
@@ -219,7 +220,7 @@ void LauncherTest::startupWindowsInTheirOrder()
     }
     m_prompt.answers = {MessageAnswer::Ok};
     QStringList seen;
-    CLauncherDlg launcher(DesktopServices{m_prompt, settings, m_findMemory}, showLogo);
+    CLauncherDlg launcher(DesktopServices{m_prompt, settings, m_findMemory, m_pages}, showLogo);
     const ModalWatcher watcher([&](QWidget* window) {
         if (auto* splash = qobject_cast<CSplashDlg*>(window)) {
             seen << "splash";

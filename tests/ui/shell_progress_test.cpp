@@ -26,6 +26,8 @@ namespace {
 
 // Most windows here show at create, without the delay a short pass has.
 constexpr qint64 kShownAtOnce = 0;
+// The code pages of the text line: the pair without a setting.
+const quarvel::CodePages kPages = quarvel::CodePages::defaults();
 
 // Lets the window's next step repaint: the windows drain at most every 15 ms.
 void waitForDrain()
@@ -69,7 +71,8 @@ std::unique_ptr<CProgressDlg> makeWindow(const QString& kind, QWidget* parent,
                                          std::optional<qint64> delay = kShownAtOnce)
 {
     if (kind == "working") {
-        return delay ? std::make_unique<CWorkingDlg>(parent, *delay) : std::make_unique<CWorkingDlg>(parent);
+        return delay ? std::make_unique<CWorkingDlg>(parent, kPages, *delay)
+                     : std::make_unique<CWorkingDlg>(parent, kPages);
     }
     return delay ? std::make_unique<CSortingDlg>(parent, *delay) : std::make_unique<CSortingDlg>(parent);
 }
@@ -268,7 +271,7 @@ void ProgressWindowTest::percentageAfterEachStep()
 {
     QFETCH(int, high);
     QFETCH(QStringList, texts);
-    CWorkingDlg dlg(m_owner.get(), kShownAtOnce);
+    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce);
     dlg.create();
     auto* percent = dlg.findChild<QLabel*>("percent1004");
     auto* bar = dlg.findChild<QProgressBar*>("progress1003");
@@ -287,7 +290,7 @@ void ProgressWindowTest::percentageAfterEachStep()
 
 void ProgressWindowTest::emptyRangeKeepsInitialText()
 {
-    CWorkingDlg dlg(m_owner.get(), kShownAtOnce);
+    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce);
     dlg.create();
     dlg.setRange(0, 0);
     dlg.setStep(1);
@@ -297,7 +300,7 @@ void ProgressWindowTest::emptyRangeKeepsInitialText()
 
 void ProgressWindowTest::textLineShowsAnsiTextAsUnicode()
 {
-    CWorkingDlg dlg(m_owner.get(), kShownAtOnce);
+    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce);
     dlg.create();
     dlg.setRange(0, 2);
     dlg.setStep(1);
@@ -311,7 +314,7 @@ void ProgressWindowTest::textLineShowsAnsiTextAsUnicode()
 void ProgressWindowTest::finalStateShownAtDestroyDespitePacing()
 {
     // 10,000 quick steps repaint only when due; destroy still shows the end.
-    CWorkingDlg dlg(m_owner.get(), kShownAtOnce);
+    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce);
     dlg.create();
     dlg.setRange(0, 10000);
     dlg.setStep(1);
@@ -372,7 +375,7 @@ void ProgressWindowTest::textReadLateAgreesWithEveryStepRule()
 
 void ProgressWindowTest::screenshotsMidRun()
 {
-    CWorkingDlg working(m_owner.get(), kShownAtOnce);
+    CWorkingDlg working(m_owner.get(), kPages, kShownAtOnce);
     working.create();
     working.setRange(0, 8);
     working.setStep(1);

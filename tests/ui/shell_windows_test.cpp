@@ -36,6 +36,8 @@ using namespace quarvel::ui;
 namespace {
 
 constexpr std::string_view kTip = profile::kTipSection;
+// The code pages of a tip that is not UTF-8: the pair without a setting.
+const CodePages kPages = CodePages::defaults();
 
 // Runs step on the next modal window that comes up, from inside its loop.
 void whenModalOpens(std::function<void(QWidget*)> step)
@@ -68,7 +70,7 @@ struct TipWindow {
     }
     void open()
     {
-        dlg = std::make_unique<CDailyTipDlg>(settings, prompt, nullptr,
+        dlg = std::make_unique<CDailyTipDlg>(settings, prompt, kPages, nullptr,
                                              std::vector<std::string>{dir.file("quarvel.tip")});
         dlg->show();
         QApplication::setActiveWindow(dlg.get());
@@ -242,7 +244,7 @@ void ShellWindowsTest::tipWithoutFileOrWithoutTips()
     test::MemorySettings settings;
     test::ScriptedPrompt prompt;
     {
-        CDailyTipDlg dlg(settings, prompt, nullptr, {dir.file("quarvel.tip")});
+        CDailyTipDlg dlg(settings, prompt, kPages, nullptr, {dir.file("quarvel.tip")});
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.tipText(), text);
@@ -379,7 +381,7 @@ void ShellWindowsTest::settingsFileThatCannotBeWritten()
     // A tip dialog on such a store works as on any other.
     dir.write("quarvel.tip", "Only tip\n");
     test::ScriptedPrompt prompt;
-    CDailyTipDlg dlg(store, prompt, nullptr, {dir.file("quarvel.tip")});
+    CDailyTipDlg dlg(store, prompt, kPages, nullptr, {dir.file("quarvel.tip")});
     QCOMPARE(dlg.tipText(), QString("Only tip"));
     QVERIFY(!dlg.showAtStartup());
 }

@@ -3,7 +3,7 @@
 // routine runs the launcher modally as the main window; when the launcher
 // closes, the program ends. It holds what lives as long as the program and
 // every window shares: the message boxes, the settings, the Find window's
-// memory.
+// memory and the code pages of names.
 #include "app/ui/CommandLine.h"
 #include "app/ui/QtPrompt.h"
 #include "app/ui/QtSettingsStore.h"
@@ -27,7 +27,8 @@ private:
     QtPrompt m_prompt;
     FindMemory m_findMemory;
     QtSettingsStore m_settings;
-    DesktopServices m_desktop{m_prompt, m_settings, m_findMemory};
+    CodePages m_codePages;
+    DesktopServices m_desktop{m_prompt, m_settings, m_findMemory, m_codePages};
 };
 
 } // namespace quarvel::ui

@@ -5,6 +5,7 @@
 // and the first tip (see DailyTips); Close stores the check box, Esc and the
 // close box store nothing; the position is stored when the object goes.
 #include "app/DailyTips.h"
+#include "areas/CodePage.h"
 
 #include <QDialog>
 
@@ -20,9 +21,10 @@ namespace quarvel::ui {
 class CDailyTipDlg : public QDialog {
     Q_OBJECT
 public:
-    // prompt: where trouble with the tips file is told; tipsFiles: where
-    // quarvel.tip is looked for, in order.
-    CDailyTipDlg(SettingsStore& settings, UserPrompt& prompt, QWidget* parent = nullptr,
+    // prompt: where trouble with the tips file is told; pages: the code pages
+    // of a tip that is not UTF-8; tipsFiles: where quarvel.tip is looked for,
+    // in order.
+    CDailyTipDlg(SettingsStore& settings, UserPrompt& prompt, const CodePages& pages, QWidget* parent = nullptr,
                  const std::vector<std::string>& tipsFiles = defaultTipsFiles());
 
     // The current directory, then beside the program.
@@ -42,6 +44,7 @@ public slots:
 private:
     void showTip();
 
+    CodePages m_pages;
     DailyTips m_tips;
     QPlainTextEdit* m_tipText = nullptr;
     QCheckBox* m_startupBox = nullptr;

@@ -108,7 +108,7 @@ void CLauncherDlg::showSplash()
 // The tip is read, and its position moves on, whether it is shown or not.
 void CLauncherDlg::showStartupTip()
 {
-    CDailyTipDlg tip(m_desktop.settings, m_desktop.prompt);
+    CDailyTipDlg tip(m_desktop.settings, m_desktop.prompt, m_desktop.codePages);
     if (tip.showAtStartup()) {
         tip.exec();
     }
@@ -130,7 +130,7 @@ void CLauncherDlg::editAreas()
 void CLauncherDlg::buildIndex()
 {
     showResult({});
-    showResult(buildIndexOverLauncher(m_systemDir, this, m_desktop.prompt));
+    showResult(buildIndexOverLauncher(m_systemDir, this, m_desktop));
 }
 
 void CLauncherDlg::showAbout()

@@ -15,6 +15,6 @@ void openAreaEditor(const std::string& systemDir, const DesktopServices& desktop
 // Gives the summary of a build that succeeded; a build that could not run
 // or failed is shown in a message box with the stop icon, naming the file
 // and the reason, and gives an empty text.
-std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, UserPrompt& prompt);
+std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, const DesktopServices& desktop);
 
 } // namespace quarvel::ui

@@ -51,15 +51,16 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
     setWindowTitle(QStringLiteral("Quarvel/95: File Areas"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    m_sheet = std::make_unique<QtAreaPropertySheet>(this, desktop.prompt);
-    m_selectDialogs = std::make_unique<SelectByDialogs>(this, desktop.prompt);
-    m_globalDialog = std::make_unique<QtGlobalEditDialog>(this, desktop.prompt);
+    m_sheet = std::make_unique<QtAreaPropertySheet>(this, desktop.prompt, desktop.codePages);
+    m_selectDialogs = std::make_unique<SelectByDialogs>(this, desktop.prompt, desktop.codePages);
+    m_globalDialog = std::make_unique<QtGlobalEditDialog>(this, desktop.prompt, desktop.codePages);
     AreaEditorServices services{desktop.prompt, *this, *this, desktop.findMemory};
     services.propertySheet = m_sheet.get();
     services.globalEdit = m_globalDialog.get();
     services.selectGroup = m_selectDialogs.get();
     services.selectLevel = m_selectDialogs.get();
     services.selectType = m_selectDialogs.get();
+    services.codePages = desktop.codePages;
     m_controller = std::make_unique<AreaEditorController>(std::move(systemDir), services);
     buildControls();
     buildMenuBar();
@@ -105,7 +106,7 @@ void CAreaEditorDlg::buildControls()
     list->setObjectName(QStringLiteral("list%1").arg(ids::kAreaList));
     list->setMinimumSize(320, 300);
     m_listView = list;
-    m_model = new AreaListModel(m_controller->list(), this);
+    m_model = new AreaListModel(m_controller->list(), m_desktop.codePages, this);
     list->setModel(m_model);
     list->setItemDelegate(new AreaListDelegate(*m_model, list));
     m_binding = new AreaListBinding(
@@ -234,7 +235,7 @@ void CAreaEditorDlg::showSortPopup()
 
 void CAreaEditorDlg::showTipOfTheDay()
 {
-    CDailyTipDlg tip(m_desktop.settings, m_desktop.prompt, this);
+    CDailyTipDlg tip(m_desktop.settings, m_desktop.prompt, m_desktop.codePages, this);
     tip.exec();
 }
 
@@ -265,7 +266,7 @@ void CAreaEditorDlg::applySelectionState(const SelectionState& state)
 void CAreaEditorDlg::showFindWindow()
 {
     closeFindWindow();
-    m_findDlg = new CFindDlg(this);
+    m_findDlg = new CFindDlg(m_desktop.codePages, this);
     connect(m_findDlg, &CFindDlg::findNext, this,
             [this](const FindRequest& request) { m_controller->findNextMatch(request); });
     connect(m_findDlg, &CFindDlg::terminating, this, [this] {
@@ -296,7 +297,7 @@ void CAreaEditorDlg::closeWindow()
 
 std::unique_ptr<ProgressSink> CAreaEditorDlg::makeWorking()
 {
-    return std::make_unique<CWorkingDlg>(this);
+    return std::make_unique<CWorkingDlg>(this, m_desktop.codePages);
 }
 
 std::unique_ptr<ProgressSink> CAreaEditorDlg::makeSorting()

@@ -24,17 +24,18 @@ constexpr int kGroups = static_cast<int>(SheetPage::Groups);
 
 } // namespace
 
-CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt& prompt, QWidget* parent)
+CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt& prompt, const CodePages& pages,
+                                     QWidget* parent)
     : QDialog(parent), m_prompt(prompt), m_caption(loadString(strings::kMessageCaption)), m_values(request.values)
 {
     setObjectName(QStringLiteral("editCurrentSheet"));
-    setWindowTitle(fromAnsi(request.caption));
+    setWindowTitle(fromAnsi(request.caption, pages));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    m_location = new CPropFileLoc;
-    m_security = new CPropSecurity;
-    m_properties = new CPropFileFlag;
-    m_groups = new CPropFileGroup;
+    m_location = new CPropFileLoc(pages);
+    m_security = new CPropSecurity(pages);
+    m_properties = new CPropFileFlag(pages);
+    m_groups = new CPropFileGroup(pages);
     m_location->setValues(m_values.location);
     m_security->setValues(m_values.security);
     m_properties->setValues(m_values.properties);
@@ -144,7 +145,7 @@ void CEditCurrentSheet::accept()
 
 std::optional<AreaPageValues> QtAreaPropertySheet::editArea(const AreaSheetRequest& request)
 {
-    CEditCurrentSheet sheet(request, m_prompt, m_owner);
+    CEditCurrentSheet sheet(request, m_prompt, m_pages, m_owner);
     if (sheet.exec() != QDialog::Accepted)
         return std::nullopt;
     return sheet.values();
