@@ -3,6 +3,7 @@
 // command line, and the tips file beside the program.
 #include "app/DailyTips.h"
 #include "app/Profile.h"
+#include "app/ui/CAreaConfigApp.h"
 #include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CLauncherDlg.h"
 #include "app/ui/CSplashDlg.h"
@@ -122,6 +123,9 @@ private slots:
     void windowButtonsAndKeys();
     void longVelkaranKeptWhole();
     void areaEditorOpensAndReopensOverLauncher();
+    void areaEditorShowsNamesInTheLaunchersCodePages();
+    void codePagesFromTheSetting_data();
+    void codePagesFromTheSetting();
     void indexBuiltOverLauncher();
     void indexFailureIsTold_data();
     void indexFailureIsTold();
@@ -359,6 +363,77 @@ void LauncherTest::areaEditorOpensAndReopensOverLauncher()
         QVERIFY(QApplication::activeModalWidget() == &launcher);
     });
     QVERIFY(m_prompt.shown.empty());
+}
+
+// The window the launcher opens converts names with the pages the launcher
+// was given, not with a pair of its own.
+void LauncherTest::areaEditorShowsNamesInTheLaunchersCodePages()
+{
+    test::TempDir dir;
+    test::writeAreaFile(dir, {"\x9B"}); // the cent sign in 437, o with stroke in 850
+    qputenv("VELKARAN", dir.path().c_str());
+    const CodePages pages850 = CodePages::make(850, 1252);
+    CLauncherDlg launcher(DesktopServices{m_prompt, m_settings, m_findMemory, pages850}, false);
+    QString shown;
+    runLauncher(launcher, [&] {
+        std::function<void()> readWhenOpen;
+        readWhenOpen = [&] {
+            auto* editor = qobject_cast<CAreaEditorDlg*>(QApplication::activeModalWidget());
+            if (editor == nullptr || editor->listView()->model()->rowCount() == 0) {
+                QTimer::singleShot(10, &launcher, readWhenOpen);
+                return;
+            }
+            shown = editor->listView()->model()->index(0, 0).data().toString();
+            QTest::keyClick(editor, Qt::Key_Escape);
+        };
+        QTimer::singleShot(10, &launcher, readWhenOpen);
+        QTest::mouseClick(launcher.editButton(), Qt::LeftButton);
+    });
+    QCOMPARE(shown, QString::fromUtf8("\xC3\xB8"));
+}
+
+// QUARVEL_CODEPAGE first, then the profile's entry, then 437 and 1252; a
+// setting that names no known pair gives 437 and 1252.
+void LauncherTest::codePagesFromTheSetting_data()
+{
+    QTest::addColumn<QString>("variable"); // empty: not set
+    QTest::addColumn<QString>("profile");  // empty: no entry
+    QTest::addColumn<int>("oem");
+    QTest::addColumn<int>("ansi");
+    QTest::newRow("neither") << ""
+                             << "" << 437 << 1252;
+    QTest::newRow("the profile's OEM page") << ""
+                                            << "850" << 850 << 1252;
+    QTest::newRow("the profile's pair") << ""
+                                        << "866,1251" << 866 << 1251;
+    QTest::newRow("the variable first") << "850"
+                                        << "866,1251" << 850 << 1252;
+    QTest::newRow("an unknown pair") << ""
+                                     << "999" << 437 << 1252;
+    QTest::newRow("not a number") << ""
+                                  << "cp850" << 437 << 1252;
+}
+
+void LauncherTest::codePagesFromTheSetting()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, profile);
+    const QByteArray before = qgetenv("QUARVEL_CODEPAGE");
+    if (variable.isEmpty())
+        qunsetenv("QUARVEL_CODEPAGE");
+    else
+        qputenv("QUARVEL_CODEPAGE", variable.toUtf8());
+    test::MemorySettings settings;
+    if (!profile.isEmpty())
+        settings.set(profile::kGeneralSection, profile::kCodePage, profile.toStdString());
+    const CodePages pages = codePagesFromSetting(settings);
+    if (before.isNull())
+        qunsetenv("QUARVEL_CODEPAGE");
+    else
+        qputenv("QUARVEL_CODEPAGE", before);
+    QVERIFY(pages.valid());
+    QTEST(pages.oemPage(), "oem");
+    QTEST(pages.ansiPage(), "ansi");
 }
 
 void LauncherTest::indexBuiltOverLauncher()

@@ -9,10 +9,6 @@
 
 namespace quarvel::ui {
 
-namespace {
-
-// The OEM and ANSI code pages of names: QUARVEL_CODEPAGE, else the profile's
-// "CodePage" entry (both "OEM" or "OEM,ANSI"), else 437 and 1252.
 CodePages codePagesFromSetting(const SettingsStore& settings)
 {
     QString setting = qEnvironmentVariable("QUARVEL_CODEPAGE");
@@ -28,8 +24,6 @@ CodePages codePagesFromSetting(const SettingsStore& settings)
                  setting.toLocal8Bit().constData());
     return CodePages::defaults();
 }
-
-} // namespace
 
 CAreaConfigApp::CAreaConfigApp(int& argc, char** argv)
     : QApplication(argc, argv), m_settings(QtSettingsStore::userProfilePath()),

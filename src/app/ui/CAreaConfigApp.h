@@ -13,6 +13,11 @@
 
 namespace quarvel::ui {
 
+// The OEM and ANSI code pages of names: QUARVEL_CODEPAGE, else the profile's
+// "CodePage" entry (both "OEM" or "OEM,ANSI"), else 437 and 1252. A setting
+// that names no known pair is told on stderr and gives 437 and 1252.
+CodePages codePagesFromSetting(const SettingsStore& settings);
+
 class CAreaConfigApp : public QApplication {
     Q_OBJECT
 public:
