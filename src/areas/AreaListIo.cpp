@@ -4,6 +4,7 @@
 #include "areas/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/VectorPaths.h"
+#include "res/Texts.h"
 
 #include <bit>
 #include <cstring>
@@ -22,7 +23,7 @@ std::string progressTextOf(const AreaRecordBytes& record, const CodePages& pages
 {
     const AreaDefinition def(record);
     if (isEmptyDefinition(def))
-        return std::string(kEmptyAreaProgressText);
+        return std::string(texts::kEmptyAreaProgressText);
     return areaDisplayName(def, pages);
 }
 
@@ -40,7 +41,7 @@ Status writeRows(const AreaList& list, AreaFile& source, AreaFile& target, Progr
             progress.setText(progressTextOf(record, pages));
         } else {
             record.fill(0);
-            progress.setText(kEmptyAreaProgressText);
+            progress.setText(texts::kEmptyAreaProgressText);
         }
         if (Status s = target.appendRecord(record); !s)
             return s;
@@ -93,7 +94,7 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
     try {
         rows.reserve(static_cast<std::size_t>(n));
     } catch (const std::exception&) {
-        return Status::failure("Not enough memory for " + std::to_string(n) + " areas");
+        return Status::failure(texts::notEnoughMemoryForAreas(n));
     }
     {
         ProgressScope scope(progress, 0, static_cast<int>(n), 1);
@@ -117,7 +118,7 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
                 if (!name.ascii)
                     pages.oemToAnsi(row.text.data(), name.length, row.text.data());
             }
-            progress.setText(name.length == 0 ? kEmptyAreaProgressText : row.text.view());
+            progress.setText(name.length == 0 ? texts::kEmptyAreaProgressText : row.text.view());
             progress.stepIt();
         }
     }

@@ -10,8 +10,6 @@
 
 namespace quarvel {
 
-inline constexpr std::string_view kEmptyAreaProgressText = "<empty area>";
-
 // Appends a row per whole record of QUARVEL.PRO, renumbers, selects row 0.
 // Fails, with the list as it was, when the file cannot be opened or read;
 // shows no message of its own.

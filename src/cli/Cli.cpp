@@ -3,6 +3,7 @@
 #include "areas/CodePage.h"
 #include "cli/Commands.h"
 #include "platform/FileSystem.h"
+#include "res/Texts.h"
 
 #include <ostream>
 
@@ -129,7 +130,7 @@ int resolveSystemDir(const CliStreams& streams, const std::optional<std::string>
 {
     std::optional<std::string> dir = option ? option : env(kSystemDirVariable);
     if (!dir || dir->empty()) {
-        streams.err << "VELKARAN environment not set!\n";
+        streams.err << texts::kVelkaranNotSet << "\n";
         return kExitUsage;
     }
     if (!isDirectory(*dir)) {

@@ -2,6 +2,7 @@
 
 #include "areas/AreaFile.h"
 #include "platform/FileSystem.h"
+#include "res/Texts.h"
 
 #include <cstddef>
 
@@ -30,12 +31,6 @@ IndexOutcome failed(IndexFailure failure, std::string message)
     return IndexOutcome::failure(failure, std::move(message));
 }
 
-std::string tooManyAreasText(const std::string& path, std::uint64_t count)
-{
-    return "Cannot index " + path + ": it holds " + std::to_string(count) + " areas, more than " +
-           std::to_string(kMaxIndexAreas) + " can be numbered";
-}
-
 // The pass over the records, with the progress window open. Areas are
 // counted as they come, so a file that grows meanwhile cannot wrap their
 // numbers either.
@@ -51,7 +46,8 @@ IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progres
         if (!*more)
             return {};
         if (++counts.areas > kMaxIndexAreas)
-            return IndexPass::failure(IndexFailure::TooManyAreas, tooManyAreasText(areas.path(), counts.areas));
+            return IndexPass::failure(IndexFailure::TooManyAreas,
+                                      texts::tooManyAreasToIndex(areas.path(), counts.areas, kMaxIndexAreas));
         const auto areaNumber = static_cast<std::uint16_t>(counts.areas);
         if (!isEmptyDefinition(record)) {
             progress->setText(areaDisplayName(record, pages));
@@ -64,29 +60,11 @@ IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progres
     }
 }
 
-// 4870211 as "4,870,211".
-std::string grouped(std::uint64_t n)
-{
-    std::string digits = std::to_string(n);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), 1, ',');
-    return digits;
-}
-
-std::string counted(std::uint64_t n, std::string_view one, std::string_view many)
-{
-    return grouped(n) + " " + std::string(n == 1 ? one : many);
-}
-
 } // namespace
 
 std::string indexSummary(const IndexCounts& counts)
 {
-    std::string line =
-        "Index built: " + counted(counts.entries, "file", "files") + " in " + counted(counts.areas, "area", "areas");
-    if (counts.missingListings > 0)
-        line += "; " + counted(counts.missingListings, "listing", "listings") + " not found";
-    return line;
+    return texts::indexBuilt(counts.entries, counts.areas, counts.missingListings);
 }
 
 IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, const CodePages& pages)
@@ -96,7 +74,7 @@ IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, 
         return failed(IndexFailure::AreaFileOpen, areas.message());
     const std::uint64_t count = areas->recordCount();
     if (count > kMaxIndexAreas)
-        return failed(IndexFailure::TooManyAreas, tooManyAreasText(areas->path(), count));
+        return failed(IndexFailure::TooManyAreas, texts::tooManyAreasToIndex(areas->path(), count, kMaxIndexAreas));
 
     // Through a symbolic link the file it points to is replaced, and the link
     // stays. The old index is held for writing for the whole build: no other
@@ -138,9 +116,7 @@ IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, 
     index->discard();
     dropMadeIndex(); // while the lock is still held
     (void)old->close();
-    return failed(*pass.kind(),
-                  pass.message() + (hadIndex ? "; " + std::string(kIndexFileName) + " has not been changed"
-                                             : "; no " + std::string(kIndexFileName) + " has been made"));
+    return failed(*pass.kind(), texts::indexUnchanged(pass.message(), hadIndex));
 }
 
 } // namespace quarvel

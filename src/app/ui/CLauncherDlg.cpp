@@ -7,6 +7,7 @@
 #include "app/ui/ResourcePaths.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -34,7 +35,7 @@ const QString& aboutItemText()
 CLauncherDlg::CLauncherDlg(const DesktopServices& desktop, bool showLogo, QWidget* parent)
     : QDialog(parent), m_desktop(desktop), m_showLogo(showLogo)
 {
-    setWindowTitle(QStringLiteral("Quarvel/95"));
+    setWindowTitle(QString::fromUtf8(texts::kProgramName));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -90,8 +91,8 @@ bool CLauncherDlg::initialize()
     setWindowIcon(loadIcon(kLauncherIconPath));
     const QByteArray velkaran = qgetenv("VELKARAN");
     if (velkaran.isEmpty()) {
-        m_desktop.prompt.show(Message{-1, "VELKARAN environment not set!", "Quarvel/32", MessageIcon::Error,
-                                      MessageButtons::Ok, MessageAnswer::Ok});
+        m_desktop.prompt.show(Message{-1, std::string(texts::kVelkaranNotSet), std::string(texts::kVelkaranCaption),
+                                      MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok});
         return false;
     }
     m_systemDir = velkaran.toStdString();

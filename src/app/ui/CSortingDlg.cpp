@@ -1,6 +1,7 @@
 #include "app/ui/CSortingDlg.h"
 
 #include "app/ui/CAnimationLabel.h"
+#include "res/Texts.h"
 
 #include <QProgressBar>
 
@@ -15,7 +16,7 @@ constexpr QRect kBarRect(15, 78, 180, 13);
 
 CSortingDlg::CSortingDlg(QWidget* parent, qint64 showDelayMs) : CProgressDlg(parent, showDelayMs)
 {
-    setWindowTitle(QStringLiteral("Quarvel/95 is sorting..."));
+    setWindowTitle(QString::fromStdString(texts::sortingTitle()));
     setFixedSize(kWindowSize);
     auto* animation = new CAnimationLabel(kSortingClip, this);
     animation->setObjectName("animation1124");

@@ -14,6 +14,7 @@
 #include "props/ui/CGlobalEditDlg.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
+#include "res/Texts.h"
 #include "select/ui/SelectByDialogs.h"
 
 #include <QEvent>
@@ -48,7 +49,7 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
     : QDialog(parent), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("areaEditor%1").arg(ids::kAreaEditorTemplate));
-    setWindowTitle(QStringLiteral("Quarvel/95: File Areas"));
+    setWindowTitle(QString::fromStdString(texts::areaEditorTitle()));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     m_sheet = std::make_unique<QtAreaPropertySheet>(this, desktop.prompt, desktop.codePages);
