@@ -22,18 +22,7 @@ namespace {
 constexpr int kRecords = 10000;
 constexpr int kRuns = 21;
 
-class SilentPrompt : public UserPrompt {
-public:
-    MessageAnswer show(const Message& m) override
-    {
-        std::fprintf(stderr, "unexpected message: %s\n", m.text.c_str());
-        std::exit(1);
-    }
-    void beep() override {}
-};
-
-template <class F>
-double medianMs(F&& f)
+template <class F> double medianMs(F&& f)
 {
     std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
@@ -50,7 +39,7 @@ void writeSystem(const std::string& dir)
     std::string bytes;
     for (int i = 0; i < kRecords; ++i) {
         AreaDefinition def;
-        setAreaName(def, i % 17 == 0 ? "" : "File area number " + std::to_string(i));
+        setAreaName(def, i % 17 == 0 ? "" : "File area number " + std::to_string(i), CodePages::defaults());
         def.setListingPath("C:\\BBS\\FILES\\AREA" + std::to_string(i) + ".BBS");
         bytes.append(reinterpret_cast<const char*>(def.bytes().data()), kAreaRecordSize);
     }
@@ -92,7 +81,7 @@ void plainWrite(const std::string& path, const std::vector<char>& bytes, bool du
     ::close(fd);
 }
 
-}  // namespace
+} // namespace
 
 int main()
 {
@@ -107,8 +96,6 @@ int main()
     const std::string pro = areaFilePath(dir);
     const std::string copy = systemFilePath(dir, "PLAIN.BIN");
     NullProgress progress;
-    SilentPrompt prompt;
-
     const double read = medianMs([&] { (void)plainRead(pro); });
     const double recordReads = medianMs([&] {
         if (plainRecordReads(pro) < 0)
@@ -116,14 +103,14 @@ int main()
     });
     const double load = medianMs([&] {
         AreaList list;
-        if (!loadAreaList(list, dir, progress))
+        if (!loadAreaList(list, dir, progress, CodePages::defaults()))
             std::exit(1);
     });
     // Reload empties the list and loads again: the list keeps its storage.
     AreaList list;
     const double reload = medianMs([&] {
         list.reset();
-        if (!loadAreaList(list, dir, progress))
+        if (!loadAreaList(list, dir, progress, CodePages::defaults()))
             std::exit(1);
     });
     const double readWrite = medianMs([&] { plainWrite(copy, plainRead(pro), false); });
@@ -132,8 +119,10 @@ int main()
         (void)replaceFile(copy, systemFilePath(dir, "PLAIN.PRO"));
     });
     const double save = medianMs([&] {
-        if (!saveAreaList(list, dir, progress, prompt, "Quarvel/95"))
+        if (const SaveOutcome saved = saveAreaList(list, dir, progress, CodePages::defaults()); !saved) {
+            std::fprintf(stderr, "the save failed: %s\n", saved.message().c_str());
             std::exit(1);
+        }
     });
 
     std::printf("records                          %d (%d bytes)\n", kRecords, kRecords * int(kAreaRecordSize));

@@ -111,9 +111,9 @@ void readAll(const System& system)
 void buildIndex(const System& system)
 {
     NullProgress progress;
-    const IndexOutcome outcome = buildFileIndex(system.dir, progress);
+    const IndexOutcome outcome = buildFileIndex(system.dir, progress, CodePages::defaults());
     if (!outcome.ok()) {
-        std::fprintf(stderr, "%s\n", outcome.message.c_str());
+        std::fprintf(stderr, "%s\n", outcome.message().c_str());
         std::exit(1);
     }
 }

@@ -2,8 +2,8 @@
 // model and view filled and painted), Save, Pack (5,000 empty definitions)
 // and a sorted move of all rows, each against the same operation in the core
 // alone (loadAreaList / saveAreaList / the controller without a window).
+#include "DefaultPrompt.h"
 #include "NoSettings.h"
-#include "app/ui/QtPrompt.h"
 #include "areas/AreaDefinition.h"
 #include "areas/AreaListIo.h"
 #include "editor/AreaEditorController.h"
@@ -45,12 +45,6 @@ void writeAreas(const std::string& dir, bool holes)
     }
 }
 
-class SilentPrompt : public UserPrompt {
-public:
-    MessageAnswer show(const Message& m) override { return m.defaultAnswer; }
-    void beep() override {}
-};
-
 double millis(const std::function<void()>& setUp, const std::function<void()>& work)
 {
     std::vector<double> times;
@@ -71,7 +65,7 @@ void report(const char* name, double core, double window)
 }
 
 struct CoreEditor {
-    SilentPrompt prompt;
+    DefaultPrompt prompt;
     ScriptView view;
     SilentProgressFactory progress;
     FindMemory memory;
@@ -80,10 +74,12 @@ struct CoreEditor {
 };
 
 struct WindowEditor {
+    DefaultPrompt prompt; // Pack's message takes its OK
     FindMemory memory;
     NoSettings settings;
+    CodePages pages = CodePages::defaults();
     ui::CAreaEditorDlg dlg;
-    explicit WindowEditor(const std::string& dir) : dlg(dir, memory, settings) {}
+    explicit WindowEditor(const std::string& dir) : dlg(dir, ui::DesktopServices{prompt, settings, memory, pages}) {}
     void open()
     {
         dlg.show();
@@ -112,7 +108,7 @@ int main(int argc, char** argv)
         const double core = millis([&] { list.reset(); },
                                    [&] {
                                        NullProgress progress;
-                                       (void)loadAreaList(list, dir, progress);
+                                       (void)loadAreaList(list, dir, progress, CodePages::defaults());
                                    });
         std::unique_ptr<WindowEditor> w;
         const double window = millis([&] { w.reset(); },
@@ -151,7 +147,6 @@ int main(int argc, char** argv)
             [&] {
                 w = std::make_unique<WindowEditor>(dir);
                 w->open();
-                ui::QtPrompt::setNextAnswers({MessageAnswer::Ok});
             },
             [&] {
                 w->dlg.controller().packAllAreas();

@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     const std::string dir = systemDir();
     AreaList list;
     NullProgress none;
-    (void)loadAreaList(list, dir, none);
+    (void)loadAreaList(list, dir, none, CodePages::defaults());
     list.selectRange(0, list.count() - 1);
     GlobalEditValues values;
     values.substFilesPath = true;
@@ -94,16 +94,15 @@ int main(int argc, char** argv)
     values.copyLocal = TriState::On;
     values.freeDownload = TriState::Off;
 
-    // The window shows from the first row (a pass this short shows none by
-    // default), so that its painting and draining are in the figure.
-    ui::ProgressWindow::setShowDelayMs(0);
     std::vector<double> plain;
     std::vector<double> pass;
     std::vector<double> bare;
     for (int round = 0; round < kRounds; ++round) {
         plain.push_back(millisecondsOf([&] { plainReadWrite(dir); }));
         pass.push_back(millisecondsOf([&] {
-            ui::CWorkingDlg progress(&owner);
+            // Shown from the first row (a pass this short shows none by
+            // default), so that its painting and draining are in the figure.
+            ui::CWorkingDlg progress(&owner, CodePages::defaults(), 0);
             if (!rewriteSelectedAreas(dir, list, values, progress).ok())
                 std::fprintf(stderr, "the pass failed\n");
         }));

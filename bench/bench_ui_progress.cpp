@@ -22,6 +22,7 @@ using namespace quarvel;
 namespace {
 
 constexpr int kSteps = 10000;
+constexpr qint64 kShownAtOnce = 0; // the show delay of the windows that are measured painting
 
 double millisecondsOf(const std::function<void()>& run)
 {
@@ -45,7 +46,7 @@ void runSteps(ProgressSink& sink)
 // Every step sets the texts, repaints and drains, as a window without pacing does.
 void runUnpaced(QWidget* owner)
 {
-    ui::CWorkingDlg dlg(owner);
+    ui::CWorkingDlg dlg(owner, CodePages::defaults(), kShownAtOnce);
     dlg.create();
     auto* text = dlg.findChild<QLabel*>("text1005");
     auto* bar = dlg.findChild<QProgressBar*>("progress1003");
@@ -70,17 +71,16 @@ int main(int argc, char** argv)
     owner.show();
     NullProgress none;
     const double delayed = millisecondsOf([&] {
-        ui::CWorkingDlg dlg(&owner);
+        ui::CWorkingDlg dlg(&owner, CodePages::defaults());
         runSteps(dlg);
     });
-    ui::ProgressWindow::setShowDelayMs(0);
     const double bare = millisecondsOf([&] { runSteps(none); });
     const double working = millisecondsOf([&] {
-        ui::CWorkingDlg dlg(&owner);
+        ui::CWorkingDlg dlg(&owner, CodePages::defaults(), kShownAtOnce);
         runSteps(dlg);
     });
     const double sorting = millisecondsOf([&] {
-        ui::CSortingDlg dlg(&owner);
+        ui::CSortingDlg dlg(&owner, kShownAtOnce);
         runSteps(dlg);
     });
     const double unpaced = millisecondsOf([&] { runUnpaced(&owner); });

@@ -6,6 +6,7 @@
 // for the view's selection ranges) and matches in blocks of 500 areas, as a
 // list arranged by group is. Also counts the rows the list paints afterwards:
 // only the rows it shows.
+#include "DefaultPrompt.h"
 #include "NoSettings.h"
 #include "areas/AreaDefinition.h"
 #include "areas/AreaList.h"
@@ -183,9 +184,11 @@ const Command kCommands[] = {
 void runLayout(const std::string& dir, bool blocks)
 {
     writeAreas(dir, blocks);
+    DefaultPrompt prompt;
     FindMemory memory;
     NoSettings settings;
-    auto dlg = std::make_unique<ui::CAreaEditorDlg>(dir, memory, settings);
+    const CodePages pages = CodePages::defaults();
+    auto dlg = std::make_unique<ui::CAreaEditorDlg>(dir, ui::DesktopServices{prompt, settings, memory, pages});
     dlg->resize(520, 480);
     dlg->show();
     QApplication::processEvents();

@@ -20,7 +20,7 @@ const std::string& fuzzDir()
     }();
     return dir;
 }
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0)
         std::fwrite(data, 1, size, f);
     std::fclose(f);
-    auto names = readGroupNames(fuzzDir());
+    auto names = readGroupNames(fuzzDir(), CodePages::defaults());
     if (!names || names->size() != size / kGroupRecordSize)
         std::abort();
     for (std::size_t i = 0; i < names->size(); ++i) {

@@ -16,14 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (def.name().size() > kAreaTextFieldSize || def.listingPath().size() > kAreaTextFieldSize)
         std::abort();
-    const std::string shown = areaDisplayName(def);
+    const CodePages pages = CodePages::defaults();
+    const std::string shown = areaDisplayName(def, pages);
     if (shown.size() != def.name().size())
         std::abort();
-    (void)CodePages::active().ansiToUtf8(shown);
+    (void)pages.ansiToUtf8(shown);
     // Renaming touches only the name's bytes up to the new terminator.
     AreaDefinition renamed = def;
     const std::string_view typed(reinterpret_cast<const char*>(data + kAreaRecordSize), size - kAreaRecordSize);
-    setAreaName(renamed, CodePages::active().utf8ToAnsi(typed));
+    setAreaName(renamed, pages.utf8ToAnsi(typed), pages);
     const std::size_t written = renamed.name().size() + 1;
     if (written > kAreaTextFieldSize)
         std::abort();

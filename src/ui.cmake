@@ -9,6 +9,7 @@ add_executable(quarvel_imagegen
   ${PROJECT_SOURCE_DIR}/tools/images/ToolBarImages.cpp
   ${PROJECT_SOURCE_DIR}/tools/images/Pictures.cpp
   ${PROJECT_SOURCE_DIR}/tools/images/Clips.cpp)
+target_include_directories(quarvel_imagegen PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}) # the program's name
 target_link_libraries(quarvel_imagegen PRIVATE Qt6::Gui quarvel_warnings)
 
 set(QUARVEL_IMAGE_DIR ${CMAKE_CURRENT_BINARY_DIR}/images)

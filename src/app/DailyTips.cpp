@@ -2,6 +2,7 @@
 
 #include "app/Profile.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 
 #include <climits>
 #include <utility>
@@ -62,7 +63,7 @@ bool DailyTips::nextTip(std::string& tip)
     for (;;) {
         if (!readPiece(piece)) {
             if (wentRound) {
-                endSearch(strings::kNoTipsInFile);
+                endSearch(std::string(texts::kNoTipsInFile));
                 return false;
             }
             if (!m_file->stream->seek(0)) {

@@ -29,18 +29,24 @@ AreaDefinition decodeAreaDefinition(const std::uint8_t* bytes)
     return AreaDefinition(raw);
 }
 
-AreaRecordBytes encodeAreaDefinition(const AreaDefinition& definition) { return definition.bytes(); }
-
-bool isEmptyDefinition(const AreaDefinition& definition) { return definition.bytes()[0] == 0; }
-
-std::string areaDisplayName(const AreaDefinition& definition)
+AreaRecordBytes encodeAreaDefinition(const AreaDefinition& definition)
 {
-    return CodePages::active().oemToAnsi(definition.name());
+    return definition.bytes();
 }
 
-void setAreaName(AreaDefinition& definition, std::string_view ansi)
+bool isEmptyDefinition(const AreaDefinition& definition)
 {
-    definition.setName(CodePages::active().ansiToOem(ansi));
+    return definition.bytes()[0] == 0;
 }
 
-}  // namespace quarvel
+std::string areaDisplayName(const AreaDefinition& definition, const CodePages& pages)
+{
+    return pages.oemToAnsi(definition.name());
+}
+
+void setAreaName(AreaDefinition& definition, std::string_view ansi, const CodePages& pages)
+{
+    definition.setName(pages.ansiToOem(ansi));
+}
+
+} // namespace quarvel

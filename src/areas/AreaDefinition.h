@@ -2,6 +2,8 @@
 // One record of QUARVEL.PRO, kept as its 266 raw bytes. Accessors read and
 // write each field at its offset, little-endian; bytes no accessor owns (the
 // three opaque runs, bytes behind text terminators) are never touched.
+#include "areas/CodePage.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -42,14 +44,14 @@ public:
     };
     static_assert(Offsets::opaque264 + 2 == kAreaRecordSize);
 
-    AreaDefinition() { m_bytes.fill(0); }  // a new record is all zero
+    AreaDefinition() { m_bytes.fill(0); } // a new record is all zero
     explicit AreaDefinition(const AreaRecordBytes& bytes) : m_bytes(bytes) {}
 
     const AreaRecordBytes& bytes() const { return m_bytes; }
     AreaRecordBytes& bytes() { return m_bytes; }
 
     // Texts up to their terminator (or the whole field when it has none).
-    std::string name() const { return text(Offsets::name); }  // OEM bytes
+    std::string name() const { return text(Offsets::name); } // OEM bytes
     std::string listingPath() const { return text(Offsets::listingPath); }
     std::string filesPath() const { return text(Offsets::filesPath); }
     // Write the text and its terminator over the field's start; the bytes
@@ -100,9 +102,9 @@ private:
 AreaDefinition decodeAreaDefinition(const std::uint8_t* bytes);
 AreaRecordBytes encodeAreaDefinition(const AreaDefinition& definition);
 bool isEmptyDefinition(const AreaDefinition& definition);
-// The name converted from the OEM to the ANSI page of the active code pages.
-std::string areaDisplayName(const AreaDefinition& definition);
+// The name converted from the OEM to the ANSI page of the pair.
+std::string areaDisplayName(const AreaDefinition& definition, const CodePages& pages);
 // Converts an ANSI name to OEM and stores it with its terminator.
-void setAreaName(AreaDefinition& definition, std::string_view ansi);
+void setAreaName(AreaDefinition& definition, std::string_view ansi, const CodePages& pages);
 
-}  // namespace quarvel
+} // namespace quarvel

@@ -4,7 +4,7 @@
 #include "areas/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/VectorPaths.h"
-#include "res/Strings.h"
+#include "res/Texts.h"
 
 #include <bit>
 #include <cstring>
@@ -19,28 +19,17 @@ namespace quarvel {
 
 namespace {
 
-std::string progressTextOf(const AreaRecordBytes& record)
+std::string progressTextOf(const AreaRecordBytes& record, const CodePages& pages)
 {
     const AreaDefinition def(record);
     if (isEmptyDefinition(def))
-        return std::string(kEmptyAreaProgressText);
-    return areaDisplayName(def);
-}
-
-void showError(UserPrompt& prompt, const std::string& caption, int stringId, std::string text)
-{
-    Message m;
-    m.stringId = stringId;
-    m.text = std::move(text);
-    m.caption = caption;
-    m.icon = MessageIcon::Error;
-    m.buttons = MessageButtons::Ok;
-    m.defaultAnswer = MessageAnswer::Ok;
-    prompt.show(m);
+        return std::string(texts::kEmptyAreaProgressText);
+    return areaDisplayName(def, pages);
 }
 
 // Writes every row's record to target; the caller owns both files.
-Status writeRows(const AreaList& list, AreaFile& source, AreaFile& target, ProgressSink& progress)
+Status writeRows(const AreaList& list, AreaFile& source, AreaFile& target, ProgressSink& progress,
+                 const CodePages& pages)
 {
     const std::uint64_t old = source.recordCount();
     AreaRecordBytes record{};
@@ -49,10 +38,10 @@ Status writeRows(const AreaList& list, AreaFile& source, AreaFile& target, Progr
         if (index) {
             if (Status s = source.readRecord(*index, record); !s)
                 return s;
-            progress.setText(progressTextOf(record));
+            progress.setText(progressTextOf(record, pages));
         } else {
             record.fill(0);
-            progress.setText(kEmptyAreaProgressText);
+            progress.setText(texts::kEmptyAreaProgressText);
         }
         if (Status s = target.appendRecord(record); !s)
             return s;
@@ -95,7 +84,7 @@ NameExtent nameExtent(const std::uint8_t* record)
 
 } // namespace
 
-Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress)
+Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages)
 {
     auto file = AreaFile::open(areaFilePath(systemDir), AreaFileUse::Load);
     if (!file)
@@ -105,11 +94,10 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
     try {
         rows.reserve(static_cast<std::size_t>(n));
     } catch (const std::exception&) {
-        return Status::failure("Not enough memory for " + std::to_string(n) + " areas");
+        return Status::failure(texts::notEnoughMemoryForAreas(n));
     }
     {
         ProgressScope scope(progress, 0, static_cast<int>(n), 1);
-        const CodePages& pages = CodePages::active();
         for (std::uint32_t index = 0;; ++index) {
             auto next = file->nextRecord();
             if (!next)
@@ -130,7 +118,7 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
                 if (!name.ascii)
                     pages.oemToAnsi(row.text.data(), name.length, row.text.data());
             }
-            progress.setText(name.length == 0 ? kEmptyAreaProgressText : row.text.view());
+            progress.setText(name.length == 0 ? texts::kEmptyAreaProgressText : row.text.view());
             progress.stepIt();
         }
     }
@@ -148,28 +136,24 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
     return Status::success();
 }
 
-bool saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, UserPrompt& prompt,
-                  const std::string& caption)
+SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages)
 {
     // Through a symbolic link the file it points to is replaced, and the link stays.
     const std::string proPath = linkTarget(areaFilePath(systemDir));
     const std::string binPath = siblingPath(proPath, kAreaTempFileName);
     auto source = AreaFile::open(proPath, AreaFileUse::SaveSource);
-    if (!source) {
-        showError(prompt, caption, strings::kCannotOpenOriginal, loadString(strings::kCannotOpenOriginal));
-        return false;
-    }
+    if (!source)
+        return SaveOutcome::failure(SaveFailure::CannotOpenOriginal, source.message());
     auto target = AreaFile::open(binPath, AreaFileUse::SaveTarget);
     if (!target) {
         (void)source->close();
-        showError(prompt, caption, strings::kCannotCreateNew, loadString(strings::kCannotCreateNew));
-        return false;
+        return SaveOutcome::failure(SaveFailure::CannotCreateNew, target.message());
     }
     // The new file keeps the original's permissions, which the BBS relies on.
     Status written = target->copyPermissionsFrom(*source);
     if (written) {
         ProgressScope scope(progress, 0, list.count(), 1);
-        written = writeRows(list, *source, *target, progress);
+        written = writeRows(list, *source, *target, progress, pages);
     }
     (void)source->close();
     // QUARVEL.BIN stays open, and locked, until it has replaced QUARVEL.PRO:
@@ -179,14 +163,10 @@ bool saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& prog
     if (!written)
         (void)removeFile(binPath); // still ours: removed before the lock goes
     (void)target->close();         // written and flushed already
-    if (!written) {
-        showError(prompt, caption, -1,
-                  written.message() + ".\n\nThe areas were not saved; " + std::string(kAreaFileName) +
-                      " has not been changed.");
-        return false;
-    }
+    if (!written)
+        return SaveOutcome::failure(SaveFailure::Write, written.message());
     renumberAreaList(list);
-    return true;
+    return {};
 }
 
 void renumberAreaList(AreaList& list)

@@ -78,13 +78,7 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i)
     return c;
 }
 
-CodePages& activeStorage()
-{
-    static CodePages pages = CodePages::make(CodePages::kDefaultOem, CodePages::kDefaultAnsi);
-    return pages;
-}
-
-}  // namespace
+} // namespace
 
 CodePages CodePages::make(int oem, int ansi)
 {
@@ -113,18 +107,10 @@ const std::vector<int>& CodePages::knownAnsiPages()
     return ids;
 }
 
-const CodePages& CodePages::active() { return activeStorage(); }
-
-bool CodePages::setActive(int oem, int ansi)
+std::string CodePages::oemToAnsi(std::string_view oem) const
 {
-    CodePages pages = make(oem, ansi);
-    if (!pages.valid())
-        return false;
-    activeStorage() = pages;
-    return true;
+    return mapBytes(oem, m_oemToAnsi);
 }
-
-std::string CodePages::oemToAnsi(std::string_view oem) const { return mapBytes(oem, m_oemToAnsi); }
 
 void CodePages::oemToAnsi(const char* oem, std::size_t length, char* ansi) const
 {
@@ -133,7 +119,10 @@ void CodePages::oemToAnsi(const char* oem, std::size_t length, char* ansi) const
         ansi[i] = static_cast<char>(table[static_cast<unsigned char>(oem[i])]);
 }
 
-std::string CodePages::ansiToOem(std::string_view ansi) const { return mapBytes(ansi, m_ansiToOem); }
+std::string CodePages::ansiToOem(std::string_view ansi) const
+{
+    return mapBytes(ansi, m_ansiToOem);
+}
 
 std::string CodePages::ansiToUtf8(std::string_view ansi) const
 {
@@ -183,4 +172,4 @@ bool parseCodePageSetting(std::string_view text, int& oem, int& ansi)
     return true;
 }
 
-}  // namespace quarvel
+} // namespace quarvel

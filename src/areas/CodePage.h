@@ -1,7 +1,8 @@
 #pragma once
 // Byte-for-byte conversions between the OEM (DOS) code page that the BBS stores
 // names in and the ANSI (Windows) code page the list shows and compares them in,
-// and between ANSI and UTF-8 for the screen and the command line.
+// and between ANSI and UTF-8 for the screen and the command line. Each face
+// makes the pair its setting names and hands it to the code that converts.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,12 +17,10 @@ public:
 
     // Gives nullptr-free pages; an unknown pair yields an invalid object (valid() false).
     static CodePages make(int oem, int ansi);
+    // The pair without a setting: 437 and 1252.
+    static CodePages defaults() { return make(kDefaultOem, kDefaultAnsi); }
     static const std::vector<int>& knownOemPages();
     static const std::vector<int>& knownAnsiPages();
-
-    // The pair in use by this process; the faces set it once from their setting.
-    static const CodePages& active();
-    static bool setActive(int oem, int ansi);
 
     bool valid() const { return m_oemToAnsi != nullptr; }
     int oemPage() const { return m_oem; }
@@ -50,4 +49,4 @@ private:
 // Parses a setting "OEM" or "OEM,ANSI" (for example "850" or "850,1252").
 bool parseCodePageSetting(std::string_view text, int& oem, int& ansi);
 
-}  // namespace quarvel
+} // namespace quarvel

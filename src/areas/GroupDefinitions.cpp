@@ -15,7 +15,7 @@ std::string GroupDefinition::groupName() const
     return std::string(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(end - bytes.begin()));
 }
 
-Result<std::vector<std::string>> readGroupNames(std::string_view systemDir)
+Result<std::vector<std::string>> readGroupNames(std::string_view systemDir, const CodePages& pages)
 {
     const std::string path = systemFilePath(systemDir, kGroupFileName);
     auto file = SharedFile::open(path, FileAccess::Read, FileShare::DenyWrite);
@@ -32,7 +32,7 @@ Result<std::vector<std::string>> readGroupNames(std::string_view systemDir)
         if (group.isEmpty())
             names.emplace_back(kEmptyDefinitionText);
         else
-            names.push_back(CodePages::active().oemToAnsi(group.groupName()));
+            names.push_back(pages.oemToAnsi(group.groupName()));
     }
     return names;
 }
@@ -43,4 +43,4 @@ std::vector<std::string> groupChooserEntries(const std::vector<std::string>& nam
     return std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-}  // namespace quarvel
+} // namespace quarvel

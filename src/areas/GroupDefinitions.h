@@ -1,6 +1,7 @@
 #pragma once
 // FGROUPS.VK: the BBS's group definitions, headerless 100-byte records, read
 // only. Group number n (1..255) is the record at position n - 1.
+#include "areas/CodePage.h"
 #include "platform/Result.h"
 
 #include <array>
@@ -26,7 +27,7 @@ struct GroupDefinition {
 
 // One ANSI display text per whole record, in file order, empty slots as
 // kEmptyDefinitionText. Fails when the file cannot be opened or read.
-Result<std::vector<std::string>> readGroupNames(std::string_view systemDir);
+Result<std::vector<std::string>> readGroupNames(std::string_view systemDir, const CodePages& pages);
 
 // The entries a group chooser offers: only the first 255 records have a group
 // number that fits the record's byte.
@@ -44,4 +45,4 @@ inline std::optional<int> positionFromGroupNumber(std::uint8_t number)
     return number - 1;
 }
 
-}  // namespace quarvel
+} // namespace quarvel

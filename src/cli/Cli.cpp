@@ -3,6 +3,7 @@
 #include "areas/CodePage.h"
 #include "cli/Commands.h"
 #include "platform/FileSystem.h"
+#include "res/Texts.h"
 
 #include <ostream>
 
@@ -104,7 +105,10 @@ std::string knownPagesText()
     return text;
 }
 
-int applyCodePages(const CliStreams& streams, const std::optional<std::string>& option, const EnvLookup& env)
+// The code pages of the names: the option, else QUARVEL_CODEPAGE, else the
+// defaults. Gives an exit code other than success for a setting it cannot use.
+int resolveCodePages(const CliStreams& streams, const std::optional<std::string>& option, const EnvLookup& env,
+                     CodePages& pages)
 {
     std::optional<std::string> setting = option;
     if (!setting)
@@ -113,7 +117,8 @@ int applyCodePages(const CliStreams& streams, const std::optional<std::string>& 
     int ansi = CodePages::kDefaultAnsi;
     if (setting && !setting->empty() && !parseCodePageSetting(*setting, oem, ansi))
         return usageError(streams, "bad code page setting '" + *setting + "': " + knownPagesText());
-    if (!CodePages::setActive(oem, ansi))
+    pages = CodePages::make(oem, ansi);
+    if (!pages.valid())
         return usageError(streams, "unknown code page pair " + std::to_string(oem) + "," + std::to_string(ansi));
     return kExitSuccess;
 }
@@ -125,7 +130,7 @@ int resolveSystemDir(const CliStreams& streams, const std::optional<std::string>
 {
     std::optional<std::string> dir = option ? option : env(kSystemDirVariable);
     if (!dir || dir->empty()) {
-        streams.err << "VELKARAN environment not set!\n";
+        streams.err << texts::kVelkaranNotSet << "\n";
         return kExitUsage;
     }
     if (!isDirectory(*dir)) {
@@ -175,9 +180,9 @@ int runCli(const std::vector<std::string>& args, const CliStreams& streams, cons
                     << command->details();
         return kExitSuccess;
     }
-    if (int code = applyCodePages(streams, options.codePage, env); code != kExitSuccess)
-        return code;
     CommandContext context{{}, streams.out, streams.err, streams.in, streams.errIsTerminal};
+    if (int code = resolveCodePages(streams, options.codePage, env, context.codePages); code != kExitSuccess)
+        return code;
     if (int code = resolveSystemDir(streams, options.systemDir, env, context.systemDir); code != kExitSuccess)
         return code;
     return command->run(commandArgs, context);

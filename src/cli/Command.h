@@ -3,6 +3,8 @@
 // name, a one-line summary and a usage line, and runs with the arguments that
 // follow its name on the command line. It writes only to the streams of its
 // context, so tests capture what it prints.
+#include "areas/CodePage.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -23,6 +25,8 @@ struct CommandContext {
     std::ostream& err;
     std::istream& in;
     bool errIsTerminal = false; // err is a terminal: progress may be drawn there
+    // The OEM and ANSI code pages of the stored names (--codepage).
+    CodePages codePages = CodePages::defaults();
 };
 
 class Command {

@@ -24,10 +24,11 @@ public:
         std::vector<bool> seen;
         if (auto bad = parseFlags(args, {"--json"}, seen))
             return usageError(context, "unknown argument '" + *bad + "'");
-        auto names = readGroupNames(context.systemDir);
+        auto names = readGroupNames(context.systemDir, context.codePages);
         if (!names)
             return failure(context, names.message());
-        seen[0] ? printJson(*names, context.out) : printLines(*names, context.out);
+        seen[0] ? printJson(*names, context.codePages, context.out)
+                : printLines(*names, context.codePages, context.out);
         return finishOutput(context);
     }
 
@@ -36,19 +37,19 @@ private:
     // NUL. A stored name spelling that very text (OEM 0xFA dots) reads alike.
     static bool isEmptySlot(const std::string& name) { return name == kEmptyDefinitionText; }
 
-    static void printLines(const std::vector<std::string>& names, std::ostream& out)
+    static void printLines(const std::vector<std::string>& names, const CodePages& pages, std::ostream& out)
     {
         for (std::size_t i = 0; i < names.size(); ++i)
-            out << i + 1 << '\t' << visibleText(CodePages::active().ansiToUtf8(names[i])) << '\n';
+            out << i + 1 << '\t' << visibleText(pages.ansiToUtf8(names[i])) << '\n';
     }
 
-    static void printJson(const std::vector<std::string>& names, std::ostream& out)
+    static void printJson(const std::vector<std::string>& names, const CodePages& pages, std::ostream& out)
     {
         out << "[";
         for (std::size_t i = 0; i < names.size(); ++i) {
             const bool empty = isEmptySlot(names[i]);
             out << (i ? ",\n" : "\n") << "  {\"number\": " << i + 1
-                << ", \"name\": " << jsonString(empty ? std::string() : CodePages::active().ansiToUtf8(names[i]))
+                << ", \"name\": " << jsonString(empty ? std::string() : pages.ansiToUtf8(names[i]))
                 << ", \"empty\": " << (empty ? "true" : "false") << "}";
         }
         out << (names.empty() ? "]\n" : "\n]\n");

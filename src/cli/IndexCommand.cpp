@@ -33,19 +33,19 @@ public:
         const bool quiet = seen[0];
         const bool stats = seen[1];
 
-        TerminalProgress bar(context.err);
+        TerminalProgress bar(context.err, context.codePages);
         NullProgress silent;
         const bool drawBar = context.errIsTerminal && !quiet;
         ProgressSink& progress = drawBar ? static_cast<ProgressSink&>(bar) : silent;
 
         const auto start = std::chrono::steady_clock::now();
-        const IndexOutcome outcome = buildFileIndex(context.systemDir, progress);
+        const IndexOutcome outcome = buildFileIndex(context.systemDir, progress, context.codePages);
         const auto elapsed = std::chrono::steady_clock::now() - start;
         if (!outcome.ok())
-            return failure(context, outcome.message.empty() ? "the index build failed" : outcome.message);
+            return failure(context, outcome.message().empty() ? "the index build failed" : outcome.message());
         if (!stats)
             return kExitSuccess;
-        context.out << "areas\t" << outcome.areas << "\nentries\t" << outcome.entries << "\nseconds\t"
+        context.out << "areas\t" << outcome->areas << "\nentries\t" << outcome->entries << "\nseconds\t"
                     << secondsText(elapsed) << "\n";
         return finishOutput(context);
     }

@@ -12,25 +12,22 @@ namespace quarvel::cli {
 
 namespace {
 
-std::string utf8(std::string_view ansi)
+std::string listText(const AreaDefinition& record, const CodePages& pages)
 {
-    return CodePages::active().ansiToUtf8(ansi);
+    return visibleText(pages.ansiToUtf8(isEmptyDefinition(record) ? std::string(kEmptyDefinitionText)
+                                                                  : areaDisplayName(record, pages)));
 }
 
-std::string listText(const AreaDefinition& record)
-{
-    return visibleText(utf8(isEmptyDefinition(record) ? kEmptyDefinitionText : areaDisplayName(record)));
-}
-
-void writeJsonRecord(std::ostream& out, std::uint64_t number, const AreaDefinition& record)
+void writeJsonRecord(std::ostream& out, std::uint64_t number, const AreaDefinition& record, const CodePages& pages)
 {
     const bool empty = isEmptyDefinition(record);
     out << "  {\"number\": " << number << ", \"empty\": " << (empty ? "true" : "false")
-        << ", \"name\": " << jsonString(utf8(areaDisplayName(record)))
-        << ", \"listingPath\": " << jsonString(utf8(record.listingPath()))
-        << ", \"filesPath\": " << jsonString(utf8(record.filesPath())) << ", \"accessLevel\": " << record.accessLevel()
-        << ", \"copyLocal\": " << int{record.copyLocal()} << ", \"maxFilesPerDay\": " << record.maxFilesPerDay()
-        << ", \"maxKbPerDay\": " << record.maxKbPerDay() << ", \"excludeFromTops\": " << int{record.excludeFromTops()}
+        << ", \"name\": " << jsonString(pages.ansiToUtf8(areaDisplayName(record, pages)))
+        << ", \"listingPath\": " << jsonString(pages.ansiToUtf8(record.listingPath()))
+        << ", \"filesPath\": " << jsonString(pages.ansiToUtf8(record.filesPath()))
+        << ", \"accessLevel\": " << record.accessLevel() << ", \"copyLocal\": " << int{record.copyLocal()}
+        << ", \"maxFilesPerDay\": " << record.maxFilesPerDay() << ", \"maxKbPerDay\": " << record.maxKbPerDay()
+        << ", \"excludeFromTops\": " << int{record.excludeFromTops()}
         << ", \"freeDownload\": " << int{record.freeDownload()} << ", \"groups\": [";
     for (std::size_t slot = 0; slot < kAreaGroupSlots; ++slot)
         out << (slot ? ", " : "") << int{record.group(slot)};
@@ -75,7 +72,7 @@ private:
     static int listLines(AreaFile& file, CommandContext& context)
     {
         const Status read = forEachRecord(file, [&context](std::uint64_t number, const AreaDefinition& record) {
-            context.out << number << '\t' << listText(record) << '\n';
+            context.out << number << '\t' << listText(record, context.codePages) << '\n';
         });
         if (!read)
             return failure(context, read.message());
@@ -91,7 +88,7 @@ private:
         json << "[";
         const Status read = forEachRecord(file, [&](std::uint64_t number, const AreaDefinition& record) {
             json << (any ? ",\n" : "\n");
-            writeJsonRecord(json, number, record);
+            writeJsonRecord(json, number, record, context.codePages);
             any = true;
         });
         if (!read)

@@ -56,7 +56,7 @@ public:
     {
         if (args.size() > 1)
             return usageError(context, "only one script file may be given");
-        ScriptRunner runner(context.systemDir, context.out, context.err);
+        ScriptRunner runner(context.systemDir, context.out, context.err, context.codePages);
         if (args.empty() || args[0] == "-")
             return runner.run(context.in);
         // Only a regular file: a folder would run as an empty script, a

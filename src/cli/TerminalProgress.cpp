@@ -1,6 +1,5 @@
 #include "cli/TerminalProgress.h"
 
-#include "areas/CodePage.h"
 #include "platform/VisibleText.h"
 
 #include <algorithm>
@@ -20,8 +19,8 @@ std::size_t columns(const std::string& utf8)
 
 } // namespace
 
-TerminalProgress::TerminalProgress(std::ostream& terminal, Clock clock)
-    : m_terminal(terminal), m_clock(std::move(clock))
+TerminalProgress::TerminalProgress(std::ostream& terminal, const CodePages& pages, Clock clock)
+    : m_terminal(terminal), m_pages(pages), m_clock(std::move(clock))
 {
 }
 
@@ -48,7 +47,7 @@ int TerminalProgress::setStep(int step)
 
 void TerminalProgress::setText(std::string_view ansiText)
 {
-    m_text = visibleText(CodePages::active().ansiToUtf8(ansiText.substr(0, kMaxNameLength)));
+    m_text = visibleText(m_pages.ansiToUtf8(ansiText.substr(0, kMaxNameLength)));
     redraw(false);
 }
 

@@ -2,6 +2,7 @@
 // The command line's progress window: one line on a terminal,
 // "[#####     ] 42% AREA NAME", redrawn in place with a carriage return at
 // most every 50 ms, and once more at the end.
+#include "areas/CodePage.h"
 #include "platform/ProgressSink.h"
 
 #include <chrono>
@@ -18,7 +19,8 @@ public:
     static constexpr std::size_t kMaxNameLength = 40; // ANSI characters shown of a name
     static constexpr std::chrono::milliseconds kRedrawInterval{50};
 
-    explicit TerminalProgress(std::ostream& terminal, Clock clock = std::chrono::steady_clock::now);
+    // pages: the code pages of the names it shows.
+    TerminalProgress(std::ostream& terminal, const CodePages& pages, Clock clock = std::chrono::steady_clock::now);
 
     bool create() override;
     void setRange(int low, int high) override;
@@ -35,6 +37,7 @@ private:
     void redraw(bool force);
 
     std::ostream& m_terminal;
+    CodePages m_pages;
     Clock m_clock;
     bool m_alive = false;
     int m_low = 0;

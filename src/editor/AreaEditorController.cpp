@@ -10,6 +10,30 @@
 
 namespace quarvel {
 
+namespace {
+
+struct SaveMessage {
+    int stringId;
+    std::string text;
+};
+
+// What the operator is told of a Save that failed: messages 123 and 124 for
+// the files that could not be opened, the reason of a failed write.
+SaveMessage saveMessage(const SaveOutcome& failure)
+{
+    switch (*failure.kind()) {
+    case SaveFailure::CannotOpenOriginal:
+        return {strings::kCannotOpenOriginal, loadString(strings::kCannotOpenOriginal)};
+    case SaveFailure::CannotCreateNew:
+        return {strings::kCannotCreateNew, loadString(strings::kCannotCreateNew)};
+    case SaveFailure::Write:
+        break;
+    }
+    return {-1, texts::areasNotSaved(failure.message())};
+}
+
+} // namespace
+
 AreaEditorController::AreaEditorController(std::string systemDir, AreaEditorServices services)
     : m_systemDir(std::move(systemDir)), m_services(services), m_clock(currentLocalDateTime)
 {
@@ -71,7 +95,7 @@ MessageAnswer AreaEditorController::askQuestion(int stringId, MessageButtons but
 bool AreaEditorController::loadFromFile()
 {
     auto progress = m_services.progress.makeWorking();
-    if (!loadAreaList(m_list, m_systemDir, *progress))
+    if (!loadAreaList(m_list, m_systemDir, *progress, m_services.codePages))
         return false;
     m_rowsFromFile = true;
     m_dirty = false;
@@ -84,8 +108,10 @@ bool AreaEditorController::saveToFile()
     if (!fileWorkAllowed(texts::kSaveWithoutLoad))
         return false;
     auto progress = m_services.progress.makeWorking();
-    if (!saveAreaList(m_list, m_systemDir, *progress, m_services.prompt, m_messageCaption)) {
+    if (const SaveOutcome saved = saveAreaList(m_list, m_systemDir, *progress, m_services.codePages); !saved) {
         noteFileFailure();
+        const SaveMessage m = saveMessage(saved);
+        showMessage(m.stringId, m.text, MessageIcon::Error);
         return false; // the changes are still unsaved
     }
     m_rowsFromFile = true; // the file now holds exactly these rows

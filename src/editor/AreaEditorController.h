@@ -4,6 +4,7 @@
 // window. The Qt window (and the command line's script) drive exactly this;
 // the window only shows what the controller decides.
 #include "areas/AreaList.h"
+#include "areas/CodePage.h"
 #include "editor/CommandTable.h"
 #include "platform/ProgressSink.h"
 #include "platform/UserPrompt.h"
@@ -76,6 +77,8 @@ struct AreaEditorServices {
     SelectGroupPort* selectGroup = nullptr;
     SelectLevelPort* selectLevel = nullptr;
     SelectTypePort* selectType = nullptr;
+    // The OEM and ANSI code pages of names, as the face's setting names them.
+    CodePages codePages = CodePages::defaults();
 };
 
 class AreaEditorController {
@@ -96,6 +99,7 @@ public:
     const std::string& messageCaption() const { return m_messageCaption; }
     const std::string& systemDir() const { return m_systemDir; }
     const SelectionState& selectionState() const { return m_selectionState; }
+    const CodePages& codePages() const { return m_services.codePages; }
     // Whether the rows stand for the records of QUARVEL.PRO: true after a
     // Load that succeeded, false after one that failed (the file locked by a
     // user online, unreadable) until a Reload succeeds. In that state Save,

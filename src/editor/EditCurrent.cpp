@@ -7,16 +7,16 @@
 #include "areas/GroupDefinitions.h"
 #include "props/AreaPageMapping.h"
 #include "props/AreaPropertySheet.h"
-#include "res/SheetTexts.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 
 namespace quarvel {
 
 namespace {
 
-std::string rowTextOf(const AreaDefinition& record)
+std::string rowTextOf(const AreaDefinition& record, const CodePages& pages)
 {
-    return isEmptyDefinition(record) ? std::string(kEmptyDefinitionText) : areaDisplayName(record);
+    return isEmptyDefinition(record) ? std::string(kEmptyDefinitionText) : areaDisplayName(record, pages);
 }
 
 } // namespace
@@ -58,10 +58,10 @@ void AreaEditorController::editCurrentArea()
         (void)file->close(); // the file is not held while the sheet is open
     }
 
-    const CodePages& pages = CodePages::active();
+    const CodePages& pages = m_services.codePages;
     AreaSheetRequest request;
-    request.caption = areaDisplayName(record);
-    if (auto names = readGroupNames(m_systemDir))
+    request.caption = areaDisplayName(record, pages);
+    if (auto names = readGroupNames(m_systemDir, pages))
         request.groups = groupChooserEntries(*names);
     request.values = pageValuesFromRecord(
         record, request.groups ? std::optional<std::size_t>(request.groups->size()) : std::nullopt, pages);
@@ -95,7 +95,7 @@ void AreaEditorController::editCurrentArea()
     }
 
     AreaListEntry row;
-    row.text = rowTextOf(record);
+    row.text = rowTextOf(record, pages);
     row.sourceIndex = static_cast<std::uint32_t>(s);
     row.isRecord = true;
     m_list.setRowContent(p, std::move(row));

@@ -4,6 +4,7 @@
 
 #include "areas/CodePage.h"
 #include "editor/AreaTexts.h"
+#include "res/Texts.h"
 
 #include <algorithm>
 
@@ -63,8 +64,7 @@ int AreaEditorController::findNextMatch(const FindRequest& request)
         }
     }
     if (hit < 0) {
-        showMessage(-1, "Could not find the string '" + CodePages::active().ansiToUtf8(request.text) + "'.",
-                    MessageIcon::Exclamation);
+        showMessage(-1, texts::stringNotFound(m_services.codePages.ansiToUtf8(request.text)), MessageIcon::Exclamation);
         return 0;
     }
     m_findPosition = hit;

@@ -17,7 +17,7 @@ void AreaEditorController::applyGlobalEdit()
         return;
     if (m_dirty && !askSaveFirst())
         return; // No, or a Save that failed: the list and the file still disagree
-    auto groups = readGroupNames(m_systemDir);
+    auto groups = readGroupNames(m_systemDir, m_services.codePages);
     if (!groups) {
         showMessage(-1, std::string(texts::kGroupDefinitionsUnloadable), MessageIcon::Stop);
         return; // the dialog closes unapplied
@@ -33,10 +33,10 @@ void AreaEditorController::applyGlobalEdit()
     if (outcome.ok())
         return;
     noteFileFailure();
-    if (outcome.failure == GlobalPassFailure::CannotOpen)
+    if (outcome.kind() == GlobalPassFailure::CannotOpen)
         showMessage(strings::kUnableToLoad, loadString(strings::kUnableToLoad), MessageIcon::Stop);
     else
-        showMessage(-1, outcome.message, MessageIcon::Error);
+        showMessage(-1, outcome.message(), MessageIcon::Error);
 }
 
 } // namespace quarvel

@@ -5,6 +5,7 @@
 #include "areas/AreaDefinition.h"
 #include "editor/AreaTexts.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 
 #include <algorithm>
 
@@ -108,9 +109,9 @@ void AreaEditorController::packAllAreas()
     }
     if (removed > 0) {
         m_dirty = true;
-        showMessage(-1, "Removed " + std::to_string(removed) + " areas from the list.", MessageIcon::Information);
+        showMessage(-1, texts::areasRemoved(removed), MessageIcon::Information);
     } else {
-        showMessage(-1, "No areas were removed from the list.", MessageIcon::Information);
+        showMessage(-1, std::string(texts::kNoAreasRemoved), MessageIcon::Information);
     }
 }
 

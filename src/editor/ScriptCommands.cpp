@@ -131,7 +131,7 @@ Status runFind(const std::vector<ScriptWord>& words, ScriptContext& context)
     if (words.size() < 2 || words[1].text.empty())
         return Status::failure("usage: find TEXT [--up] [--case]");
     FindRequest request;
-    request.text = CodePages::active().utf8ToAnsi(words[1].text);
+    request.text = context.controller.codePages().utf8ToAnsi(words[1].text);
     for (std::size_t i = 2; i < words.size(); ++i) {
         const ScriptWord& flag = words[i];
         if (!flag.quoted && flag.text == "--up" && request.down)

@@ -6,7 +6,7 @@
 #include "editor/ScriptServices.h"
 #include "platform/Json.h"
 #include "props/PageRules.h"
-#include "res/SheetTexts.h"
+#include "res/Texts.h"
 
 #include <charconv>
 #include <ostream>
@@ -166,24 +166,24 @@ void appendNumber(std::string& json, std::string_view key, long value)
     json += "\":" + std::to_string(value);
 }
 
-void appendText(std::string& json, std::string_view key, std::string_view ansi)
+void appendText(std::string& json, std::string_view key, std::string_view ansi, const CodePages& pages)
 {
     json += ",\"";
     json += key;
     json += "\":";
-    json += jsonString(CodePages::active().ansiToUtf8(ansi));
+    json += jsonString(pages.ansiToUtf8(ansi));
 }
 
 } // namespace
 
-std::string sheetJson(const AreaSheetRequest& request)
+std::string sheetJson(const AreaSheetRequest& request, const CodePages& pages)
 {
     const AreaPageValues& v = request.values;
     std::string json = "{\"caption\":";
-    json += jsonString(CodePages::active().ansiToUtf8(request.caption));
-    appendText(json, "name", v.location.name);
-    appendText(json, "listingPath", v.location.listingPath);
-    appendText(json, "filesPath", v.location.filesPath);
+    json += jsonString(pages.ansiToUtf8(request.caption));
+    appendText(json, "name", v.location.name, pages);
+    appendText(json, "listingPath", v.location.listingPath, pages);
+    appendText(json, "filesPath", v.location.filesPath, pages);
     appendNumber(json, "dateFormat", v.location.dateFormat);
     appendNumber(json, "accessLevel", v.security.accessLevel);
     appendNumber(json, "minAge", v.security.minAge);
@@ -210,7 +210,7 @@ void ScriptPropertySheet::setPending(std::vector<SheetFieldEdit> edits, bool can
 
 std::optional<AreaPageValues> ScriptPropertySheet::editArea(const AreaSheetRequest& request)
 {
-    m_out << "sheet " << sheetJson(request) << '\n';
+    m_out << "sheet " << sheetJson(request, m_pages) << '\n';
     Message message;
     message.caption = m_caption;
     if (!request.groups) {
@@ -218,7 +218,7 @@ std::optional<AreaPageValues> ScriptPropertySheet::editArea(const AreaSheetReque
         message.icon = MessageIcon::Stop;
         m_prompt.show(message);
     }
-    const CodePages& pages = CodePages::active();
+    const CodePages& pages = m_pages;
     const int groupEntries = request.groups ? static_cast<int>(request.groups->size()) : 0;
     SheetControls controls = controlsShowing(request.values);
     for (const SheetFieldEdit& edit : m_edits) {

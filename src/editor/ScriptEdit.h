@@ -4,6 +4,7 @@
 // caption and every page value as the sheet opens, types each VALUE into its
 // box as the box's rules let it in, and ends with OK (or Cancel). A value a
 // page refuses shows its message, and the sheet ends as by Cancel.
+#include "areas/CodePage.h"
 #include "editor/ScriptLine.h"
 #include "props/AreaPropertySheet.h"
 
@@ -24,8 +25,9 @@ struct SheetFieldEdit {
 
 class ScriptPropertySheet final : public AreaPropertySheet {
 public:
-    ScriptPropertySheet(UserPrompt& prompt, std::ostream& out, std::string caption)
-        : m_prompt(prompt), m_out(out), m_caption(std::move(caption))
+    // pages: the code pages of the names, as the values are typed and printed.
+    ScriptPropertySheet(UserPrompt& prompt, std::ostream& out, std::string caption, const CodePages& pages)
+        : m_prompt(prompt), m_out(out), m_caption(std::move(caption)), m_pages(pages)
     {
     }
 
@@ -39,13 +41,14 @@ private:
     UserPrompt& m_prompt;
     std::ostream& m_out;
     std::string m_caption;
+    CodePages m_pages;
     std::vector<SheetFieldEdit> m_edits;
     bool m_cancel = false;
     int m_line = 0;
 };
 
 // The sheet's JSON line: {"caption":T,"name":T,...,"groupIndex4":N}, texts in UTF-8.
-std::string sheetJson(const AreaSheetRequest& request);
+std::string sheetJson(const AreaSheetRequest& request, const CodePages& pages);
 
 Status runEditCommand(const std::vector<ScriptWord>& words, ScriptContext& context);
 

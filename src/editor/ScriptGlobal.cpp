@@ -132,7 +132,7 @@ std::optional<GlobalEditValues> ScriptGlobalDialog::askGlobalEdit(const std::vec
     const int groupEntries = static_cast<int>(groups.size());
     controls.groupIndex.fill(groups.empty() ? -1 : 0);
 
-    const CodePages& pages = CodePages::active();
+    const CodePages& pages = m_pages;
     for (const GlobalFieldEdit& edit : m_edits) {
         const GlobalField& field = *findField(edit.field);
         if (field.control == C::Box) {

@@ -6,6 +6,7 @@
 // into its control as the box's rules let it in, and ends with Apply (or
 // Cancel). A value a box's rule refuses shows its message, and the dialog
 // ends as by Cancel.
+#include "areas/CodePage.h"
 #include "editor/ScriptLine.h"
 #include "props/GlobalEdit.h"
 
@@ -25,7 +26,10 @@ struct GlobalFieldEdit {
 
 class ScriptGlobalDialog final : public GlobalEditPort {
 public:
-    ScriptGlobalDialog(UserPrompt& prompt, std::string caption) : m_prompt(prompt), m_caption(std::move(caption)) {}
+    ScriptGlobalDialog(UserPrompt& prompt, std::string caption, const CodePages& pages)
+        : m_prompt(prompt), m_caption(std::move(caption)), m_pages(pages)
+    {
+    }
 
     // What the next dialog gets: the values to set, in order, and how it
     // ends.
@@ -38,6 +42,7 @@ public:
 private:
     UserPrompt& m_prompt;
     std::string m_caption;
+    const CodePages& m_pages;
     std::vector<GlobalFieldEdit> m_edits;
     bool m_cancel = true;
     int m_line = 0;

@@ -48,7 +48,7 @@ std::string messageLine(const Message& message)
 std::string windowStateJson(const AreaEditorController& controller)
 {
     const AreaList& list = controller.list();
-    const CodePages& pages = CodePages::active();
+    const CodePages& pages = controller.codePages();
     std::string json = "{\"rows\":[";
     for (int row = 0; row < list.count(); ++row) {
         const AreaListEntry& e = list.entry(row);

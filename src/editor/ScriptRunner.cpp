@@ -36,8 +36,8 @@ LineRead readScriptLine(std::istream& in, std::string& line)
 }
 } // namespace
 
-ScriptRunner::ScriptRunner(std::string systemDir, std::ostream& out, std::ostream& err)
-    : m_systemDir(std::move(systemDir)), m_out(out), m_err(err)
+ScriptRunner::ScriptRunner(std::string systemDir, std::ostream& out, std::ostream& err, const CodePages& pages)
+    : m_systemDir(std::move(systemDir)), m_out(out), m_err(err), m_pages(pages)
 {
 }
 
@@ -47,15 +47,16 @@ int ScriptRunner::run(std::istream& script)
     ScriptView view;
     SilentProgressFactory progress;
     FindMemory findMemory;
-    ScriptPropertySheet sheet(prompt, m_out, loadString(strings::kMessageCaption));
+    ScriptPropertySheet sheet(prompt, m_out, loadString(strings::kMessageCaption), m_pages);
     ScriptSelectDialogs selectDialogs(prompt);
-    ScriptGlobalDialog globalDialog(prompt, loadString(strings::kMessageCaption));
+    ScriptGlobalDialog globalDialog(prompt, loadString(strings::kMessageCaption), m_pages);
     AreaEditorServices services{prompt, progress, view, findMemory};
     services.propertySheet = &sheet;
     services.globalEdit = &globalDialog;
     services.selectGroup = &selectDialogs;
     services.selectLevel = &selectDialogs;
     services.selectType = &selectDialogs;
+    services.codePages = m_pages;
     AreaEditorController controller(m_systemDir, services);
     if (m_clock)
         controller.setClock(m_clock);

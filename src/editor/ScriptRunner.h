@@ -24,7 +24,9 @@ inline constexpr std::size_t kMaxScriptLineLength = 64 * 1024;
 
 class ScriptRunner {
 public:
-    ScriptRunner(std::string systemDir, std::ostream& out, std::ostream& err);
+    // pages: the OEM and ANSI code pages of the names.
+    ScriptRunner(std::string systemDir, std::ostream& out, std::ostream& err,
+                 const CodePages& pages = CodePages::defaults());
 
     // The clock of the stardate command (the system's local time unless set).
     void setClock(std::function<LocalDateTime()> clock) { m_clock = std::move(clock); }
@@ -37,6 +39,7 @@ private:
     std::string m_systemDir;
     std::ostream& m_out;
     std::ostream& m_err;
+    CodePages m_pages;
     std::function<LocalDateTime()> m_clock;
 };
 

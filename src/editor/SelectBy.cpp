@@ -5,8 +5,8 @@
 #include "editor/AreaEditorController.h"
 
 #include "areas/GroupDefinitions.h"
-#include "res/SelectTexts.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 #include "select/SelectDialogs.h"
 #include "select/SelectMatchingRows.h"
 
@@ -24,16 +24,16 @@ bool AreaEditorController::selectByMayStart()
 void AreaEditorController::selectMatchingRecords(const std::function<bool(const AreaDefinition&)>& test)
 {
     const SelectScanOutcome outcome = selectMatchingRows(m_list, m_systemDir, test, [this] { unselectAll(); });
-    switch (outcome.failure) {
-    case SelectScanFailure::None:
+    if (outcome)
         return;
+    switch (*outcome.kind()) {
     case SelectScanFailure::Open:
         noteFileFailure();
         showMessage(strings::kUnableToLoad, loadString(strings::kUnableToLoad), MessageIcon::Stop);
         return;
     case SelectScanFailure::Read:
         noteFileFailure();
-        showMessage(-1, outcome.message + ".\n\n" + std::string(texts::kSelectScanStopped), MessageIcon::Error);
+        showMessage(-1, outcome.message() + ".\n\n" + std::string(texts::kSelectScanStopped), MessageIcon::Error);
         return;
     }
 }
@@ -50,7 +50,7 @@ void AreaEditorController::selectByGroup()
     SelectGroupPort* dialog = m_services.selectGroup;
     if (!dialog || !selectByMayStart())
         return;
-    auto groups = readGroupNames(m_systemDir);
+    auto groups = readGroupNames(m_systemDir, m_services.codePages);
     if (!groups) {
         // The dialog cannot fill its list: it closes as if cancelled.
         noteFileFailure();

@@ -44,9 +44,10 @@ void AreaEditorController::sortedMoveSelected(bool ascending)
         showMessage(strings::kNoAnchor, loadString(strings::kNoAnchor), MessageIcon::Exclamation);
         return;
     }
-    auto progress = m_services.progress.makeSorting();
-    (void)progress->create(); // the sort runs also without its window
-    progress->setRange(0, m_list.count() - 1);
+    // The sort runs also without its window; the window closes once the
+    // list shows the gathered block.
+    auto window = m_services.progress.makeSorting();
+    ProgressScope progress(*window, 0, m_list.count() - 1, std::nullopt);
 
     GatheredRows gathered = gatherAtAnchor(m_list.rows(), m_anchorIndex);
     sortBlock(gathered.rows, gathered.blockStart, gathered.blockSize, ascending);
@@ -59,7 +60,6 @@ void AreaEditorController::sortedMoveSelected(bool ascending)
     m_list.replaceRows(std::move(gathered.rows));
     m_dirty = true;
     finishGathering(gathered.blockStart);
-    progress->destroy();
 }
 
 } // namespace quarvel

@@ -1,6 +1,8 @@
 // Today's Stardate.
 #include "editor/AreaEditorController.h"
 
+#include "res/Texts.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -14,9 +16,9 @@ std::string formatStardate(const LocalDateTime& when)
     const long long seconds = when.hour * 3600LL + when.minute * 60LL + when.second;
     // A leap second (23:59:60) would reach 100: the fraction stays two digits.
     const int fraction = static_cast<int>(std::clamp(seconds * 100 / 86400, 0LL, 99LL));
-    char text[64];
-    std::snprintf(text, sizeof text, "Today's stardate is %02d%02d%03d.%02d", century, year, when.dayOfYear, fraction);
-    return text;
+    char stardate[64];
+    std::snprintf(stardate, sizeof stardate, "%02d%02d%03d.%02d", century, year, when.dayOfYear, fraction);
+    return texts::todaysStardate(stardate);
 }
 
 LocalDateTime currentLocalDateTime()

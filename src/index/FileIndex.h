@@ -5,6 +5,7 @@
 // into FILESIDX.BIN beside it, which replaces FILESIDX.VK in one atomic step
 // when it is complete: a build that fails or is killed leaves the old index
 // whole, and a reader sees the old index or the whole new one.
+#include "areas/CodePage.h"
 #include "index/FileIndexEntry.h"
 #include "index/IndexWriter.h"
 #include "index/ListingReader.h"
@@ -18,28 +19,29 @@
 namespace quarvel {
 
 enum class IndexFailure {
-    None,
     AreaFileOpen, // QUARVEL.PRO cannot be opened: nothing written
     IndexCreate,  // FILESIDX.VK cannot be locked or the new one created: the old index untouched
     ReadWrite,    // a read or write error ended the build: the old index untouched
     TooManyAreas, // more than kMaxIndexAreas records: the old index untouched
 };
 
-struct IndexOutcome {
-    IndexFailure failure = IndexFailure::None;
-    std::string message;               // names the file and the reason
+// What a build that succeeded did.
+struct IndexCounts {
     std::uint64_t areas = 0;           // records scanned, empty definitions included
     std::uint64_t entries = 0;         // entries written
     std::uint64_t missingListings = 0; // non-empty areas whose listing could not be opened
-    bool ok() const { return failure == IndexFailure::None; }
 };
 
-// Scans QUARVEL.PRO in systemDir and writes FILESIDX.VK next to it.
-IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress);
+// The failure's text names the file and the reason.
+using IndexOutcome = Outcome<IndexFailure, IndexCounts>;
+
+// Scans QUARVEL.PRO in systemDir and writes FILESIDX.VK next to it. The
+// progress window shows each area's name in the ANSI page of pages.
+IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, const CodePages& pages);
 
 // What a build that succeeded did, in one line for the user: "Index built:
 // 4,870,211 files in 9,874 areas; 126 listings not found".
-std::string indexSummary(const IndexOutcome& outcome);
+std::string indexSummary(const IndexCounts& counts);
 
 // Appends the entries of one listing to the index; gives whether the listing
 // could be opened. A listing that cannot be opened (missing, locked, no

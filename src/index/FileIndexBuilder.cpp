@@ -2,6 +2,7 @@
 
 #include "areas/AreaFile.h"
 #include "platform/FileSystem.h"
+#include "res/Texts.h"
 
 #include <cstddef>
 
@@ -23,86 +24,57 @@ Result<bool> indexListing(std::string_view listingPath, std::uint16_t areaNumber
 
 namespace {
 
-IndexOutcome failed(IndexFailure failure, std::string message, const IndexOutcome& sofar = {})
-{
-    IndexOutcome outcome = sofar;
-    outcome.failure = failure;
-    outcome.message = std::move(message);
-    return outcome;
-}
+using IndexPass = Outcome<IndexFailure>;
 
-std::string tooManyAreasText(const std::string& path, std::uint64_t count)
+IndexOutcome failed(IndexFailure failure, std::string message)
 {
-    return "Cannot index " + path + ": it holds " + std::to_string(count) + " areas, more than " +
-           std::to_string(kMaxIndexAreas) + " can be numbered";
+    return IndexOutcome::failure(failure, std::move(message));
 }
 
 // The pass over the records, with the progress window open. Areas are
 // counted as they come, so a file that grows meanwhile cannot wrap their
 // numbers either.
-IndexFailure indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progress, IndexOutcome& outcome)
+IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progress, const CodePages& pages,
+                     IndexCounts& counts)
 {
     ListingReader reader;
     AreaDefinition record;
     for (;;) {
         auto more = areas.readNextRecord(record.bytes());
-        if (!more) {
-            outcome.message = more.message();
-            return IndexFailure::ReadWrite;
-        }
+        if (!more)
+            return IndexPass::failure(IndexFailure::ReadWrite, more.message());
         if (!*more)
-            return IndexFailure::None;
-        if (++outcome.areas > kMaxIndexAreas) {
-            outcome.message = tooManyAreasText(areas.path(), outcome.areas);
-            return IndexFailure::TooManyAreas;
-        }
-        const auto areaNumber = static_cast<std::uint16_t>(outcome.areas);
+            return {};
+        if (++counts.areas > kMaxIndexAreas)
+            return IndexPass::failure(IndexFailure::TooManyAreas,
+                                      texts::tooManyAreasToIndex(areas.path(), counts.areas, kMaxIndexAreas));
+        const auto areaNumber = static_cast<std::uint16_t>(counts.areas);
         if (!isEmptyDefinition(record)) {
-            progress->setText(areaDisplayName(record));
+            progress->setText(areaDisplayName(record, pages));
             auto listed = indexListing(record.listingPath(), areaNumber, index, reader);
-            if (!listed) {
-                outcome.message = listed.message();
-                return IndexFailure::ReadWrite;
-            }
-            outcome.missingListings += *listed ? 0 : 1;
+            if (!listed)
+                return IndexPass::failure(IndexFailure::ReadWrite, listed.message());
+            counts.missingListings += *listed ? 0 : 1;
         }
         progress->stepIt();
     }
 }
 
-// 4870211 as "4,870,211".
-std::string grouped(std::uint64_t n)
-{
-    std::string digits = std::to_string(n);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), 1, ',');
-    return digits;
-}
-
-std::string counted(std::uint64_t n, std::string_view one, std::string_view many)
-{
-    return grouped(n) + " " + std::string(n == 1 ? one : many);
-}
-
 } // namespace
 
-std::string indexSummary(const IndexOutcome& outcome)
+std::string indexSummary(const IndexCounts& counts)
 {
-    std::string line =
-        "Index built: " + counted(outcome.entries, "file", "files") + " in " + counted(outcome.areas, "area", "areas");
-    if (outcome.missingListings > 0)
-        line += "; " + counted(outcome.missingListings, "listing", "listings") + " not found";
-    return line;
+    return texts::indexBuilt(counts.entries, counts.areas, counts.missingListings);
 }
 
-IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress)
+IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, const CodePages& pages)
 {
     auto areas = AreaFile::open(areaFilePath(systemDir), AreaFileUse::Index);
     if (!areas)
         return failed(IndexFailure::AreaFileOpen, areas.message());
     const std::uint64_t count = areas->recordCount();
     if (count > kMaxIndexAreas)
-        return failed(IndexFailure::TooManyAreas, tooManyAreasText(areas->path(), count));
+        return failed(IndexFailure::TooManyAreas, texts::tooManyAreasToIndex(areas->path(), count, kMaxIndexAreas));
 
     // Through a symbolic link the file it points to is replaced, and the link
     // stays. The old index is held for writing for the whole build: no other
@@ -125,29 +97,26 @@ IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress)
     if (hadIndex) // the BBS may rely on the index's permissions
         (void)index->copyPermissionsFrom(*old);
 
-    IndexOutcome outcome;
-    IndexFailure failure = IndexFailure::None;
+    IndexCounts counts;
+    IndexPass pass;
     {
         ProgressScope scope(progress, 0, static_cast<int>(count));
-        failure = indexAreas(*areas, *index, scope, outcome);
+        pass = indexAreas(*areas, *index, scope, pages, counts);
     }
     (void)areas->close();
-    outcome.entries = index->entries();
-    if (failure == IndexFailure::None) {
-        if (Status committed = index->commit(indexPath); !committed) {
-            failure = IndexFailure::ReadWrite;
-            outcome.message = committed.message();
-        }
+    counts.entries = index->entries();
+    if (pass) {
+        if (Status committed = index->commit(indexPath); !committed)
+            pass = IndexPass::failure(IndexFailure::ReadWrite, committed.message());
     }
-    if (failure != IndexFailure::None) {
-        index->discard();
-        dropMadeIndex();
-        outcome.failure = failure;
-        outcome.message += hadIndex ? "; " + std::string(kIndexFileName) + " has not been changed"
-                                    : "; no " + std::string(kIndexFileName) + " has been made";
+    if (pass) {
+        (void)old->close();
+        return counts;
     }
+    index->discard();
+    dropMadeIndex(); // while the lock is still held
     (void)old->close();
-    return outcome;
+    return failed(*pass.kind(), texts::indexUnchanged(pass.message(), hadIndex));
 }
 
 } // namespace quarvel

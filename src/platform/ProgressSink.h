@@ -3,6 +3,7 @@
 // them: create, range, step, then a text and a step per item, then destroy.
 // The desktop implements it with its progress windows, the command line with
 // a terminal bar, tests with a recorder.
+#include <optional>
 #include <string_view>
 
 namespace quarvel {
@@ -31,14 +32,17 @@ public:
     void destroy() override {}
 };
 
-// Creates a sink on construction and destroys it on every way out of a scope.
+// Creates a sink on construction and destroys it on every way out of a scope:
+// the only way a pass closes its progress window. Without a step the window
+// keeps its own (the sorting window's is one).
 class ProgressScope {
 public:
-    ProgressScope(ProgressSink& sink, int low, int high, int step = 1) : m_sink(sink)
+    ProgressScope(ProgressSink& sink, int low, int high, std::optional<int> step = 1) : m_sink(sink)
     {
         m_sink.create();
         m_sink.setRange(low, high);
-        m_sink.setStep(step);
+        if (step)
+            m_sink.setStep(*step);
     }
     ~ProgressScope() { m_sink.destroy(); }
     ProgressScope(const ProgressScope&) = delete;

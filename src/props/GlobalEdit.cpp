@@ -2,6 +2,7 @@
 
 #include "areas/AreaFile.h"
 #include "platform/FileSystem.h"
+#include "res/Texts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -66,12 +67,7 @@ namespace {
 
 GlobalPassOutcome failed(GlobalPassFailure failure, std::string message)
 {
-    return {failure, std::move(message)};
-}
-
-std::string unchangedText(const std::string& reason)
-{
-    return reason + ".\n\nNo area was changed; " + std::string(kAreaFileName) + " has not been changed.";
+    return GlobalPassOutcome::failure(failure, std::move(message));
 }
 
 } // namespace
@@ -92,10 +88,7 @@ GlobalPassOutcome rewriteSelectedAreas(std::string_view systemDir, const AreaLis
     const std::vector<int> selected = list.selectedRows();
     if (!selected.empty() && static_cast<std::uint64_t>(selected.back()) >= records) {
         return failed(GlobalPassFailure::BeyondEnd,
-                      unchangedText(proPath + " holds " + std::to_string(records) + " areas, but row " +
-                                    std::to_string(selected.back() + 1) +
-                                    " is selected: another program has shortened it since it was loaded. "
-                                    "Reload the areas and try again"));
+                      texts::noAreaChanged(texts::selectedRowBeyondEnd(proPath, records, selected.back())));
     }
     // The whole file is read at once: every byte the pass does not change,
     // a partial last record included, goes to the new file as it was.
@@ -123,7 +116,7 @@ GlobalPassOutcome rewriteSelectedAreas(std::string_view systemDir, const AreaLis
 
     auto target = SharedFile::open(binPath, FileAccess::Write, FileShare::Exclusive, FileCreation::CreateOrTruncate);
     if (!target)
-        return failed(GlobalPassFailure::Write, unchangedText(target.message()));
+        return failed(GlobalPassFailure::Write, texts::noAreaChanged(target.message()));
     Status written = target->copyPermissionsFrom(*source);
     if (written)
         written = target->write(bytes.data(), bytes.size());
@@ -136,7 +129,7 @@ GlobalPassOutcome rewriteSelectedAreas(std::string_view systemDir, const AreaLis
         (void)removeFile(binPath); // still ours: removed before the lock goes
     (void)target->close();
     if (!written)
-        return failed(GlobalPassFailure::Write, unchangedText(written.message()));
+        return failed(GlobalPassFailure::Write, texts::noAreaChanged(written.message()));
     return {};
 }
 

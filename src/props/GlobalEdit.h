@@ -5,6 +5,7 @@
 #include "areas/AreaDefinition.h"
 #include "areas/AreaList.h"
 #include "platform/ProgressSink.h"
+#include "platform/Result.h"
 
 #include <array>
 #include <cstdint>
@@ -68,17 +69,13 @@ public:
 };
 
 enum class GlobalPassFailure {
-    None,
     CannotOpen, // QUARVEL.PRO could not be opened: nothing written
     BeyondEnd,  // a selected row has no record in the file: nothing written
     Write,      // the new file could not be written or put in place: nothing changed
 };
 
-struct GlobalPassOutcome {
-    GlobalPassFailure failure = GlobalPassFailure::None;
-    std::string message; // names the file and the reason
-    bool ok() const { return failure == GlobalPassFailure::None; }
-};
+// The failure's text names the file and the reason.
+using GlobalPassOutcome = Outcome<GlobalPassFailure>;
 
 // The pass: the record of row i is record i of QUARVEL.PRO (the list is
 // saved). Every selected row's record is changed; the progress window shows

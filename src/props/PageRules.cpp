@@ -1,6 +1,7 @@
 #include "props/PageRules.h"
 
 #include "areas/CodePage.h"
+#include "res/Texts.h"
 
 #include <charconv>
 #include <limits>
@@ -148,11 +149,9 @@ std::string typeIntoBox(const BoxRule& rule, std::string_view ansi, const CodePa
 
 std::string refusalText(const BoxRule& rule)
 {
-    const std::string box = "the box \"" + std::string(rule.label) + "\"";
     if (rule.number)
-        return "Please enter a whole number from " + std::to_string(rule.minimum) + " to " +
-               std::to_string(rule.maximum) + " in " + box + ".";
-    return "Please enter no more than " + std::to_string(rule.maximum) + " characters in " + box + ".";
+        return texts::numberRefused(rule.label, rule.minimum, rule.maximum);
+    return texts::textTooLong(rule.label, rule.maximum);
 }
 
 std::optional<long> parseWholeNumber(std::string_view text)

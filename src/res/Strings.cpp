@@ -1,5 +1,7 @@
 #include "res/Strings.h"
 
+#include "res/Texts.h"
+
 #include <map>
 
 namespace quarvel {
@@ -9,7 +11,7 @@ const std::map<int, std::string>& table()
 {
     static const std::map<int, std::string> strings = {
         {101, "&About Quarvel..."},
-        {104, "Quarvel/95 is working..."},
+        {104, std::string(texts::kProgramName) + " is working..."},
         {106, "%lu KB"},
         {107, "%lu KB Free on %c:"},
         {108, "Unavailable"},
@@ -18,7 +20,7 @@ const std::map<int, std::string>& table()
         {115, "Trouble reading the tips file"},
         {117, "You have not selected the anchor position.  To do this, hold the control key and click on the "
               "position. The selected items will bo moved there.\n\t"},
-        {118, "Quarvel/95"},
+        {118, std::string(texts::kProgramName)},
         {119, "You have not saved your changes.\nWould you like to update the file now?"},
         {120, "You have made some changes to the area configuration. Would you like to save your changes first?"},
         {121, "Unable to load data. Check your file for access permissions. You cannot use Quarvel while a user is "
@@ -42,7 +44,7 @@ const std::map<int, std::string>& table()
     };
     return strings;
 }
-}  // namespace
+} // namespace
 
 const std::string& loadString(int id)
 {
@@ -52,4 +54,4 @@ const std::string& loadString(int id)
     return it == t.end() ? none : it->second;
 }
 
-}  // namespace quarvel
+} // namespace quarvel

@@ -30,10 +30,6 @@ inline constexpr int kSaveFirst = 129;
 inline constexpr int kCannotUpdateRecord = 130;
 inline constexpr int kNoGroupSelected = 131;
 
-// Texts without a number.
-inline constexpr const char* kNoTipsInFile =
-    "The tips file holds no tips: each of its lines is empty, indented, or a comment (a line that begins with "
-    "a semicolon).";
 } // namespace strings
 
 // The string's text, or an empty string for a number the table lacks.

@@ -1,8 +1,57 @@
 #pragma once
-// The user texts that the string table does not number.
+// The user texts that the string table does not number, in one place: the
+// messages, lines and titles this program adds to the numbered ones. Texts
+// are UTF-8.
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quarvel::texts {
+
+// The program.
+
+// The program's name: the caption of its message boxes (string 118) and the
+// start of its window titles.
+inline constexpr std::string_view kProgramName = "Quarvel/95";
+inline constexpr std::string_view kProgramVersion = "4.0r2";
+
+std::string areaEditorTitle(); // the File Areas window
+std::string sortingTitle();    // the sorted move's progress window
+std::string aboutTitle();      // the About box
+std::string aboutHeading();    // the About box's first line: the name and version
+// The first line of --version: the name and the build's version.
+std::string versionLine(std::string_view buildVersion);
+
+// The launcher without its system directory, and the caption of that message.
+inline constexpr std::string_view kVelkaranNotSet = "VELKARAN environment not set!";
+inline constexpr std::string_view kVelkaranCaption = "Quarvel/32";
+
+// The File Areas window's commands.
+
+// Find Next found no row; text as typed (UTF-8).
+std::string stringNotFound(std::string_view text);
+// Pack All.
+std::string areasRemoved(int count);
+inline constexpr std::string_view kNoAreasRemoved = "No areas were removed from the list.";
+// Today's Stardate; stardate as "2124059.25".
+std::string todaysStardate(std::string_view stardate);
+
+// The progress window's line for an empty definition (Load, Save).
+inline constexpr std::string_view kEmptyAreaProgressText = "<empty area>";
+
+// A refused box of the sheet or the Global Area Editor; box as its label
+// names it.
+std::string numberRefused(std::string_view box, long minimum, long maximum);
+std::string textTooLong(std::string_view box, long maximumLength);
+
+// The tips file.
+
+// A tips file without a tip.
+inline constexpr std::string_view kNoTipsInFile =
+    "The tips file holds no tips: each of its lines is empty, indented, or a comment (a line that begins with "
+    "a semicolon).";
+
+// Work on QUARVEL.PRO.
 
 // Save after a Load that failed: the list does not hold the file's areas.
 inline constexpr std::string_view kSaveWithoutLoad =
@@ -16,10 +65,50 @@ inline constexpr std::string_view kFileWorkWithoutLoad =
     "Reload. The rows of the list do not stand for its records, so nothing has been changed.\n\n"
     "Choose Reload to load the areas first.";
 
+// A Save that failed while writing; reason names the file.
+std::string areasNotSaved(std::string_view reason);
+// A Load of more areas than the memory holds.
+std::string notEnoughMemoryForAreas(std::uint64_t count);
+
+// The filebase index.
+
 // The launcher's index build that failed; the reason follows.
 inline constexpr std::string_view kIndexNotBuilt = "The filebase index was not built.";
+// What a build that succeeded did, in one line: "Index built: 4,870,211
+// files in 9,874 areas; 126 listings not found".
+std::string indexBuilt(std::uint64_t files, std::uint64_t areas, std::uint64_t missingListings);
+// QUARVEL.PRO (at path) holds more areas than an index entry can number.
+std::string tooManyAreasToIndex(std::string_view path, std::uint64_t count, std::uint64_t most);
+// After the reason of a build that failed: what became of the index.
+std::string indexUnchanged(std::string_view reason, bool hadIndex);
+
+// Edit Current and its sheet.
+
+inline constexpr std::string_view kCannotLoadGroups = "Cannot load group definitions.";
+
+// The row stands for a record that QUARVEL.PRO no longer holds.
+std::string recordBeyondEnd(std::uint64_t recordIndex, std::uint64_t recordCount);
+
+// The Global Area Editor.
 
 // The Global Area Editor without FGROUPS.VK.
 inline constexpr std::string_view kGroupDefinitionsUnloadable = "Unable to load group definitions.";
+// A Global pass that failed; reason names the file.
+std::string noAreaChanged(std::string_view reason);
+// A selected row beyond the end of QUARVEL.PRO (at path), which holds records.
+std::string selectedRowBeyondEnd(std::string_view path, std::uint64_t records, int row);
+
+// The Select by commands.
+
+// FGROUPS.VK could not be read when Select by Group opened (the spelling is
+// the one sysops know).
+inline constexpr std::string_view kGroupFileUnreadable = "Could not open the group defintion file.";
+
+// The Select by Access Level edit holds something other than a level.
+inline constexpr std::string_view kLevelEntryRefused = "Enter the access level as a whole number from 0 to 65535.";
+
+// A read error part way through a Select by scan, after the reason.
+inline constexpr std::string_view kSelectScanStopped =
+    "The search stopped there: only the areas found before the error are selected.";
 
 } // namespace quarvel::texts

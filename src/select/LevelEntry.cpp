@@ -1,7 +1,7 @@
 #include "select/LevelEntry.h"
 
-#include "res/SelectTexts.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 
 namespace quarvel {
 

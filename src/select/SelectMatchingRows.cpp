@@ -35,13 +35,13 @@ SelectScanOutcome selectMatchingRows(AreaList& list, std::string_view systemDir,
 {
     auto file = AreaFile::open(areaFilePath(systemDir), AreaFileUse::Select);
     if (!file)
-        return {SelectScanFailure::Open, file.message()};
+        return SelectScanOutcome::failure(SelectScanFailure::Open, file.message());
     clearSelection();
     const Status scanned = selectRowsOfPassingRecords(
         list, [&file] { return file->nextRecord(); }, test);
     (void)file->close();
     if (!scanned)
-        return {SelectScanFailure::Read, scanned.message()};
+        return SelectScanOutcome::failure(SelectScanFailure::Read, scanned.message());
     return {};
 }
 

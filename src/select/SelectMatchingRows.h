@@ -17,15 +17,12 @@ namespace quarvel {
 using RecordTest = std::function<bool(const AreaDefinition&)>;
 
 enum class SelectScanFailure {
-    None,
     Open, // QUARVEL.PRO could not be opened (missing, or held for writing by the BBS)
     Read, // a read error after the open ended the scan
 };
 
-struct SelectScanOutcome {
-    SelectScanFailure failure = SelectScanFailure::None;
-    std::string message; // for a read error: the reason, naming the file
-};
+// For a read error the text is the reason, naming the file.
+using SelectScanOutcome = Outcome<SelectScanFailure>;
 
 // Opens QUARVEL.PRO of systemDir for reading with writers denied. When it
 // cannot be opened, nothing changes. Otherwise clearSelection runs (the

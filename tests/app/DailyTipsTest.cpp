@@ -3,6 +3,7 @@
 #include "app/DailyTips.h"
 #include "app/Profile.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 #include "support/MemorySettings.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
@@ -193,7 +194,7 @@ TEST(DailyTips, FileWithoutATipEndsTheSearchAfterOnePass)
         ScriptedPrompt prompt;
         {
             DailyTips tips(settings, prompt, openIn(dir));
-            EXPECT_EQ(tips.tipText(), strings::kNoTipsInFile) << name;
+            EXPECT_EQ(tips.tipText(), texts::kNoTipsInFile) << name;
             EXPECT_TRUE(tips.hasTipsFile());
             EXPECT_FALSE(tips.canShowNextTip()) << name;
             std::string tip = "unchanged";

@@ -8,6 +8,9 @@
 namespace quarvel {
 namespace {
 
+// The code pages of the names: the pair without a setting.
+const CodePages kPages = CodePages::defaults();
+
 AreaRecordBytes patternBytes()
 {
     AreaRecordBytes bytes;
@@ -38,8 +41,8 @@ TEST(AreaDefinitionTest, FieldsSitAtTheirOffsetsLittleEndian)
     def.setDateFormat(2);
     const auto& b = def.bytes();
     const std::vector<std::pair<std::size_t, std::uint8_t>> expected = {
-        {240, 0x34}, {241, 0x12}, {246, 1}, {247, 0xCD}, {248, 0xAB}, {249, 0x02}, {250, 0x01}, {251, 1},
-        {252, 1},    {253, 10},   {254, 11}, {255, 12},  {256, 13},   {257, 1},    {258, 18},   {263, 2}};
+        {240, 0x34}, {241, 0x12}, {246, 1},  {247, 0xCD}, {248, 0xAB}, {249, 0x02}, {250, 0x01}, {251, 1},
+        {252, 1},    {253, 10},   {254, 11}, {255, 12},   {256, 13},   {257, 1},    {258, 18},   {263, 2}};
     for (auto [offset, value] : expected)
         EXPECT_EQ(b[offset], value) << "offset " << offset;
     for (std::size_t opaque : {242u, 243u, 244u, 245u, 259u, 260u, 261u, 262u, 264u, 265u})
@@ -64,11 +67,11 @@ TEST(AreaDefinitionTest, NameOfSeventyNineCharactersIsShownWhole)
     const std::string name(79, 'N');
     def.setName(name);
     EXPECT_EQ(def.bytes()[79], 0);
-    EXPECT_EQ(areaDisplayName(def), name);
-    def.setName(std::string(100, 'X'));  // never past the field
+    EXPECT_EQ(areaDisplayName(def, kPages), name);
+    def.setName(std::string(100, 'X')); // never past the field
     EXPECT_EQ(def.name().size(), 79u);
     EXPECT_EQ(def.bytes()[80], 0);
-    def.setName(std::string("ab\0cd", 5));  // nothing written behind the first NUL
+    def.setName(std::string("ab\0cd", 5)); // nothing written behind the first NUL
     EXPECT_EQ(def.name(), "ab");
     EXPECT_EQ(def.bytes()[3], 'X');
 }
@@ -92,12 +95,12 @@ TEST(AreaDefinitionTest, EmptyDefinitionIsAnyRecordWithAZeroFirstByte)
 TEST(AreaDefinitionTest, OnlyTheNameChangesCodePage)
 {
     AreaDefinition def;
-    setAreaName(def, "Jeux et D\xE9mos");  // ANSI e-acute
-    EXPECT_EQ(static_cast<unsigned char>(def.name()[9]), 0x82);  // OEM 437 e-acute
-    EXPECT_EQ(areaDisplayName(def), "Jeux et D\xE9mos");
+    setAreaName(def, "Jeux et D\xE9mos", kPages);               // ANSI e-acute
+    EXPECT_EQ(static_cast<unsigned char>(def.name()[9]), 0x82); // OEM 437 e-acute
+    EXPECT_EQ(areaDisplayName(def, kPages), "Jeux et D\xE9mos");
     def.setFilesPath("D:\\T\xE9L\xE9");
     EXPECT_EQ(def.filesPath(), "D:\\T\xE9L\xE9");
 }
 
-}  // namespace
-}  // namespace quarvel
+} // namespace
+} // namespace quarvel

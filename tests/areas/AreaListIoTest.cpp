@@ -14,8 +14,10 @@
 namespace quarvel {
 namespace {
 
+// The code pages of the names: the pair without a setting.
+const CodePages kPages = CodePages::defaults();
+
 using test::ProgressRecorder;
-using test::ScriptedPrompt;
 using test::TempDir;
 
 class AreaListIoTest : public ::testing::Test {
@@ -24,15 +26,15 @@ protected:
     {
         AreaList list;
         ProgressRecorder progress;
-        EXPECT_TRUE(loadAreaList(list, dir.path(), progress).ok());
+        EXPECT_TRUE(loadAreaList(list, dir.path(), progress, kPages).ok());
         return list;
     }
-    bool save(AreaList& list)
+    SaveOutcome save(AreaList& list)
     {
         ProgressRecorder progress;
-        const bool ok = saveAreaList(list, dir.path(), progress, prompt, "Quarvel/95");
+        SaveOutcome saved = saveAreaList(list, dir.path(), progress, kPages);
         EXPECT_FALSE(progress.alive);
-        return ok;
+        return saved;
     }
     std::string record(const std::string& bytes, std::size_t index)
     {
@@ -40,7 +42,6 @@ protected:
     }
 
     TempDir dir;
-    ScriptedPrompt prompt;
 };
 
 TEST_F(AreaListIoTest, LoadShowsNamesMarkersAndReportsProgress)
@@ -49,7 +50,7 @@ TEST_F(AreaListIoTest, LoadShowsNamesMarkersAndReportsProgress)
     dir.write("QUARVEL.PRO", dir.read("QUARVEL.PRO") + std::string(100, 'z')); // partial record
     AreaList list;
     ProgressRecorder progress;
-    ASSERT_TRUE(loadAreaList(list, dir.path(), progress).ok());
+    ASSERT_TRUE(loadAreaList(list, dir.path(), progress, kPages).ok());
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.text(0), "Games");
     EXPECT_EQ(list.text(1), kEmptyDefinitionText);
@@ -87,7 +88,7 @@ TEST_F(AreaListIoTest, FailedLoadLeavesTheListAsItWas)
 {
     AreaList list;
     ProgressRecorder progress;
-    EXPECT_FALSE(loadAreaList(list, dir.path(), progress).ok());
+    EXPECT_FALSE(loadAreaList(list, dir.path(), progress, kPages).ok());
     EXPECT_TRUE(list.empty());
     EXPECT_TRUE(progress.calls.empty());
 }
@@ -97,10 +98,11 @@ TEST_F(AreaListIoTest, SavingAnUnchangedListWritesTheSameBytes)
     const std::string bytes = test::writeAreaFile(dir, {"A", "", "C"});
     dir.write("QUARVEL.PRO", bytes + "tail");
     AreaList list = loaded();
-    ASSERT_TRUE(save(list));
+    const SaveOutcome saved = save(list);
+    ASSERT_TRUE(saved);
     EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
-    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_TRUE(saved.message().empty());
 }
 
 TEST_F(AreaListIoTest, SaveFollowsRowsNewRowsAndClones)
@@ -157,24 +159,24 @@ TEST_F(AreaListIoTest, DeletingEveryRowSavesAnEmptyFile)
     EXPECT_EQ(dir.read("QUARVEL.PRO"), "");
 }
 
-TEST_F(AreaListIoTest, OpenFailuresShowTheirMessagesAndChangeNothing)
+// Which file could not be opened decides the message (123 or 124) the
+// window shows; the controller's tests look at the messages.
+TEST_F(AreaListIoTest, OpenFailuresTellWhichFileAndChangeNothing)
 {
     AreaList list;
     list.addRow(AreaListEntry{"x", kNewAreaTag});
-    EXPECT_FALSE(save(list));
-    ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].stringId, 123);
-    EXPECT_EQ(prompt.shown[0].icon, MessageIcon::Error);
-    EXPECT_EQ(prompt.shown[0].caption, "Quarvel/95");
+    const SaveOutcome noOriginal = save(list);
+    EXPECT_EQ(noOriginal.kind(), SaveFailure::CannotOpenOriginal);
+    EXPECT_NE(noOriginal.message().find("QUARVEL.PRO"), std::string::npos) << noOriginal.message();
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
 
     const std::string bytes = test::writeAreaFile(dir, {"A"});
     dir.write("QUARVEL.BIN", "");
     ASSERT_EQ(::unlink(dir.file("QUARVEL.BIN").c_str()), 0);
     ASSERT_EQ(::mkdir(dir.file("QUARVEL.BIN").c_str(), 0755), 0); // cannot be created
-    EXPECT_FALSE(save(list));
-    ASSERT_EQ(prompt.shown.size(), 2u);
-    EXPECT_EQ(prompt.shown[1].stringId, 124);
+    const SaveOutcome noNew = save(list);
+    EXPECT_EQ(noNew.kind(), SaveFailure::CannotCreateNew);
+    EXPECT_NE(noNew.message().find("QUARVEL.BIN"), std::string::npos) << noNew.message();
     EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
     EXPECT_EQ(list.sourceIndex(0), kNewAreaTag);
 }
@@ -196,10 +198,10 @@ TEST_F(AreaListIoTest, FullDiskDuringSaveKeepsTheOriginal)
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{kAreaRecordSize * 300, kAreaRecordSize * 300};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const bool saved = save(list);
-        const bool messageOk =
-            prompt.shown.size() == 1 && prompt.shown[0].text.find("QUARVEL.BIN") != std::string::npos &&
-            prompt.shown[0].text.find("too large") != std::string::npos && prompt.shown[0].icon == MessageIcon::Error;
+        const SaveOutcome saved = save(list);
+        const bool messageOk = saved.kind() == SaveFailure::Write &&
+                               saved.message().find("QUARVEL.BIN") != std::string::npos &&
+                               saved.message().find("too large") != std::string::npos;
         bool listOk = list.count() == static_cast<int>(before.size());
         for (int i = 0; listOk && i < list.count(); ++i)
             listOk = list.sourceIndex(i) == before[static_cast<std::size_t>(i)].sourceIndex;
@@ -219,7 +221,8 @@ TEST_F(AreaListIoTest, SaveThroughALinkReplacesItsTargetAndKeepsTheLink)
     ASSERT_EQ(::symlink("real/AREAS.PRO", dir.file("QUARVEL.PRO").c_str()), 0);
     AreaList list = loaded();
     list.removeRow(0);
-    ASSERT_TRUE(save(list)) << (prompt.shown.empty() ? "" : prompt.shown[0].text);
+    const SaveOutcome saved = save(list);
+    ASSERT_TRUE(saved) << saved.message();
     struct stat st {};
     ASSERT_EQ(::lstat(dir.file("QUARVEL.PRO").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -241,10 +244,9 @@ TEST_F(AreaListIoTest, TwoSavesAtOnceNeverExposeAPartFile)
     AreaList list = loaded(); // before the saves start: both save these rows
     auto saver = [&] {
         for (int i = 0; i < kSaves; ++i) {
-            const std::size_t before = prompt.shown.size();
-            const bool saved = save(list);
-            const bool told = prompt.shown.size() == before + 1;
-            if (saved == told)
+            const SaveOutcome saved = save(list);
+            const bool told = saved.kind().has_value() && !saved.message().empty();
+            if (saved.ok() == told)
                 _exit(2); // a message that does not tell the outcome
         }
         _exit(0);

@@ -21,14 +21,14 @@ struct FakeClock {
 
 class TerminalProgressTest : public ::testing::Test {
 protected:
-    void SetUp() override { CodePages::setActive(437, 1252); }
+    const CodePages m_pages = CodePages::make(437, 1252);
     std::ostringstream m_terminal;
     FakeClock m_time;
 };
 
 TEST_F(TerminalProgressTest, DrawsBarPercentageAndName)
 {
-    TerminalProgress bar(m_terminal, m_time.clock());
+    TerminalProgress bar(m_terminal, m_pages, m_time.clock());
     bar.create();
     EXPECT_EQ(m_terminal.str(), ""); // nothing before the range is known
     bar.setRange(0, 100);
@@ -44,7 +44,7 @@ TEST_F(TerminalProgressTest, DrawsBarPercentageAndName)
 
 TEST_F(TerminalProgressTest, RedrawsAtMostEveryFiftyMillisecondsAndAtTheEnd)
 {
-    TerminalProgress bar(m_terminal, m_time.clock());
+    TerminalProgress bar(m_terminal, m_pages, m_time.clock());
     bar.create();
     bar.setRange(0, 1000);
     bar.setStep(1);
@@ -68,7 +68,7 @@ TEST_F(TerminalProgressTest, RedrawsAtMostEveryFiftyMillisecondsAndAtTheEnd)
 
 TEST_F(TerminalProgressTest, ShorterLineOverwritesALongerOneAndLongNamesAreCut)
 {
-    TerminalProgress bar(m_terminal, m_time.clock());
+    TerminalProgress bar(m_terminal, m_pages, m_time.clock());
     bar.create();
     bar.setRange(0, 2);
     m_time.now += 1s;

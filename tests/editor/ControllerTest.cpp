@@ -4,10 +4,16 @@
 #include "editor/CommandTable.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
+#include "res/Strings.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quarvel::test {
 namespace {
@@ -266,6 +272,50 @@ TEST_F(Controller, askSaveFirstGoesOnOnlyAfterASave)
     EXPECT_EQ(prompt.shown[0].stringId, 129);
     EXPECT_EQ(prompt.shown[1].stringId, 123);
     EXPECT_TRUE(noFile.dirty());
+}
+
+// The three ways a Save fails, as the operator is told of them: the error
+// icon and the caption on each, the changes still unsaved.
+TEST_F(Controller, saveFailuresShowMessages123And124OrTheWritesReason)
+{
+    TempDir empty; // no QUARVEL.PRO: the window opens on an empty list
+    AreaEditorController noFile(empty.path(), {prompt, progress, view, memory});
+    noFile.open();
+    noFile.insertEmptyArea();
+    noFile.save();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].stringId, 123);
+    EXPECT_EQ(prompt.shown[0].text, loadString(123));
+    EXPECT_EQ(prompt.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(prompt.shown[0].caption, "Quarvel/95");
+    EXPECT_TRUE(noFile.dirty());
+
+    openWith({"A", "B"});
+    controller.insertEmptyArea();
+    ASSERT_EQ(::mkdir(dir.file("QUARVEL.BIN").c_str(), 0755), 0); // cannot be created
+    controller.save();
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[1].stringId, 124);
+    EXPECT_EQ(prompt.shown[1].text, loadString(124));
+    EXPECT_EQ(prompt.shown[1].icon, MessageIcon::Error);
+    EXPECT_EQ(prompt.shown[1].caption, "Quarvel/95");
+    EXPECT_TRUE(controller.dirty());
+    ASSERT_EQ(::rmdir(dir.file("QUARVEL.BIN").c_str()), 0);
+
+    // A full disk while QUARVEL.BIN is written (the file size limit plays it).
+    auto saveOnFullDisk = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kAreaRecordSize, kAreaRecordSize};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        controller.save();
+        const Message& m = prompt.shown.back();
+        const bool told =
+            prompt.shown.size() == 3 && m.stringId == -1 && m.icon == MessageIcon::Error && m.caption == "Quarvel/95" &&
+            m.text.find("QUARVEL.BIN") != std::string::npos && m.text.find("too large") != std::string::npos &&
+            m.text.find(".\n\nThe areas were not saved; QUARVEL.PRO has not been changed.") != std::string::npos;
+        _exit(told && controller.dirty() ? 0 : 1);
+    };
+    EXPECT_EXIT(saveOnFullDisk(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Controller, everyToolBarButtonAndContextItemRunsACommand)

@@ -235,7 +235,7 @@ TEST_F(ScriptGlobal, minAge255IsAccepted)
 TEST(ScriptGlobalDialog, aRefusalIsShownWithTheEditorsCaption)
 {
     ScriptedPrompt prompt;
-    ScriptGlobalDialog dialog(prompt, "Quarvel/95");
+    ScriptGlobalDialog dialog(prompt, "Quarvel/95", CodePages::defaults());
     dialog.setPending({{"minAge", "256"}}, false, 1);
     EXPECT_FALSE(dialog.askGlobalEdit({"Games"}));
     ASSERT_EQ(prompt.shown.size(), 1u);

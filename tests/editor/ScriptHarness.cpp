@@ -50,7 +50,7 @@ std::string printLine(const std::string& rows, int caret, int anchor, int find, 
         const auto colon = part.rfind(':');
         std::string text = part.substr(0, colon);
         if (text == "~")
-            text = CodePages::active().ansiToUtf8(kEmptyDefinitionText);
+            text = CodePages::defaults().ansiToUtf8(kEmptyDefinitionText);
         json += first ? "" : ",";
         json += "{\"text\":\"" + text + "\",\"sourceIndex\":" + part.substr(colon + 1) +
                 ",\"selected\":" + (selected ? "true" : "false") + "}";

@@ -5,7 +5,6 @@
 #include "editor/ScriptServices.h"
 #include "platform/SharedFile.h"
 #include "res/ResourceIds.h"
-#include "res/SelectTexts.h"
 #include "res/Texts.h"
 #include "select/SelectDialogs.h"
 #include "support/Recorders.h"

@@ -20,6 +20,9 @@
 namespace quarvel {
 namespace {
 
+// The code pages of the names: the pair without a setting.
+const CodePages kPages = CodePages::defaults();
+
 using test::ProgressRecorder;
 using test::TempDir;
 
@@ -109,10 +112,10 @@ TEST(BuildFileIndex, NumbersAreasOverAllRecordsAndStepsForEach)
     dir.write("FILESIDX.VK", std::string(300, 'o')); // nothing of an old index survives
 
     ProgressRecorder progress;
-    const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
-    EXPECT_EQ(outcome.areas, 3u);
-    EXPECT_EQ(outcome.entries, 4u);
+    const IndexOutcome outcome = buildFileIndex(dir.path(), progress, kPages);
+    ASSERT_TRUE(outcome.ok()) << outcome.message();
+    EXPECT_EQ(outcome->areas, 3u);
+    EXPECT_EQ(outcome->entries, 4u);
     EXPECT_EQ(dir.read("FILESIDX.VK"),
               entries({{"PKZIP.EXE", 1}, {"README.TXT", 1}, {"PKZIP.EXE", 1}, {"PKZIP.EXE", 3}}));
     const std::vector<std::string> calls{"create", "range 0 3",  "step 1", "text Alpha", "stepIt",
@@ -120,7 +123,7 @@ TEST(BuildFileIndex, NumbersAreasOverAllRecordsAndStepsForEach)
     EXPECT_EQ(progress.calls, calls);
 
     const std::string first = dir.read("FILESIDX.VK");
-    ASSERT_TRUE(buildFileIndex(dir.path(), progress).ok());
+    ASSERT_TRUE(buildFileIndex(dir.path(), progress, kPages).ok());
     EXPECT_EQ(dir.read("FILESIDX.VK"), first);
 }
 
@@ -130,7 +133,7 @@ TEST(BuildFileIndex, EmptyAreaFileGivesEmptyIndex)
     dir.write("QUARVEL.PRO", std::string(100, 'x')); // shorter than one record
     dir.write("FILESIDX.VK", "old");
     ProgressRecorder progress;
-    EXPECT_TRUE(buildFileIndex(dir.path(), progress).ok());
+    EXPECT_TRUE(buildFileIndex(dir.path(), progress, kPages).ok());
     EXPECT_EQ(dir.read("FILESIDX.VK"), "");
     EXPECT_EQ(progress.calls, (std::vector<std::string>{"create", "range 0 0", "step 1", "destroy"}));
 }
@@ -151,8 +154,8 @@ TEST(BuildFileIndex, ListingsThatCannotBeReadAddNothing)
     ASSERT_TRUE(writer.ok()) << writer.message();
 
     NullProgress progress;
-    const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    const IndexOutcome outcome = buildFileIndex(dir.path(), progress, kPages);
+    ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"GOOD.ZIP", 5}}));
 }
 
@@ -165,9 +168,9 @@ TEST(BuildFileIndex, ListingPathsAsStoredRelativeToTheCurrentDirectory)
     const auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     NullProgress progress;
-    const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
+    const IndexOutcome outcome = buildFileIndex(dir.path(), progress, kPages);
     std::filesystem::current_path(cwd);
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"REL.ZIP", 1}}));
 }
 
@@ -181,7 +184,7 @@ TEST(BuildFileIndex, ReplacesALongerOrShorterOldIndexWhole)
     NullProgress progress;
     for (const std::size_t old : {0u, 7u, 30u, 100000u}) {
         dir.write("FILESIDX.VK", std::string(old, 'o'));
-        ASSERT_TRUE(buildFileIndex(dir.path(), progress).ok());
+        ASSERT_TRUE(buildFileIndex(dir.path(), progress, kPages).ok());
         EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"A.ZIP", 1}, {"B.ZIP", 1}})) << old;
     }
 }
@@ -192,16 +195,16 @@ TEST(BuildFileIndex, FailuresBeforeTheBuildLeaveTheOldIndex)
     dir.write("FILESIDX.VK", "old index");
     ProgressRecorder progress;
 
-    IndexOutcome outcome = buildFileIndex(dir.path(), progress); // no QUARVEL.PRO
-    EXPECT_EQ(outcome.failure, IndexFailure::AreaFileOpen);
-    EXPECT_NE(outcome.message.find("QUARVEL.PRO"), std::string::npos) << outcome.message;
+    IndexOutcome outcome = buildFileIndex(dir.path(), progress, kPages); // no QUARVEL.PRO
+    EXPECT_EQ(outcome.kind(), IndexFailure::AreaFileOpen);
+    EXPECT_NE(outcome.message().find("QUARVEL.PRO"), std::string::npos) << outcome.message();
 
     writeAreas(dir, {{"Alpha", ""}});
     auto holder = SharedFile::open(dir.file("FILESIDX.VK"), FileAccess::Read, FileShare::DenyWrite);
     ASSERT_TRUE(holder.ok());
-    outcome = buildFileIndex(dir.path(), progress);
-    EXPECT_EQ(outcome.failure, IndexFailure::IndexCreate);
-    EXPECT_NE(outcome.message.find("FILESIDX.VK"), std::string::npos) << outcome.message;
+    outcome = buildFileIndex(dir.path(), progress, kPages);
+    EXPECT_EQ(outcome.kind(), IndexFailure::IndexCreate);
+    EXPECT_NE(outcome.message().find("FILESIDX.VK"), std::string::npos) << outcome.message();
     (void)holder->close();
 
     EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
@@ -221,13 +224,13 @@ TEST(BuildFileIndex, RefusesAreaFilesWhoseNumbersWouldWrap)
     NullProgress progress;
 
     dir.write("QUARVEL.PRO", empties + std::string(kAreaRecordSize, '\0') + lastBytes);
-    const IndexOutcome refused = buildFileIndex(dir.path(), progress);
-    EXPECT_EQ(refused.failure, IndexFailure::TooManyAreas);
-    EXPECT_NE(refused.message.find("65536"), std::string::npos) << refused.message;
+    const IndexOutcome refused = buildFileIndex(dir.path(), progress, kPages);
+    EXPECT_EQ(refused.kind(), IndexFailure::TooManyAreas);
+    EXPECT_NE(refused.message().find("65536"), std::string::npos) << refused.message();
     EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
 
     dir.write("QUARVEL.PRO", empties + lastBytes);
-    ASSERT_TRUE(buildFileIndex(dir.path(), progress).ok());
+    ASSERT_TRUE(buildFileIndex(dir.path(), progress, kPages).ok());
     EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"LAST.ZIP", 65535}}));
 }
 
@@ -240,10 +243,10 @@ TEST(BuildFileIndex, ReadErrorOfAListingEndsTheBuildKeepingTheOldIndex)
     // Reading a process's memory at offset 0 fails with EIO after a good open.
     writeAreas(dir, {{"Alpha", dir.file("A.BBS")}, {"Broken", "/proc/self/mem"}, {"Gamma", dir.file("C.BBS")}});
     ProgressRecorder progress;
-    const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
-    EXPECT_EQ(outcome.failure, IndexFailure::ReadWrite);
-    EXPECT_NE(outcome.message.find("/proc/self/mem"), std::string::npos) << outcome.message;
-    EXPECT_NE(outcome.message.find("FILESIDX.VK has not been changed"), std::string::npos) << outcome.message;
+    const IndexOutcome outcome = buildFileIndex(dir.path(), progress, kPages);
+    EXPECT_EQ(outcome.kind(), IndexFailure::ReadWrite);
+    EXPECT_NE(outcome.message().find("/proc/self/mem"), std::string::npos) << outcome.message();
+    EXPECT_NE(outcome.message().find("FILESIDX.VK has not been changed"), std::string::npos) << outcome.message();
     EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
     EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
     EXPECT_EQ(progress.calls.back(), "destroy");
@@ -276,12 +279,12 @@ TEST(BuildFileIndex, WriteErrorLeavesTheOldIndexWhole)
             const rlimit limit{c.limit, c.limit};
             setrlimit(RLIMIT_FSIZE, &limit);
             ProgressRecorder progress;
-            const IndexOutcome outcome = buildFileIndex(dir.path(), progress);
-            const bool reported = outcome.failure == IndexFailure::ReadWrite &&
-                                  outcome.message.find("FILESIDX.VK") != std::string::npos &&
-                                  outcome.message.find("too large") != std::string::npos;
+            const IndexOutcome outcome = buildFileIndex(dir.path(), progress, kPages);
+            const bool reported = outcome.kind() == IndexFailure::ReadWrite &&
+                                  outcome.message().find("FILESIDX.VK") != std::string::npos &&
+                                  outcome.message().find("too large") != std::string::npos;
             if (!reported)
-                std::fprintf(stderr, "%s\n", outcome.message.c_str());
+                std::fprintf(stderr, "%s\n", outcome.message().c_str());
             _exit(reported && !progress.alive ? 0 : 1);
         }
         int status = 0;
@@ -313,7 +316,7 @@ TEST(BuildFileIndex, AKilledBuildLeavesTheOldIndexWhole)
     writeAreas(dir, areas);
     NullProgress progress;
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(buildFileIndex(dir.path(), progress).ok());
+    ASSERT_TRUE(buildFileIndex(dir.path(), progress, kPages).ok());
     const auto buildTime = std::chrono::steady_clock::now() - start;
     const std::string fresh = dir.read("FILESIDX.VK");
     const std::string old(fresh.size() * 2, 'o');
@@ -329,7 +332,7 @@ TEST(BuildFileIndex, AKilledBuildLeavesTheOldIndexWhole)
         ASSERT_GE(child, 0);
         if (child == 0) {
             NullProgress quiet;
-            _exit(buildFileIndex(dir.path(), quiet).ok() ? 0 : 1);
+            _exit(buildFileIndex(dir.path(), quiet, kPages).ok() ? 0 : 1);
         }
         ::usleep(static_cast<useconds_t>(rng() % static_cast<unsigned long long>(span))); // the moment of the kill
         ::kill(child, SIGKILL);
@@ -339,7 +342,7 @@ TEST(BuildFileIndex, AKilledBuildLeavesTheOldIndexWhole)
         (index == old ? sawOld : sawNew) += 1;
     }
     // A build after the kills is not stopped by what they left behind.
-    ASSERT_TRUE(buildFileIndex(dir.path(), progress).ok());
+    ASSERT_TRUE(buildFileIndex(dir.path(), progress, kPages).ok());
     EXPECT_EQ(dir.read("FILESIDX.VK"), fresh);
     EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
     RecordProperty("killedBeforeTheEnd", sawOld);

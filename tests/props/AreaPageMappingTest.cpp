@@ -10,9 +10,11 @@
 namespace quarvel::test {
 namespace {
 
+// The code pages of the names: the pair without a setting.
 const CodePages& pages()
 {
-    return CodePages::active();
+    static const CodePages defaults = CodePages::defaults();
+    return defaults;
 }
 
 AreaDefinition plainRecord()

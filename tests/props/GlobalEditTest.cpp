@@ -207,7 +207,7 @@ TEST_F(GlobalPass, changesTheSelectedRecordsAndStepsForEveryRow)
 {
     ASSERT_EQ(::chmod(dir.file("QUARVEL.PRO").c_str(), 0640), 0); // the BBS relies on its permissions
     const GlobalPassOutcome outcome = rewriteSelectedAreas(dir.path(), list, values, progress);
-    ASSERT_TRUE(outcome.ok()) << outcome.message;
+    ASSERT_TRUE(outcome.ok()) << outcome.message();
     const std::string after = dir.read("QUARVEL.PRO");
     ASSERT_EQ(after.size(), original.size());
     for (int i = 0; i < 6; ++i) {
@@ -238,8 +238,8 @@ TEST_F(GlobalPass, aSelectedRowBeyondTheFileWritesNothing)
 {
     dir.write("QUARVEL.PRO", original.substr(0, 3 * kAreaRecordSize)); // shortened by another program
     const GlobalPassOutcome outcome = rewriteSelectedAreas(dir.path(), list, values, progress);
-    EXPECT_EQ(outcome.failure, GlobalPassFailure::BeyondEnd);
-    EXPECT_NE(outcome.message.find("QUARVEL.PRO"), std::string::npos) << outcome.message;
+    EXPECT_EQ(outcome.kind(), GlobalPassFailure::BeyondEnd);
+    EXPECT_NE(outcome.message().find("QUARVEL.PRO"), std::string::npos) << outcome.message();
     EXPECT_EQ(dir.read("QUARVEL.PRO"), original.substr(0, 3 * kAreaRecordSize));
     EXPECT_TRUE(progress.calls.empty());
 }
@@ -249,7 +249,7 @@ TEST_F(GlobalPass, aUserOnlineHoldingTheFileLeavesItAlone)
     HeldByOtherProcess bbs(dir.file("QUARVEL.PRO"), FileAccess::ReadWrite, FileShare::DenyWrite);
     ASSERT_TRUE(bbs.holding());
     const GlobalPassOutcome outcome = rewriteSelectedAreas(dir.path(), list, values, progress);
-    EXPECT_EQ(outcome.failure, GlobalPassFailure::CannotOpen);
+    EXPECT_EQ(outcome.kind(), GlobalPassFailure::CannotOpen);
     bbs.release();
     EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
 }
@@ -263,9 +263,9 @@ TEST_F(GlobalPass, aWriteErrorChangesNothing)
         const rlimit limit{kAreaRecordSize * 2, kAreaRecordSize * 2};
         setrlimit(RLIMIT_FSIZE, &limit);
         const GlobalPassOutcome outcome = rewriteSelectedAreas(dir.path(), list, values, progress);
-        const bool told = outcome.failure == GlobalPassFailure::Write &&
-                          outcome.message.find("QUARVEL.BIN") != std::string::npos &&
-                          outcome.message.find("has not been changed") != std::string::npos;
+        const bool told = outcome.kind() == GlobalPassFailure::Write &&
+                          outcome.message().find("QUARVEL.BIN") != std::string::npos &&
+                          outcome.message().find("has not been changed") != std::string::npos;
         _exit(told && !progress.alive ? 0 : 1);
     };
     EXPECT_EXIT(passOnFullDisk(), ::testing::ExitedWithCode(0), "");

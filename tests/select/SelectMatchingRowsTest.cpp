@@ -65,7 +65,7 @@ TEST(SelectMatchingRows, replacesTheSelectionWithThePassingRowsInOneChange)
         ++cleared;
         list.setAllSelected(false);
     });
-    EXPECT_EQ(outcome.failure, SelectScanFailure::None);
+    EXPECT_TRUE(outcome.ok());
     EXPECT_EQ(cleared, 1);
     EXPECT_EQ(list.selectedRows(), (std::vector<int>{0, 3, 4, 6}));
     EXPECT_EQ(list.selectedCount(), 4);
@@ -96,8 +96,7 @@ TEST(SelectMatchingRows, recordsAndRowsPairByPosition)
         dir.write("QUARVEL.PRO", dir.read("QUARVEL.PRO") + std::string(100, '\x09'));
         AreaList list = rowsOf(c.rows);
         list.selectRange(0, c.rows - 1);
-        EXPECT_EQ(selectMatchingRows(list, dir.path(), kLevelAbove5, [&] { list.setAllSelected(false); }).failure,
-                  SelectScanFailure::None);
+        EXPECT_TRUE(selectMatchingRows(list, dir.path(), kLevelAbove5, [&] { list.setAllSelected(false); }).ok());
         EXPECT_EQ(list.selectedRows(), c.selected) << c.rows << " rows, " << c.levels.size() << " records";
     }
 }
@@ -150,13 +149,13 @@ TEST(SelectMatchingRows, aFileThatCannotBeOpenedChangesNothing)
     list.setSelected(1, true);
     int cleared = 0;
     const auto clear = [&] { ++cleared; };
-    EXPECT_EQ(selectMatchingRows(list, dir.path(), kLevelAbove5, clear).failure, SelectScanFailure::Open);
+    EXPECT_EQ(selectMatchingRows(list, dir.path(), kLevelAbove5, clear).kind(), SelectScanFailure::Open);
 
     // The BBS holds the file for writing: the deny-write open fails.
     writeLevels(dir, {9, 9, 9});
     auto writer = SharedFile::open(dir.file("QUARVEL.PRO"), FileAccess::Write, FileShare::Exclusive);
     ASSERT_TRUE(writer.ok()) << writer.message();
-    EXPECT_EQ(selectMatchingRows(list, dir.path(), kLevelAbove5, clear).failure, SelectScanFailure::Open);
+    EXPECT_EQ(selectMatchingRows(list, dir.path(), kLevelAbove5, clear).kind(), SelectScanFailure::Open);
     EXPECT_EQ(cleared, 0);
     EXPECT_EQ(list.selectedRows(), (std::vector<int>{1}));
 }
@@ -170,8 +169,8 @@ TEST(SelectMatchingRows, aRealReadErrorNamesTheFile)
     list.setSelected(0, true);
     const SelectScanOutcome outcome =
         selectMatchingRows(list, dir.path(), kLevelAbove5, [&] { list.setAllSelected(false); });
-    ASSERT_EQ(outcome.failure, SelectScanFailure::Read) << outcome.message;
-    EXPECT_NE(outcome.message.find("QUARVEL.PRO"), std::string::npos) << outcome.message;
+    ASSERT_EQ(outcome.kind(), SelectScanFailure::Read) << outcome.message();
+    EXPECT_NE(outcome.message().find("QUARVEL.PRO"), std::string::npos) << outcome.message();
     EXPECT_EQ(list.selectedCount(), 0); // the old selection went when the file opened
 }
 

@@ -68,10 +68,10 @@ void EditorCommandsTest::exitWithUnsavedChanges()
     QFETCH(bool, saved);
     EditorWindow w({"A", "B", "C"});
     makeDirty(w);
-    ui::QtPrompt::setNextAnswers({answer});
+    w.prompt().answers = {answer};
     w.press("exitButton");
-    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
-    const Message& asked = ui::QtPrompt::shownMessages().front();
+    QCOMPARE(w.prompt().shown.size(), std::size_t{1});
+    const Message& asked = w.prompt().shown.front();
     QCOMPARE(asked.stringId, strings::kNotSavedOnExit);
     QCOMPARE(asked.icon, MessageIcon::Question);
     QCOMPARE(asked.buttons, MessageButtons::YesNoCancel);
@@ -90,11 +90,11 @@ void EditorCommandsTest::escapeRunsExit()
 {
     EditorWindow w({"A", "B"});
     makeDirty(w);
-    ui::QtPrompt::setNextAnswers({MessageAnswer::Cancel});
+    w.prompt().answers = {MessageAnswer::Cancel};
     w.key(Qt::Key_Escape);
-    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
+    QCOMPARE(w.prompt().shown.size(), std::size_t{1});
     QVERIFY(w.dlg().isVisible());
-    ui::QtPrompt::setNextAnswers({MessageAnswer::No});
+    w.prompt().answers = {MessageAnswer::No};
     w.dlg().close(); // the close box
     QVERIFY(!w.dlg().isVisible());
 }
@@ -134,11 +134,11 @@ void EditorCommandsTest::findNextAddsRowsToTheSelection()
     QCOMPARE(w.listSelection(), (Rows{0, 2}));
     QCOMPARE(w.controller().list().caret(), 2);
     QVERIFY(w.viewAgrees());
-    ui::QtPrompt::setNextAnswers({MessageAnswer::Ok});
+    w.prompt().answers = {MessageAnswer::Ok};
     QTest::mouseClick(next, Qt::LeftButton);
-    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
-    QCOMPARE(ui::QtPrompt::shownMessages().front().text, std::string("Could not find the string 'game'."));
-    QCOMPARE(ui::QtPrompt::shownMessages().front().icon, MessageIcon::Exclamation);
+    QCOMPARE(w.prompt().shown.size(), std::size_t{1});
+    QCOMPARE(w.prompt().shown.front().text, std::string("Could not find the string 'game'."));
+    QCOMPARE(w.prompt().shown.front().icon, MessageIcon::Exclamation);
 
     QTest::mouseClick(find->findChild<QRadioButton*>("findUp"), Qt::LeftButton);
     QTest::mouseClick(next, Qt::LeftButton);
@@ -156,9 +156,9 @@ void EditorCommandsTest::secondFindKeepsTheOpenWindow()
     w.press("findButton");
     ui::CFindDlg* first = w.dlg().findWindow();
     QTest::keyClicks(first->findChild<QLineEdit*>("findText"), "x");
-    ui::QtPrompt::clearShown();
+    w.prompt().beeps = 0;
     w.menuAction("findAction")->trigger(); // only beeps
-    QCOMPARE(ui::QtPrompt::beeps(), 1);
+    QCOMPARE(w.prompt().beeps, 1);
     QCOMPARE(w.dlg().findWindow(), first);
     QCOMPARE(first->findChild<QLineEdit*>("findText")->text(), QString("x"));
     saveScreenshot(*first, "find-window");
@@ -224,10 +224,10 @@ void EditorCommandsTest::commandsWithProgressGiveTheFocusToTheList()
 void EditorCommandsTest::stardateHasNoIcon()
 {
     EditorWindow w({"A"});
-    ui::QtPrompt::setNextAnswers({MessageAnswer::Ok});
+    w.prompt().answers = {MessageAnswer::Ok};
     w.menuAction("stardateAction")->trigger();
-    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
-    const Message& shown = ui::QtPrompt::shownMessages().front();
+    QCOMPARE(w.prompt().shown.size(), std::size_t{1});
+    const Message& shown = w.prompt().shown.front();
     QVERIFY(QString::fromStdString(shown.text).startsWith("Today's stardate is "));
     QCOMPARE(shown.icon, MessageIcon::None);
     QCOMPARE(shown.caption, std::string("Quarvel/95"));

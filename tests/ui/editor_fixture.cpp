@@ -20,11 +20,10 @@ namespace quarvel::test {
 
 EditorWindow::EditorWindow(const std::vector<std::string>& names)
 {
-    ui::QtPrompt::setNextAnswers({});
-    ui::QtPrompt::clearShown();
     if (!names.empty())
         m_bytes = writeAreaFile(m_dir, names);
-    m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(), m_findMemory, m_settings);
+    m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(),
+                                                 ui::DesktopServices{m_prompt, m_settings, m_findMemory, m_pages});
     // Checks every change the model announces against what it then reports.
     new QAbstractItemModelTester(m_dlg->listView()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal,
                                  m_dlg.get());
@@ -33,10 +32,7 @@ EditorWindow::EditorWindow(const std::vector<std::string>& names)
     QTest::qWait(0);
 }
 
-EditorWindow::~EditorWindow()
-{
-    ui::QtPrompt::setNextAnswers({});
-}
+EditorWindow::~EditorWindow() = default;
 
 QPushButton* EditorWindow::button(const char* name)
 {
@@ -123,7 +119,7 @@ bool EditorWindow::viewAgrees() const
         return false;
     for (int row = 0; row < areas.count(); ++row) {
         const std::string shown = model->index(row, 0).data().toString().toStdString();
-        if (shown != CodePages::active().ansiToUtf8(areas.text(row)))
+        if (shown != m_pages.ansiToUtf8(areas.text(row)))
             return false;
     }
     const QModelIndex current = m_dlg->listView()->selectionModel()->currentIndex();

@@ -2,9 +2,9 @@
 #include "screenshots.h"
 // A File Areas window on a fresh system directory, and the mouse and key
 // actions the tests drive it with.
-#include "app/ui/QtPrompt.h"
 #include "editor/ui/CAreaEditorDlg.h"
 #include "support/MemorySettings.h"
+#include "support/Recorders.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -35,6 +35,8 @@ public:
     QListView& list() { return *m_dlg->listView(); }
     const TempDir& dir() const { return m_dir; }
     MemorySettings& settings() { return m_settings; }
+    // The window's message boxes: what they showed, the answers queued for them.
+    ScriptedPrompt& prompt() { return m_prompt; }
     const std::string& fileBytes() const { return m_bytes; } // as written at the start
 
     // The window's controls by their object names: a push button ("editButton"),
@@ -58,6 +60,8 @@ private:
     std::string m_bytes;
     FindMemory m_findMemory;
     MemorySettings m_settings;
+    ScriptedPrompt m_prompt;
+    CodePages m_pages = CodePages::defaults();
     std::unique_ptr<ui::CAreaEditorDlg> m_dlg;
 };
 

@@ -157,7 +157,7 @@ void EditorListTest::commandKeysOnTheList()
     w.key(Qt::Key_Delete, Qt::ShiftModifier); // one row: no question
     QCOMPARE(w.texts().front(), std::string("B"));
     QCOMPARE(w.controller().list().count(), 6);
-    QVERIFY(ui::QtPrompt::shownMessages().empty());
+    QVERIFY(w.prompt().shown.empty());
     QVERIFY(w.viewAgrees());
     QVERIFY(w.dlg().isVisible()); // Enter and the keys pressed no button
 }
@@ -175,10 +175,10 @@ void EditorListTest::deleteKeyWithSeveralRowsAsksFirst()
     EditorWindow w(kSix);
     w.click(1);
     w.click(3, Qt::ControlModifier);
-    ui::QtPrompt::setNextAnswers({yes ? MessageAnswer::Yes : MessageAnswer::No});
+    w.prompt().answers = {yes ? MessageAnswer::Yes : MessageAnswer::No};
     w.key(Qt::Key_Delete, Qt::ShiftModifier);
-    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
-    const Message& asked = ui::QtPrompt::shownMessages().front();
+    QCOMPARE(w.prompt().shown.size(), std::size_t{1});
+    const Message& asked = w.prompt().shown.front();
     QCOMPARE(asked.stringId, strings::kDeleteSeveral);
     QCOMPARE(asked.caption, std::string("Quarvel/95"));
     QCOMPARE(asked.icon, MessageIcon::Question);

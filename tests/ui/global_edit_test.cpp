@@ -47,17 +47,21 @@ void pressApply(CGlobalEditDlg& dlg)
 class GlobalEditTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ui::QtPrompt::clearShown(); }
+    void init() { m_prompt.shown.clear(); }
     void startsAsThePartDrawsIt();
     void threeStateBoxesCycleCheckedThenIndeterminate();
     void checkBoxesEnableTheirControls();
     void aRefusedBoxKeepsTheDialogOpen();
     void appliedThroughTheWindow();
+
+private:
+    test::ScriptedPrompt m_prompt; // the dialog's message boxes
+    CodePages m_pages = CodePages::defaults();
 };
 
 void GlobalEditTest::startsAsThePartDrawsIt()
 {
-    CGlobalEditDlg dlg(kGroups);
+    CGlobalEditDlg dlg(kGroups, m_prompt, m_pages);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(dlg.windowTitle(), QString("Global Area Editor"));
@@ -88,7 +92,7 @@ void GlobalEditTest::startsAsThePartDrawsIt()
 
 void GlobalEditTest::threeStateBoxesCycleCheckedThenIndeterminate()
 {
-    CGlobalEditDlg dlg(kGroups);
+    CGlobalEditDlg dlg(kGroups, m_prompt, m_pages);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCheckBox* tops = check(dlg, "includeInTops");
@@ -106,7 +110,7 @@ void GlobalEditTest::threeStateBoxesCycleCheckedThenIndeterminate()
 
 void GlobalEditTest::checkBoxesEnableTheirControls()
 {
-    CGlobalEditDlg dlg(kGroups);
+    CGlobalEditDlg dlg(kGroups, m_prompt, m_pages);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     const struct {
@@ -144,7 +148,7 @@ void GlobalEditTest::checkBoxesEnableTheirControls()
 // blocks Apply: every box is held to its rule, enabled or not.
 void GlobalEditTest::aRefusedBoxKeepsTheDialogOpen()
 {
-    CGlobalEditDlg dlg(kGroups);
+    CGlobalEditDlg dlg(kGroups, m_prompt, m_pages);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     clickBox(check(dlg, "setMinAge"));
@@ -152,10 +156,10 @@ void GlobalEditTest::aRefusedBoxKeepsTheDialogOpen()
     pressApply(dlg);
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.focusWidget(), static_cast<QWidget*>(edit(dlg, "minAge")));
-    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
-    QCOMPARE(ui::QtPrompt::shownMessages().back().text,
+    QCOMPARE(m_prompt.shown.size(), std::size_t{1});
+    QCOMPARE(m_prompt.shown.back().text,
              std::string("Please enter a whole number from 0 to 255 in the box \"Minimum age\"."));
-    QVERIFY(ui::QtPrompt::shownMessages().back().icon == MessageIcon::Exclamation);
+    QVERIFY(m_prompt.shown.back().icon == MessageIcon::Exclamation);
     QVERIFY(saveScreenshot(dlg, "global_edit_refused"));
     typeInto(edit(dlg, "minAge"), QStringLiteral("255"));
 
@@ -165,8 +169,8 @@ void GlobalEditTest::aRefusedBoxKeepsTheDialogOpen()
     QVERIFY(!edit(dlg, "accessLevel")->isEnabled());
     pressApply(dlg);
     QVERIFY(dlg.isVisible());
-    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{2});
-    QCOMPARE(ui::QtPrompt::shownMessages().back().text,
+    QCOMPARE(m_prompt.shown.size(), std::size_t{2});
+    QCOMPARE(m_prompt.shown.back().text,
              std::string("Please enter a whole number from 0 to 65535 in the box \"Access level\"."));
     clickBox(check(dlg, "setAccessLevel"));
     typeInto(edit(dlg, "accessLevel"), QStringLiteral("20"));

@@ -140,18 +140,18 @@ void PropsSheetTest::aPageRefusesOutOfRangeAndKeepsTheFocusInTheBox()
         showPage(sheet, 2);
         QLineEdit* maxFiles = child<QLineEdit>(sheet, "maxFilesEdit");
         typeInto(maxFiles, QStringLiteral("65536"));
-        ui::QtPrompt::clearShown();
+        w.prompt().shown.clear();
         showPage(sheet, 3); // leaving the page
         QCOMPARE(sheet.tabs()->currentIndex(), 2);
         QCOMPARE(sheet.focusWidget(), maxFiles); // the sheet's focus, whether or not it is active yet
-        QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
-        QCOMPARE(ui::QtPrompt::shownMessages().front().text,
+        QCOMPARE(w.prompt().shown.size(), std::size_t{1});
+        QCOMPARE(w.prompt().shown.front().text,
                  std::string("Please enter a whole number from 0 to 65535 in the box \"Maximum files (user/day)\"."));
-        QCOMPARE(ui::QtPrompt::shownMessages().front().icon, MessageIcon::Exclamation);
+        QCOMPARE(w.prompt().shown.front().icon, MessageIcon::Exclamation);
         saveScreenshot(sheet, QStringLiteral("sheet-refused-65536"));
         pressOk(sheet); // refused on OK too
         QVERIFY(sheet.isVisible());
-        QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{2});
+        QCOMPARE(w.prompt().shown.size(), std::size_t{2});
         typeInto(maxFiles, QStringLiteral("65535"));
         pressOk(sheet);
         QVERIFY(!sheet.isVisible());
@@ -243,11 +243,11 @@ void PropsSheetTest::groupsPageWithoutTheGroupFile()
     EditorWindow w({"Alpha"});
     const std::string before = recordAt(w.dir(), 0);
     WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
-        ui::QtPrompt::clearShown();
+        w.prompt().shown.clear();
         showPage(sheet, 3);
-        QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
-        QCOMPARE(ui::QtPrompt::shownMessages().front().text, std::string("Cannot load group definitions."));
-        QCOMPARE(ui::QtPrompt::shownMessages().front().icon, MessageIcon::Stop);
+        QCOMPARE(w.prompt().shown.size(), std::size_t{1});
+        QCOMPARE(w.prompt().shown.front().text, std::string("Cannot load group definitions."));
+        QCOMPARE(w.prompt().shown.front().icon, MessageIcon::Stop);
         ui::CPropFileGroup& page = *sheet.groupsPage();
         for (int slot = 0; slot < 4; ++slot) {
             QCOMPARE(page.groupList(slot)->count(), 0);
@@ -257,7 +257,7 @@ void PropsSheetTest::groupsPageWithoutTheGroupFile()
         }
         showPage(sheet, 0);
         showPage(sheet, 3);
-        QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1}); // once, when first shown
+        QCOMPARE(w.prompt().shown.size(), std::size_t{1}); // once, when first shown
         pressOk(sheet);
     });
     w.press("editButton");

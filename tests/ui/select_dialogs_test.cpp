@@ -74,7 +74,7 @@ void writeLevels(const EditorWindow& w, const std::vector<std::uint16_t>& levels
 class SelectDialogsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ui::QtPrompt::setNextAnswers({}), ui::QtPrompt::clearShown(); }
+    void init() { m_prompt.shown.clear(); }
     void groupDialogListsEveryGroupWithNoEntryChosen();
     void groupDialogGivesTheChosenPositionAndTheBox();
     void levelSpinWrapsWithinItsRange();
@@ -84,12 +84,16 @@ private slots:
     void windowSelectsByLevelThroughTheDialog();
     void cancelShowsTheCaretRow();
     void missingGroupFileOpensNoDialog();
+
+private:
+    test::ScriptedPrompt m_prompt;             // the level dialog's message boxes
+    CodePages m_pages = CodePages::defaults(); // the group dialog's
 };
 
 void SelectDialogsTest::groupDialogListsEveryGroupWithNoEntryChosen()
 {
     const std::vector<std::string> groups = {"Sysop", std::string(kEmptyDefinitionText), "Caf\xE9"};
-    ui::CSelectGroupDlg dlg(groups, nullptr);
+    ui::CSelectGroupDlg dlg(groups, m_pages, nullptr);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(dlg.windowTitle(), QString("Select By Group"));
@@ -119,7 +123,7 @@ void SelectDialogsTest::groupDialogListsEveryGroupWithNoEntryChosen()
 
 void SelectDialogsTest::groupDialogGivesTheChosenPositionAndTheBox()
 {
-    ui::CSelectGroupDlg dlg({"Sysop", "Games", "Music"}, nullptr);
+    ui::CSelectGroupDlg dlg({"Sysop", "Games", "Music"}, m_pages, nullptr);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     auto* list = child<QListWidget>(dlg, "list1075");
@@ -131,7 +135,7 @@ void SelectDialogsTest::groupDialogGivesTheChosenPositionAndTheBox()
     QCOMPARE(dlg.choice().selectedGroup, 2);
     QVERIFY(dlg.choice().includeAllGroups);
 
-    ui::CSelectGroupDlg escaped({"Sysop"}, nullptr);
+    ui::CSelectGroupDlg escaped({"Sysop"}, m_pages, nullptr);
     escaped.show();
     QVERIFY(QTest::qWaitForWindowExposed(&escaped));
     QTest::keyClick(&escaped, Qt::Key_Escape);
@@ -140,7 +144,7 @@ void SelectDialogsTest::groupDialogGivesTheChosenPositionAndTheBox()
 
 void SelectDialogsTest::levelSpinWrapsWithinItsRange()
 {
-    ui::CSelectLevelDlg dlg(nullptr);
+    ui::CSelectLevelDlg dlg(m_prompt, nullptr);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(dlg.windowTitle(), QString("Select By Access Level"));
@@ -170,7 +174,7 @@ void SelectDialogsTest::levelSpinWrapsWithinItsRange()
 
 void SelectDialogsTest::levelAboveTheSpinsReachIsAccepted()
 {
-    ui::CSelectLevelDlg dlg(nullptr);
+    ui::CSelectLevelDlg dlg(m_prompt, nullptr);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     auto* edit = child<QLineEdit>(dlg, "edit1082");
@@ -181,22 +185,22 @@ void SelectDialogsTest::levelAboveTheSpinsReachIsAccepted()
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.choice().level, 40000u);
     QCOMPARE(dlg.choice().matchMode, LevelMatch::GreaterOrEqual);
-    QVERIFY(ui::QtPrompt::shownMessages().empty());
+    QVERIFY(m_prompt.shown.empty());
 }
 
 void SelectDialogsTest::refusedLevelKeepsTheDialogOpen()
 {
     for (const char* typed : {"70000", "", "abc"}) {
-        ui::QtPrompt::clearShown();
-        ui::CSelectLevelDlg dlg(nullptr);
+        m_prompt.shown.clear();
+        ui::CSelectLevelDlg dlg(m_prompt, nullptr);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QApplication::setActiveWindow(&dlg);
         auto* edit = child<QLineEdit>(dlg, "edit1082");
         edit->setText(QString::fromLatin1(typed));
         clickButton(dlg, "button1"); // the focus is on the button now
-        QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
-        const Message& m = ui::QtPrompt::shownMessages().front();
+        QCOMPARE(m_prompt.shown.size(), std::size_t{1});
+        const Message& m = m_prompt.shown.front();
         QCOMPARE(m.text, std::string("Enter the access level as a whole number from 0 to 65535."));
         QCOMPARE(m.icon, MessageIcon::Exclamation);
         QVERIFY(dlg.isVisible());
@@ -301,8 +305,8 @@ void SelectDialogsTest::missingGroupFileOpensNoDialog()
         dlg.reject();
     });
     w.menuAction("selectByGroupAction")->trigger();
-    QCOMPARE(ui::QtPrompt::shownMessages().size(), std::size_t{1});
-    QCOMPARE(ui::QtPrompt::shownMessages().front().text, std::string("Could not open the group defintion file."));
+    QCOMPARE(w.prompt().shown.size(), std::size_t{1});
+    QCOMPARE(w.prompt().shown.front().text, std::string("Could not open the group defintion file."));
     QCOMPARE(w.listSelection(), (Rows{0}));
     QTest::qWait(50);
     QVERIFY(!opened);

@@ -3,6 +3,7 @@
 // command line, and the tips file beside the program.
 #include "app/DailyTips.h"
 #include "app/Profile.h"
+#include "app/ui/CAreaConfigApp.h"
 #include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CLauncherDlg.h"
 #include "app/ui/CSplashDlg.h"
@@ -40,12 +41,18 @@ namespace {
 // Records the logo hooks and how many messages had been shown when each ran.
 class RecordingLauncher : public CLauncherDlg {
 public:
-    using CLauncherDlg::CLauncherDlg;
+    RecordingLauncher(const DesktopServices& desktop, const test::ScriptedPrompt& prompt, bool showLogo)
+        : CLauncherDlg(desktop, showLogo), m_prompt(prompt)
+    {
+    }
     QStringList calls;
 
 protected:
-    void showSplash() override { calls << QString("splash after %1").arg(QtPrompt::shownMessages().size()); }
-    void showStartupTip() override { calls << QString("tip after %1").arg(QtPrompt::shownMessages().size()); }
+    void showSplash() override { calls << QString("splash after %1").arg(m_prompt.shown.size()); }
+    void showStartupTip() override { calls << QString("tip after %1").arg(m_prompt.shown.size()); }
+
+private:
+    const test::ScriptedPrompt& m_prompt;
 };
 
 // Runs `body` inside the launcher's modal loop; gives exec()'s result.
@@ -116,6 +123,9 @@ private slots:
     void windowButtonsAndKeys();
     void longVelkaranKeptWhole();
     void areaEditorOpensAndReopensOverLauncher();
+    void areaEditorShowsNamesInTheLaunchersCodePages();
+    void codePagesFromTheSetting_data();
+    void codePagesFromTheSetting();
     void indexBuiltOverLauncher();
     void indexFailureIsTold_data();
     void indexFailureIsTold();
@@ -125,14 +135,18 @@ private slots:
     void helpAndVersionNeedNoDisplay();
 
 private:
+    DesktopServices desktop() { return {m_prompt, m_settings, m_findMemory, m_pages}; }
+
     FindMemory m_findMemory;
     test::MemorySettings m_settings;
+    test::ScriptedPrompt m_prompt; // every window's message boxes
+    CodePages m_pages = CodePages::defaults();
 };
 
 void LauncherTest::init()
 {
-    QtPrompt::clearShown();
-    QtPrompt::setNextAnswers({});
+    m_prompt.shown.clear();
+    m_prompt.answers.clear();
 }
 
 void LauncherTest::withoutVelkaranShowsMessageAndCloses_data()
@@ -150,13 +164,13 @@ void LauncherTest::withoutVelkaranShowsMessageAndCloses()
     } else {
         qunsetenv("VELKARAN");
     }
-    QtPrompt::setNextAnswers({MessageAnswer::Ok});
-    RecordingLauncher launcher(m_findMemory, m_settings, true);
+    m_prompt.answers = {MessageAnswer::Ok};
+    RecordingLauncher launcher(desktop(), m_prompt, true);
     QCOMPARE(launcher.exec(), int(QDialog::Accepted));
     QVERIFY(!launcher.isVisible());
     QCOMPARE(launcher.calls, (QStringList{"splash after 0", "tip after 0"}));
-    QCOMPARE(QtPrompt::shownMessages().size(), size_t(1));
-    const Message& message = QtPrompt::shownMessages().front();
+    QCOMPARE(m_prompt.shown.size(), size_t(1));
+    const Message& message = m_prompt.shown.front();
     QCOMPARE(message.text, std::string("VELKARAN environment not set!"));
     QCOMPARE(message.caption, std::string("Quarvel/32"));
     QCOMPARE(message.icon, MessageIcon::Error);
@@ -167,11 +181,11 @@ void LauncherTest::withoutVelkaranShowsMessageAndCloses()
 void LauncherTest::nologoSkipsSplashAndTip()
 {
     qunsetenv("VELKARAN");
-    QtPrompt::setNextAnswers({MessageAnswer::Ok});
-    RecordingLauncher launcher(m_findMemory, m_settings, false);
+    m_prompt.answers = {MessageAnswer::Ok};
+    RecordingLauncher launcher(desktop(), m_prompt, false);
     launcher.exec();
     QVERIFY(launcher.calls.isEmpty());
-    QCOMPARE(QtPrompt::shownMessages().size(), size_t(1));
+    QCOMPARE(m_prompt.shown.size(), size_t(1));
 }
 
 void LauncherTest::startupWindowsInTheirOrder_data()
@@ -208,9 +222,9 @@ void LauncherTest::startupWindowsInTheirOrder()
     if (!startUp.isEmpty()) {
         settings.set(profile::kTipSection, profile::kTipStartUp, startUp.toStdString());
     }
-    QtPrompt::setNextAnswers({MessageAnswer::Ok});
+    m_prompt.answers = {MessageAnswer::Ok};
     QStringList seen;
-    CLauncherDlg launcher(m_findMemory, settings, showLogo);
+    CLauncherDlg launcher(DesktopServices{m_prompt, settings, m_findMemory, m_pages}, showLogo);
     const ModalWatcher watcher([&](QWidget* window) {
         if (auto* splash = qobject_cast<CSplashDlg*>(window)) {
             seen << "splash";
@@ -225,7 +239,7 @@ void LauncherTest::startupWindowsInTheirOrder()
         }
     });
     launcher.exec();
-    for (const Message& message : QtPrompt::shownMessages()) {
+    for (const Message& message : m_prompt.shown) {
         seen << "message: " + QString::fromStdString(message.text);
     }
     QCOMPARE(seen, windows);
@@ -277,7 +291,7 @@ void LauncherTest::windowButtonsAndKeys()
     QFETCH(int, result);
     test::TempDir dir;
     qputenv("VELKARAN", dir.path().c_str());
-    RecordingLauncher launcher(m_findMemory, m_settings, true);
+    RecordingLauncher launcher(desktop(), m_prompt, true);
     const int got = runLauncher(launcher, [&] {
         QCOMPARE(launcher.windowTitle(), QString("Quarvel/95"));
         QCOMPARE(launcher.editButton()->text(), QString("Configure and edit the file &areas..."));
@@ -301,17 +315,17 @@ void LauncherTest::windowButtonsAndKeys()
     });
     QCOMPARE(got, result);
     QCOMPARE(launcher.systemDir(), dir.path());
-    QVERIFY(QtPrompt::shownMessages().empty());
+    QVERIFY(m_prompt.shown.empty());
 }
 
 void LauncherTest::longVelkaranKeptWhole()
 {
     const std::string longPath = "/srv/bbs/" + std::string(120, 'v') + "/system";
     qputenv("VELKARAN", longPath.c_str());
-    CLauncherDlg launcher(m_findMemory, m_settings, false);
+    CLauncherDlg launcher(desktop(), false);
     runLauncher(launcher, [] {});
     QCOMPARE(launcher.systemDir(), longPath);
-    QVERIFY(QtPrompt::shownMessages().empty());
+    QVERIFY(m_prompt.shown.empty());
 }
 
 // Rows shown by the File Areas window that the edit button opens; the window
@@ -340,7 +354,7 @@ void LauncherTest::areaEditorOpensAndReopensOverLauncher()
     test::TempDir dir;
     test::writeAreaFile(dir, {"Utilities", "Games"});
     qputenv("VELKARAN", dir.path().c_str());
-    CLauncherDlg launcher(m_findMemory, m_settings, false);
+    CLauncherDlg launcher(desktop(), false);
     runLauncher(launcher, [&] {
         QCOMPARE(rowsInAreaEditor(launcher), 2);
         QVERIFY(launcher.isVisible());
@@ -348,7 +362,78 @@ void LauncherTest::areaEditorOpensAndReopensOverLauncher()
         QCOMPARE(rowsInAreaEditor(launcher), 3); // each opening loads the file anew
         QVERIFY(QApplication::activeModalWidget() == &launcher);
     });
-    QVERIFY(QtPrompt::shownMessages().empty());
+    QVERIFY(m_prompt.shown.empty());
+}
+
+// The window the launcher opens converts names with the pages the launcher
+// was given, not with a pair of its own.
+void LauncherTest::areaEditorShowsNamesInTheLaunchersCodePages()
+{
+    test::TempDir dir;
+    test::writeAreaFile(dir, {"\x9B"}); // the cent sign in 437, o with stroke in 850
+    qputenv("VELKARAN", dir.path().c_str());
+    const CodePages pages850 = CodePages::make(850, 1252);
+    CLauncherDlg launcher(DesktopServices{m_prompt, m_settings, m_findMemory, pages850}, false);
+    QString shown;
+    runLauncher(launcher, [&] {
+        std::function<void()> readWhenOpen;
+        readWhenOpen = [&] {
+            auto* editor = qobject_cast<CAreaEditorDlg*>(QApplication::activeModalWidget());
+            if (editor == nullptr || editor->listView()->model()->rowCount() == 0) {
+                QTimer::singleShot(10, &launcher, readWhenOpen);
+                return;
+            }
+            shown = editor->listView()->model()->index(0, 0).data().toString();
+            QTest::keyClick(editor, Qt::Key_Escape);
+        };
+        QTimer::singleShot(10, &launcher, readWhenOpen);
+        QTest::mouseClick(launcher.editButton(), Qt::LeftButton);
+    });
+    QCOMPARE(shown, QString::fromUtf8("\xC3\xB8"));
+}
+
+// QUARVEL_CODEPAGE first, then the profile's entry, then 437 and 1252; a
+// setting that names no known pair gives 437 and 1252.
+void LauncherTest::codePagesFromTheSetting_data()
+{
+    QTest::addColumn<QString>("variable"); // empty: not set
+    QTest::addColumn<QString>("profile");  // empty: no entry
+    QTest::addColumn<int>("oem");
+    QTest::addColumn<int>("ansi");
+    QTest::newRow("neither") << ""
+                             << "" << 437 << 1252;
+    QTest::newRow("the profile's OEM page") << ""
+                                            << "850" << 850 << 1252;
+    QTest::newRow("the profile's pair") << ""
+                                        << "866,1251" << 866 << 1251;
+    QTest::newRow("the variable first") << "850"
+                                        << "866,1251" << 850 << 1252;
+    QTest::newRow("an unknown pair") << ""
+                                     << "999" << 437 << 1252;
+    QTest::newRow("not a number") << ""
+                                  << "cp850" << 437 << 1252;
+}
+
+void LauncherTest::codePagesFromTheSetting()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, profile);
+    const QByteArray before = qgetenv("QUARVEL_CODEPAGE");
+    if (variable.isEmpty())
+        qunsetenv("QUARVEL_CODEPAGE");
+    else
+        qputenv("QUARVEL_CODEPAGE", variable.toUtf8());
+    test::MemorySettings settings;
+    if (!profile.isEmpty())
+        settings.set(profile::kGeneralSection, profile::kCodePage, profile.toStdString());
+    const CodePages pages = codePagesFromSetting(settings);
+    if (before.isNull())
+        qunsetenv("QUARVEL_CODEPAGE");
+    else
+        qputenv("QUARVEL_CODEPAGE", before);
+    QVERIFY(pages.valid());
+    QTEST(pages.oemPage(), "oem");
+    QTEST(pages.ansiPage(), "ansi");
 }
 
 void LauncherTest::indexBuiltOverLauncher()
@@ -359,7 +444,7 @@ void LauncherTest::indexBuiltOverLauncher()
     dir.write("QUARVEL.PRO", test::recordsToBytes({test::makeRecord("Utilities", dir.file("one.bbs")),
                                                    test::makeRecord("Games", dir.file("two.bbs"), 2)}));
     qputenv("VELKARAN", dir.path().c_str());
-    CLauncherDlg launcher(m_findMemory, m_settings, false);
+    CLauncherDlg launcher(desktop(), false);
     runLauncher(launcher, [&] {
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
         QVERIFY(launcher.isEnabled());
@@ -372,7 +457,7 @@ void LauncherTest::indexBuiltOverLauncher()
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
         QCOMPARE(launcher.resultLine()->text(), QString("Index built: 2 files in 2 areas\n1 listing not found"));
     });
-    QVERIFY(QtPrompt::shownMessages().empty());
+    QVERIFY(m_prompt.shown.empty());
     const std::string index = dir.read("FILESIDX.VK");
     QCOMPARE(index.size(), size_t(2 * 15));
     QCOMPARE(index.substr(0, 9), std::string("PKZIP.EXE"));
@@ -406,14 +491,14 @@ void LauncherTest::indexFailureIsTold()
         holder.emplace(std::move(*file));
     }
     qputenv("VELKARAN", dir.path().c_str());
-    CLauncherDlg launcher(m_findMemory, m_settings, false);
+    CLauncherDlg launcher(desktop(), false);
     runLauncher(launcher, [&] {
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
         QVERIFY(launcher.isEnabled());
         QVERIFY(!launcher.resultLine()->isVisible());
     });
-    QCOMPARE(QtPrompt::shownMessages().size(), size_t(1));
-    const Message& shown = QtPrompt::shownMessages().front();
+    QCOMPARE(m_prompt.shown.size(), size_t(1));
+    const Message& shown = m_prompt.shown.front();
     QCOMPARE(shown.caption, std::string("Quarvel/95"));
     QVERIFY(shown.icon == MessageIcon::Stop);
     QVERIFY2(shown.text.find("The filebase index was not built.") == 0, shown.text.c_str());

@@ -18,10 +18,16 @@
 #include "screenshots.h"
 
 #include <memory>
+#include <optional>
 
 using namespace quarvel::ui;
 
 namespace {
+
+// Most windows here show at create, without the delay a short pass has.
+constexpr qint64 kShownAtOnce = 0;
+// The code pages of the text line: the pair without a setting.
+const quarvel::CodePages kPages = quarvel::CodePages::defaults();
 
 // Lets the window's next step repaint: the windows drain at most every 15 ms.
 void waitForDrain()
@@ -60,12 +66,15 @@ private:
 
 namespace {
 
-std::unique_ptr<quarvel::ProgressSink> makeWindow(const QString& kind, QWidget* parent)
+// delay: none for the windows' own show delay.
+std::unique_ptr<CProgressDlg> makeWindow(const QString& kind, QWidget* parent,
+                                         std::optional<qint64> delay = kShownAtOnce)
 {
     if (kind == "working") {
-        return std::make_unique<CWorkingDlg>(parent);
+        return delay ? std::make_unique<CWorkingDlg>(parent, kPages, *delay)
+                     : std::make_unique<CWorkingDlg>(parent, kPages);
     }
-    return std::make_unique<CSortingDlg>(parent);
+    return delay ? std::make_unique<CSortingDlg>(parent, *delay) : std::make_unique<CSortingDlg>(parent);
 }
 
 QDialog* dialogOf(quarvel::ProgressSink& sink)
@@ -105,12 +114,10 @@ void ProgressWindowTest::init()
     button->move(10, 10);
     m_owner->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
-    ProgressWindow::setShowDelayMs(0);
 }
 
 void ProgressWindowTest::cleanup()
 {
-    ProgressWindow::setShowDelayMs(-1);
     m_owner.reset();
 }
 
@@ -122,9 +129,8 @@ void ProgressWindowTest::shortPassShowsNoWindow_data()
 void ProgressWindowTest::shortPassShowsNoWindow()
 {
     QFETCH(QString, kind);
-    ProgressWindow::setShowDelayMs(-1);
-    QCOMPARE(ProgressWindow::showDelayMs(), ProgressWindow::kShowDelayMs);
-    auto sink = makeWindow(kind, m_owner.get());
+    auto sink = makeWindow(kind, m_owner.get(), std::nullopt);
+    QCOMPARE(sink->showDelayMs(), ProgressWindow::kShowDelayMs);
     ShowCounter counter(dialogOf(*sink));
     sink->create();
     QVERIFY(!m_owner->isEnabled());
@@ -148,8 +154,7 @@ void ProgressWindowTest::windowShowsOnceThePassLasts()
 {
     QFETCH(QString, kind);
     constexpr int kDelay = 60;
-    ProgressWindow::setShowDelayMs(kDelay);
-    auto sink = makeWindow(kind, m_owner.get());
+    auto sink = makeWindow(kind, m_owner.get(), kDelay);
     QDialog* dialog = dialogOf(*sink);
     QElapsedTimer pass;
     pass.start();
@@ -266,7 +271,7 @@ void ProgressWindowTest::percentageAfterEachStep()
 {
     QFETCH(int, high);
     QFETCH(QStringList, texts);
-    CWorkingDlg dlg(m_owner.get());
+    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce);
     dlg.create();
     auto* percent = dlg.findChild<QLabel*>("percent1004");
     auto* bar = dlg.findChild<QProgressBar*>("progress1003");
@@ -285,7 +290,7 @@ void ProgressWindowTest::percentageAfterEachStep()
 
 void ProgressWindowTest::emptyRangeKeepsInitialText()
 {
-    CWorkingDlg dlg(m_owner.get());
+    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce);
     dlg.create();
     dlg.setRange(0, 0);
     dlg.setStep(1);
@@ -295,7 +300,7 @@ void ProgressWindowTest::emptyRangeKeepsInitialText()
 
 void ProgressWindowTest::textLineShowsAnsiTextAsUnicode()
 {
-    CWorkingDlg dlg(m_owner.get());
+    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce);
     dlg.create();
     dlg.setRange(0, 2);
     dlg.setStep(1);
@@ -309,7 +314,7 @@ void ProgressWindowTest::textLineShowsAnsiTextAsUnicode()
 void ProgressWindowTest::finalStateShownAtDestroyDespitePacing()
 {
     // 10,000 quick steps repaint only when due; destroy still shows the end.
-    CWorkingDlg dlg(m_owner.get());
+    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce);
     dlg.create();
     dlg.setRange(0, 10000);
     dlg.setStep(1);
@@ -325,7 +330,7 @@ void ProgressWindowTest::finalStateShownAtDestroyDespitePacing()
 
 void ProgressWindowTest::callsWithoutCreateAreHarmless()
 {
-    CSortingDlg dlg(m_owner.get());
+    CSortingDlg dlg(m_owner.get(), kShownAtOnce);
     dlg.setRange(0, 5);
     QCOMPARE(dlg.stepIt(), 0);
     dlg.setText("ignored");
@@ -370,7 +375,7 @@ void ProgressWindowTest::textReadLateAgreesWithEveryStepRule()
 
 void ProgressWindowTest::screenshotsMidRun()
 {
-    CWorkingDlg working(m_owner.get());
+    CWorkingDlg working(m_owner.get(), kPages, kShownAtOnce);
     working.create();
     working.setRange(0, 8);
     working.setStep(1);
@@ -383,7 +388,7 @@ void ProgressWindowTest::screenshotsMidRun()
     QVERIFY(quarvel::test::saveScreenshot(working, "working_dialog"));
     working.destroy();
 
-    CSortingDlg sorting(m_owner.get());
+    CSortingDlg sorting(m_owner.get(), kShownAtOnce);
     sorting.create();
     sorting.setRange(0, 9);
     for (int i = 0; i < 6; ++i) {

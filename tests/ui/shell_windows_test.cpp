@@ -8,7 +8,9 @@
 #include "app/ui/QtSettingsStore.h"
 #include "editor_fixture.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 #include "support/MemorySettings.h"
+#include "support/Recorders.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -33,6 +35,8 @@ using namespace quarvel::ui;
 namespace {
 
 constexpr std::string_view kTip = profile::kTipSection;
+// The code pages of a tip that is not UTF-8: the pair without a setting.
+const CodePages kPages = CodePages::defaults();
 
 // Runs step on the next modal window that comes up, from inside its loop.
 void whenModalOpens(std::function<void(QWidget*)> step)
@@ -53,6 +57,7 @@ void whenModalOpens(std::function<void(QWidget*)> step)
 struct TipWindow {
     test::TempDir dir;
     test::MemorySettings settings;
+    test::ScriptedPrompt prompt;
     std::unique_ptr<CDailyTipDlg> dlg;
 
     explicit TipWindow(const std::string& content, const char* startUp = nullptr)
@@ -64,7 +69,8 @@ struct TipWindow {
     }
     void open()
     {
-        dlg = std::make_unique<CDailyTipDlg>(settings, nullptr, std::vector<std::string>{dir.file("quarvel.tip")});
+        dlg = std::make_unique<CDailyTipDlg>(settings, prompt, kPages, nullptr,
+                                             std::vector<std::string>{dir.file("quarvel.tip")});
         dlg->show();
         QApplication::setActiveWindow(dlg.get());
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
@@ -84,7 +90,6 @@ const char* const kThreeTips = "; three tips\nFirst tip\n  an indented note\nSec
 class ShellWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init();
     void splashShowsPictureCentredAndClosesByItsTimer();
     void splashClosesOnEnterOnly();
     void tipButtonsGoRoundTheFile();
@@ -100,12 +105,6 @@ private slots:
     void settingsFileThatCannotBeWritten();
     void areaEditorHelpMenuOpensTipAndAbout();
 };
-
-void ShellWindowsTest::init()
-{
-    QtPrompt::clearShown();
-    QtPrompt::setNextAnswers({});
-}
 
 void ShellWindowsTest::splashShowsPictureCentredAndClosesByItsTimer()
 {
@@ -229,7 +228,8 @@ void ShellWindowsTest::tipWithoutFileOrWithoutTips_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("no tips file") << false << ""
                                   << "Tips file does not exist in the prescribed directory";
-    QTest::newRow("only comments") << true << "; nothing yet\n\n  indented\n" << QString(strings::kNoTipsInFile);
+    QTest::newRow("only comments") << true << "; nothing yet\n\n  indented\n"
+                                   << QString::fromUtf8(texts::kNoTipsInFile);
 }
 
 void ShellWindowsTest::tipWithoutFileOrWithoutTips()
@@ -241,8 +241,9 @@ void ShellWindowsTest::tipWithoutFileOrWithoutTips()
     if (fileExists)
         dir.write("quarvel.tip", content.toStdString());
     test::MemorySettings settings;
+    test::ScriptedPrompt prompt;
     {
-        CDailyTipDlg dlg(settings, nullptr, {dir.file("quarvel.tip")});
+        CDailyTipDlg dlg(settings, prompt, kPages, nullptr, {dir.file("quarvel.tip")});
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.tipText(), text);
@@ -252,7 +253,7 @@ void ShellWindowsTest::tipWithoutFileOrWithoutTips()
     }
     QCOMPARE(settings.get(kTip, profile::kTipStartUp), std::optional<std::string>("0"));
     QCOMPARE(settings.get(kTip, profile::kTipFilePos).has_value(), fileExists);
-    QVERIFY(QtPrompt::shownMessages().empty());
+    QVERIFY(prompt.shown.empty());
 }
 
 void ShellWindowsTest::tipTextShownAsItStands()
@@ -378,7 +379,8 @@ void ShellWindowsTest::settingsFileThatCannotBeWritten()
 
     // A tip dialog on such a store works as on any other.
     dir.write("quarvel.tip", "Only tip\n");
-    CDailyTipDlg dlg(store, nullptr, {dir.file("quarvel.tip")});
+    test::ScriptedPrompt prompt;
+    CDailyTipDlg dlg(store, prompt, kPages, nullptr, {dir.file("quarvel.tip")});
     QCOMPARE(dlg.tipText(), QString("Only tip"));
     QVERIFY(!dlg.showAtStartup());
 }

@@ -1,6 +1,7 @@
 // The start-up picture (the program's name over a BBS's text screen of file
 // areas, a ringed planet beside it) and the tip window's light bulb.
 #include "Images.h"
+#include "res/Texts.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -119,7 +120,7 @@ void drawTitle(QPainter& p)
     title.setPixelSize(62);
     title.setItalic(true);
     QPainterPath text;
-    text.addText(28, 84, title, "Quarvel/95");
+    text.addText(28, 84, title, QString::fromUtf8(quarvel::texts::kProgramName));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 150));
     p.drawPath(text.translated(4, 4));

@@ -2,6 +2,7 @@
 
 #include "app/AboutTexts.h"
 #include "app/ui/ResourcePaths.h"
+#include "res/Texts.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -27,14 +28,14 @@ CAboutBox::CAboutBox(QWidget* parent) : CAboutBox(systemFacts(), parent) {}
 CAboutBox::CAboutBox(const SystemFacts& facts, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(QStringLiteral("About Quarvel/95"));
+    setWindowTitle(QString::fromStdString(texts::aboutTitle()));
     auto* icon = new QLabel(this);
     icon->setObjectName("aboutIcon");
     icon->setPixmap(loadPixmap(kAboutIconPath));
     icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     icon->setFixedSize(icon->pixmap().size() + QSize(6, 6));
     icon->setAlignment(Qt::AlignCenter);
-    QLabel* title = addLabel(this, QStringLiteral("Quarvel/95 Version 4.0r2"), "aboutTitle");
+    QLabel* title = addLabel(this, QString::fromStdString(texts::aboutHeading()), "aboutTitle");
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);

@@ -9,41 +9,35 @@
 
 namespace quarvel::ui {
 
-namespace {
-
-// The OEM and ANSI code pages of names: QUARVEL_CODEPAGE, else the profile's
-// "CodePage" entry (both "OEM" or "OEM,ANSI"), else 437 and 1252.
-void applyCodePageSetting(const SettingsStore& settings)
+CodePages codePagesFromSetting(const SettingsStore& settings)
 {
     QString setting = qEnvironmentVariable("QUARVEL_CODEPAGE");
     if (setting.isEmpty())
         setting = QString::fromStdString(settings.readText(profile::kGeneralSection, profile::kCodePage));
     if (setting.isEmpty())
-        return;
+        return CodePages::defaults();
     int oem = CodePages::kDefaultOem;
     int ansi = CodePages::kDefaultAnsi;
     if (parseCodePageSetting(setting.toStdString(), oem, ansi))
-        CodePages::setActive(oem, ansi);
-    else
-        std::fprintf(stderr, "quarvel: unknown code page setting \"%s\"; using 437,1252\n",
-                     setting.toLocal8Bit().constData());
+        return CodePages::make(oem, ansi);
+    std::fprintf(stderr, "quarvel: unknown code page setting \"%s\"; using 437,1252\n",
+                 setting.toLocal8Bit().constData());
+    return CodePages::defaults();
 }
 
-} // namespace
-
 CAreaConfigApp::CAreaConfigApp(int& argc, char** argv)
-    : QApplication(argc, argv), m_settings(QtSettingsStore::userProfilePath())
+    : QApplication(argc, argv), m_settings(QtSettingsStore::userProfilePath()),
+      m_codePages(codePagesFromSetting(m_settings))
 {
     setOrganizationName(QStringLiteral("Quarvel"));
     setApplicationName(QStringLiteral("Quarvel"));
     setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
     setWindowIcon(loadIcon(kLauncherIconPath));
-    applyCodePageSetting(m_settings);
 }
 
 int CAreaConfigApp::initInstance(const CommandLine& commandLine)
 {
-    CLauncherDlg launcher(m_findMemory, m_settings, commandLine.showLogo);
+    CLauncherDlg launcher(m_desktop, commandLine.showLogo);
     launcher.exec();
     return 0;
 }

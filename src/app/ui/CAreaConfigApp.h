@@ -1,15 +1,22 @@
 #pragma once
 // The application object: there is one, built first thing in main(). Its start
 // routine runs the launcher modally as the main window; when the launcher
-// closes, the program ends. It holds what lives as long as the program: the
-// Find window's memory and the settings.
+// closes, the program ends. It holds what lives as long as the program and
+// every window shares: the message boxes, the settings, the Find window's
+// memory and the code pages of names.
 #include "app/ui/CommandLine.h"
+#include "app/ui/QtPrompt.h"
 #include "app/ui/QtSettingsStore.h"
-#include "editor/AreaEditorController.h"
+#include "editor/ui/DesktopServices.h"
 
 #include <QApplication>
 
 namespace quarvel::ui {
+
+// The OEM and ANSI code pages of names: QUARVEL_CODEPAGE, else the profile's
+// "CodePage" entry (both "OEM" or "OEM,ANSI"), else 437 and 1252. A setting
+// that names no known pair is told on stderr and gives 437 and 1252.
+CodePages codePagesFromSetting(const SettingsStore& settings);
 
 class CAreaConfigApp : public QApplication {
     Q_OBJECT
@@ -19,12 +26,14 @@ public:
     // Builds the launcher, makes it the main window and runs it; gives the
     // process's exit code.
     int initInstance(const CommandLine& commandLine);
-    FindMemory& findMemory() { return m_findMemory; }
-    SettingsStore& settings() { return m_settings; }
+    const DesktopServices& desktop() const { return m_desktop; }
 
 private:
+    QtPrompt m_prompt;
     FindMemory m_findMemory;
     QtSettingsStore m_settings;
+    CodePages m_codePages;
+    DesktopServices m_desktop{m_prompt, m_settings, m_findMemory, m_codePages};
 };
 
 } // namespace quarvel::ui

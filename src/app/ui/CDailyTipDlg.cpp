@@ -1,7 +1,6 @@
 #include "app/ui/CDailyTipDlg.h"
 
 #include "app/ui/ResourcePaths.h"
-#include "areas/CodePage.h"
 #include "res/Strings.h"
 
 #include <QCheckBox>
@@ -59,7 +58,7 @@ private:
 
 // A tip as the file holds it: UTF-8 where it is that, else the ANSI code page
 // of the names. The line end goes; the panel wraps the text itself.
-QString screenText(const std::string& tip)
+QString screenText(const std::string& tip, const CodePages& pages)
 {
     std::string_view bytes(tip);
     while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r'))
@@ -68,7 +67,7 @@ QString screenText(const std::string& tip)
     QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!utf8.hasError())
         return text;
-    return QString::fromStdString(CodePages::active().ansiToUtf8(bytes));
+    return QString::fromStdString(pages.ansiToUtf8(bytes));
 }
 
 } // namespace
@@ -78,8 +77,9 @@ std::vector<std::string> CDailyTipDlg::defaultTipsFiles()
     return tipsFileCandidates(QCoreApplication::applicationDirPath().toStdString());
 }
 
-CDailyTipDlg::CDailyTipDlg(SettingsStore& settings, QWidget* parent, const std::vector<std::string>& tipsFiles)
-    : QDialog(parent), m_prompt(parent), m_tips(settings, m_prompt, openTipsFile(tipsFiles))
+CDailyTipDlg::CDailyTipDlg(SettingsStore& settings, UserPrompt& prompt, const CodePages& pages, QWidget* parent,
+                           const std::vector<std::string>& tipsFiles)
+    : QDialog(parent), m_pages(pages), m_tips(settings, prompt, openTipsFile(tipsFiles))
 {
     setObjectName(QStringLiteral("dailyTip"));
     setWindowTitle(QStringLiteral("Tip of the Day"));
@@ -156,7 +156,7 @@ void CDailyTipDlg::showNextTip()
 
 void CDailyTipDlg::showTip()
 {
-    m_tipText->setPlainText(screenText(m_tips.tipText()));
+    m_tipText->setPlainText(screenText(m_tips.tipText(), m_pages));
     m_nextButton->setEnabled(m_tips.canShowNextTip());
 }
 

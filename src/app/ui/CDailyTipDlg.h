@@ -5,7 +5,7 @@
 // and the first tip (see DailyTips); Close stores the check box, Esc and the
 // close box store nothing; the position is stored when the object goes.
 #include "app/DailyTips.h"
-#include "app/ui/QtPrompt.h"
+#include "areas/CodePage.h"
 
 #include <QDialog>
 
@@ -21,9 +21,11 @@ namespace quarvel::ui {
 class CDailyTipDlg : public QDialog {
     Q_OBJECT
 public:
-    // tipsFiles: where quarvel.tip is looked for, in order.
-    explicit CDailyTipDlg(SettingsStore& settings, QWidget* parent = nullptr,
-                          const std::vector<std::string>& tipsFiles = defaultTipsFiles());
+    // prompt: where trouble with the tips file is told; pages: the code pages
+    // of a tip that is not UTF-8; tipsFiles: where quarvel.tip is looked for,
+    // in order.
+    CDailyTipDlg(SettingsStore& settings, UserPrompt& prompt, const CodePages& pages, QWidget* parent = nullptr,
+                 const std::vector<std::string>& tipsFiles = defaultTipsFiles());
 
     // The current directory, then beside the program.
     static std::vector<std::string> defaultTipsFiles();
@@ -42,7 +44,7 @@ public slots:
 private:
     void showTip();
 
-    QtPrompt m_prompt; // before m_tips, which may speak while it is built
+    CodePages m_pages;
     DailyTips m_tips;
     QPlainTextEdit* m_tipText = nullptr;
     QCheckBox* m_startupBox = nullptr;

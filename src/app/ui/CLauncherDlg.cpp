@@ -7,6 +7,7 @@
 #include "app/ui/ResourcePaths.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -31,10 +32,10 @@ const QString& aboutItemText()
 }
 } // namespace
 
-CLauncherDlg::CLauncherDlg(FindMemory& findMemory, SettingsStore& settings, bool showLogo, QWidget* parent)
-    : QDialog(parent), m_findMemory(findMemory), m_settings(settings), m_showLogo(showLogo), m_prompt(this)
+CLauncherDlg::CLauncherDlg(const DesktopServices& desktop, bool showLogo, QWidget* parent)
+    : QDialog(parent), m_desktop(desktop), m_showLogo(showLogo)
 {
-    setWindowTitle(QStringLiteral("Quarvel/95"));
+    setWindowTitle(QString::fromUtf8(texts::kProgramName));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -90,8 +91,8 @@ bool CLauncherDlg::initialize()
     setWindowIcon(loadIcon(kLauncherIconPath));
     const QByteArray velkaran = qgetenv("VELKARAN");
     if (velkaran.isEmpty()) {
-        m_prompt.show(Message{-1, "VELKARAN environment not set!", "Quarvel/32", MessageIcon::Error, MessageButtons::Ok,
-                              MessageAnswer::Ok});
+        m_desktop.prompt.show(Message{-1, std::string(texts::kVelkaranNotSet), std::string(texts::kVelkaranCaption),
+                                      MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok});
         return false;
     }
     m_systemDir = velkaran.toStdString();
@@ -108,7 +109,7 @@ void CLauncherDlg::showSplash()
 // The tip is read, and its position moves on, whether it is shown or not.
 void CLauncherDlg::showStartupTip()
 {
-    CDailyTipDlg tip(m_settings);
+    CDailyTipDlg tip(m_desktop.settings, m_desktop.prompt, m_desktop.codePages);
     if (tip.showAtStartup()) {
         tip.exec();
     }
@@ -124,13 +125,13 @@ void CLauncherDlg::showResult(const std::string& text)
 void CLauncherDlg::editAreas()
 {
     showResult({});
-    openAreaEditor(m_systemDir, m_findMemory, m_settings, this);
+    openAreaEditor(m_systemDir, m_desktop, this);
 }
 
 void CLauncherDlg::buildIndex()
 {
     showResult({});
-    showResult(buildIndexOverLauncher(m_systemDir, this, m_prompt));
+    showResult(buildIndexOverLauncher(m_systemDir, this, m_desktop));
 }
 
 void CLauncherDlg::showAbout()

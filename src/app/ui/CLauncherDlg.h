@@ -3,9 +3,7 @@
 // Areas window, build the filebase index, or exit. It shows the start-up logo
 // (splash and tip) before it initialises, and refuses to work without the
 // BBS system directory in VELKARAN.
-#include "app/ui/QtPrompt.h"
-#include "editor/AreaEditorController.h"
-#include "platform/SettingsStore.h"
+#include "editor/ui/DesktopServices.h"
 
 #include <QDialog>
 
@@ -19,7 +17,7 @@ namespace quarvel::ui {
 class CLauncherDlg : public QDialog {
     Q_OBJECT
 public:
-    CLauncherDlg(FindMemory& findMemory, SettingsStore& settings, bool showLogo, QWidget* parent = nullptr);
+    CLauncherDlg(const DesktopServices& desktop, bool showLogo, QWidget* parent = nullptr);
 
     // Creation (the logo), initialisation (the VELKARAN check), then the
     // modal loop. Without VELKARAN the launcher closes as by OK at once.
@@ -53,11 +51,9 @@ private:
     QPushButton* addButton(const char* text, const char* objectName);
     void showResult(const std::string& text); // empty: no line
 
-    FindMemory& m_findMemory;
-    SettingsStore& m_settings;
+    DesktopServices m_desktop;
     bool m_showLogo;
     std::string m_systemDir;
-    QtPrompt m_prompt;
     QPushButton* m_editButton = nullptr;
     QPushButton* m_indexButton = nullptr;
     QPushButton* m_exitButton = nullptr;

@@ -20,6 +20,9 @@ class CProgressDlg : public QDialog, public quarvel::ProgressSink {
 public:
     ~CProgressDlg() override;
 
+    // How long a pass lasts before the window shows.
+    qint64 showDelayMs() const { return m_window.showDelayMs(); }
+
     bool create() override;
     void setRange(int low, int high) override;
     int setStep(int step) override;
@@ -31,7 +34,7 @@ public slots:
     void reject() override {}
 
 protected:
-    explicit CProgressDlg(QWidget* parent);
+    CProgressDlg(QWidget* parent, qint64 showDelayMs);
     // Puts the model's state on the controls.
     virtual void showState() = 0;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #include "app/ui/CSortingDlg.h"
 
 #include "app/ui/CAnimationLabel.h"
+#include "res/Texts.h"
 
 #include <QProgressBar>
 
@@ -13,9 +14,9 @@ constexpr QRect kClipCell(41, 16, 129, 49);
 constexpr QRect kBarRect(15, 78, 180, 13);
 } // namespace
 
-CSortingDlg::CSortingDlg(QWidget* parent) : CProgressDlg(parent)
+CSortingDlg::CSortingDlg(QWidget* parent, qint64 showDelayMs) : CProgressDlg(parent, showDelayMs)
 {
-    setWindowTitle(QStringLiteral("Quarvel/95 is sorting..."));
+    setWindowTitle(QString::fromStdString(texts::sortingTitle()));
     setFixedSize(kWindowSize);
     auto* animation = new CAnimationLabel(kSortingClip, this);
     animation->setObjectName("animation1124");

@@ -9,7 +9,7 @@ namespace quarvel::ui {
 class CSortingDlg : public CProgressDlg {
     Q_OBJECT
 public:
-    explicit CSortingDlg(QWidget* parent);
+    explicit CSortingDlg(QWidget* parent, qint64 showDelayMs = ProgressWindow::kShowDelayMs);
 
     void setText(std::string_view) override {}
 

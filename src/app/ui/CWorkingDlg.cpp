@@ -1,7 +1,6 @@
 #include "app/ui/CWorkingDlg.h"
 
 #include "app/ui/CAnimationLabel.h"
-#include "areas/CodePage.h"
 #include "res/Strings.h"
 
 #include <QLabel>
@@ -14,9 +13,10 @@ namespace {
 constexpr int kTextWidth = 280;
 }
 
-CWorkingDlg::CWorkingDlg(QWidget* parent, int captionId) : CProgressDlg(parent)
+CWorkingDlg::CWorkingDlg(QWidget* parent, const CodePages& pages, qint64 showDelayMs)
+    : CProgressDlg(parent, showDelayMs), m_pages(pages)
 {
-    setWindowTitle(QString::fromStdString(loadString(captionId != 0 ? captionId : strings::kWorkingCaption)));
+    setWindowTitle(QString::fromStdString(loadString(strings::kWorkingCaption)));
 
     auto* animation = new CAnimationLabel(kWorkingClip, this);
     animation->setObjectName("animation1105");
@@ -62,7 +62,7 @@ void CWorkingDlg::showState()
         m_percentLabel->setText(percent);
     }
     if (m_textDirty) {
-        m_textLabel->setText(QString::fromStdString(CodePages::active().ansiToUtf8(m_text)));
+        m_textLabel->setText(QString::fromStdString(m_pages.ansiToUtf8(m_text)));
         m_textDirty = false;
     }
 }

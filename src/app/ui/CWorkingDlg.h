@@ -2,6 +2,7 @@
 // "Quarvel/95 is working...": a modeless progress window with a clip, a text
 // line, a bar and its percentage. Its owner takes no input while it lives.
 #include "app/ui/CProgressDlg.h"
+#include "areas/CodePage.h"
 
 #include <string>
 
@@ -12,8 +13,8 @@ namespace quarvel::ui {
 class CWorkingDlg : public CProgressDlg {
     Q_OBJECT
 public:
-    // captionId 0 gives the standard caption (string 104).
-    explicit CWorkingDlg(QWidget* parent, int captionId = 0);
+    // pages: the code pages the text line is shown from.
+    CWorkingDlg(QWidget* parent, const CodePages& pages, qint64 showDelayMs = ProgressWindow::kShowDelayMs);
 
     void setText(std::string_view ansiText) override;
 
@@ -21,6 +22,7 @@ protected:
     void showState() override;
 
 private:
+    CodePages m_pages;
     std::string m_text;
     bool m_textDirty = false;
     QLabel* m_textLabel = nullptr;

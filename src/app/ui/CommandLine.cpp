@@ -1,5 +1,7 @@
 #include "app/ui/CommandLine.h"
 
+#include "res/Texts.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -59,7 +61,7 @@ std::string helpText(const std::string& programName)
 
 std::string versionText()
 {
-    return std::string("Quarvel/95 ") + QUARVEL_VERSION + "\n";
+    return texts::versionLine(QUARVEL_VERSION) + "\n";
 }
 
 } // namespace quarvel::ui

@@ -9,26 +9,26 @@
 
 namespace quarvel::ui {
 
-void openAreaEditor(const std::string& systemDir, FindMemory& findMemory, SettingsStore& settings, QWidget* launcher)
+void openAreaEditor(const std::string& systemDir, const DesktopServices& desktop, QWidget* launcher)
 {
-    CAreaEditorDlg dlg(systemDir, findMemory, settings, launcher);
+    CAreaEditorDlg dlg(systemDir, desktop, launcher);
     dlg.exec();
 }
 
-std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, UserPrompt& prompt)
+std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, const DesktopServices& desktop)
 {
     IndexOutcome outcome;
     {
-        CWorkingDlg progress(launcher);
-        outcome = buildFileIndex(systemDir, progress);
+        CWorkingDlg progress(launcher, desktop.codePages);
+        outcome = buildFileIndex(systemDir, progress, desktop.codePages);
     }
     if (outcome.ok())
-        return indexSummary(outcome);
+        return indexSummary(*outcome);
     // A sysop who pressed the button must learn that no index was built,
     // whatever stopped it (the BBS holding QUARVEL.PRO or FILESIDX.VK too).
-    prompt.show(Message{-1, std::string(texts::kIndexNotBuilt) + "\n\n" + outcome.message + ".",
-                        loadString(strings::kMessageCaption), MessageIcon::Stop, MessageButtons::Ok,
-                        MessageAnswer::Ok});
+    desktop.prompt.show(Message{-1, std::string(texts::kIndexNotBuilt) + "\n\n" + outcome.message() + ".",
+                                loadString(strings::kMessageCaption), MessageIcon::Stop, MessageButtons::Ok,
+                                MessageAnswer::Ok});
     return {};
 }
 

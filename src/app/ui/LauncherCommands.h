@@ -1,8 +1,6 @@
 #pragma once
 // The launcher's two commands that reach into the rest of the program.
-#include "editor/AreaEditorController.h"
-#include "platform/SettingsStore.h"
-#include "platform/UserPrompt.h"
+#include "editor/ui/DesktopServices.h"
 
 #include <string>
 
@@ -11,12 +9,12 @@ class QWidget;
 namespace quarvel::ui {
 
 // Command 1004: the File Areas window, modal over the launcher.
-void openAreaEditor(const std::string& systemDir, FindMemory& findMemory, SettingsStore& settings, QWidget* launcher);
+void openAreaEditor(const std::string& systemDir, const DesktopServices& desktop, QWidget* launcher);
 
 // Command 1008: builds FILESIDX.VK under a progress window over the launcher.
 // Gives the summary of a build that succeeded; a build that could not run
 // or failed is shown in a message box with the stop icon, naming the file
 // and the reason, and gives an empty text.
-std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, UserPrompt& prompt);
+std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, const DesktopServices& desktop);
 
 } // namespace quarvel::ui

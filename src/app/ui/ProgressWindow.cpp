@@ -12,24 +12,10 @@
 
 namespace quarvel::ui {
 
-ProgressWindow::ProgressWindow(QDialog* dialog) : m_dialog(dialog)
+ProgressWindow::ProgressWindow(QDialog* dialog, qint64 showDelayMs) : m_dialog(dialog), m_showDelayMs(showDelayMs)
 {
     m_dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_dialog->setModal(false);
-}
-
-namespace {
-qint64 g_showDelayMs = ProgressWindow::kShowDelayMs;
-}
-
-void ProgressWindow::setShowDelayMs(qint64 delay)
-{
-    g_showDelayMs = delay < 0 ? kShowDelayMs : delay;
-}
-
-qint64 ProgressWindow::showDelayMs()
-{
-    return g_showDelayMs;
 }
 
 void ProgressWindow::open(QWidget* parent)
@@ -49,7 +35,7 @@ void ProgressWindow::open(QWidget* parent)
 
 bool ProgressWindow::dueForShow() const
 {
-    return m_open && !m_shown && m_sinceOpen.elapsed() >= g_showDelayMs;
+    return m_open && !m_shown && m_sinceOpen.elapsed() >= m_showDelayMs;
 }
 
 void ProgressWindow::show()

@@ -29,12 +29,10 @@ public:
     // ones still drain on time.
     static constexpr int kMaxClockStride = 32;
 
-    explicit ProgressWindow(QDialog* dialog);
+    // showDelayMs: how long a pass lasts before the window shows (0: at open()).
+    ProgressWindow(QDialog* dialog, qint64 showDelayMs);
 
-    // Tests set 0 to have the window shown at open(); a negative value
-    // restores kShowDelayMs.
-    static void setShowDelayMs(qint64 delay);
-    static qint64 showDelayMs();
+    qint64 showDelayMs() const { return m_showDelayMs; }
 
     // Disables the window of `parent` (the owner) if it is enabled and starts
     // the clock of the pass. The dialog is not shown yet.
@@ -60,6 +58,7 @@ public:
 
 private:
     QDialog* m_dialog;
+    qint64 m_showDelayMs;
     QPointer<QWidget> m_owner;
     bool m_disabledOwner = false;
     bool m_open = false;

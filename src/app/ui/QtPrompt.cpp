@@ -7,18 +7,6 @@ namespace quarvel::ui {
 
 namespace {
 
-std::deque<MessageAnswer>& queuedAnswers()
-{
-    static std::deque<MessageAnswer> answers;
-    return answers;
-}
-
-std::vector<Message>& recordedMessages()
-{
-    static std::vector<Message> messages;
-    return messages;
-}
-
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
     switch (icon) {
@@ -84,75 +72,26 @@ MessageAnswer answerOf(int button, const Message& message)
     }
 }
 
-// Unattended (tests, scripted runs): no box is ever shown, so nothing can
-// block; every message is recorded and answered from the queue, or with its
-// default answer when the queue is empty.
-bool& unattendedFlag()
+QWidget* ownerNow()
 {
-    static bool unattended = qEnvironmentVariableIsSet("QUARVEL_UNATTENDED_PROMPTS");
-    return unattended;
-}
-
-int& beepCount()
-{
-    static int beeps = 0;
-    return beeps;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
 }
 
 } // namespace
 
-QtPrompt::QtPrompt(QWidget* parent) : m_parent(parent) {}
-
 MessageAnswer QtPrompt::show(const Message& message)
 {
-    if (unattendedFlag()) {
-        recordedMessages().push_back(message);
-        if (queuedAnswers().empty())
-            return message.defaultAnswer;
-        const MessageAnswer answer = queuedAnswers().front();
-        queuedAnswers().pop_front();
-        return answer;
-    }
     QMessageBox box(boxIcon(message.icon), QString::fromStdString(message.caption),
-                    QString::fromStdString(message.text), boxButtons(message.buttons), m_parent);
+                    QString::fromStdString(message.text), boxButtons(message.buttons), ownerNow());
     box.setDefaultButton(boxButton(message.defaultAnswer));
     return answerOf(box.exec(), message);
 }
 
 void QtPrompt::beep()
 {
-    if (unattendedFlag()) {
-        ++beepCount();
-        return;
-    }
     QApplication::beep();
-}
-
-void QtPrompt::setNextAnswers(std::deque<MessageAnswer> answers)
-{
-    unattendedFlag() = true;
-    queuedAnswers() = std::move(answers);
-}
-
-void QtPrompt::setUnattended(bool unattended)
-{
-    unattendedFlag() = unattended;
-}
-
-int QtPrompt::beeps()
-{
-    return beepCount();
-}
-
-const std::vector<Message>& QtPrompt::shownMessages()
-{
-    return recordedMessages();
-}
-
-void QtPrompt::clearShown()
-{
-    recordedMessages().clear();
-    beepCount() = 0;
 }
 
 } // namespace quarvel::ui

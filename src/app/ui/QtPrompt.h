@@ -1,34 +1,20 @@
 #pragma once
-// The core's message boxes as QMessageBox. Unattended (tests: queued answers,
-// or QUARVEL_UNATTENDED_PROMPTS in the environment) no box ever appears: each
-// message is recorded and gets the next queued answer, or its default answer.
+// The core's message boxes as QMessageBox. The application object holds one
+// and hands it to every window it opens; tests hand the windows a prompt of
+// their own that records the messages and gives queued answers.
 #include "platform/UserPrompt.h"
-
-#include <deque>
-#include <vector>
-
-class QWidget;
 
 namespace quarvel::ui {
 
 class QtPrompt : public quarvel::UserPrompt {
 public:
-    explicit QtPrompt(QWidget* parent);
-
+    // Each box shows over the window the user works in when it comes: the
+    // modal window running, else the active one.
     quarvel::MessageAnswer show(const quarvel::Message& message) override;
     void beep() override;
-
-    static void setNextAnswers(std::deque<quarvel::MessageAnswer> answers);  // also turns unattended on
-    static void setUnattended(bool unattended);
-    static int beeps();
-    static const std::vector<quarvel::Message>& shownMessages();
-    static void clearShown();
-
-private:
-    QWidget* m_parent;
 };
 
 } // namespace quarvel::ui
 
-// Reachable by the bare name too, as the contract names it.
+// Reachable by the bare name too, like the windows.
 using quarvel::ui::QtPrompt;

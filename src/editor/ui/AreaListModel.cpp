@@ -6,8 +6,8 @@
 
 namespace quarvel::ui {
 
-AreaListModel::AreaListModel(const AreaList& list, QObject* parent)
-    : QAbstractListModel(parent), m_list(list), m_texts(static_cast<std::size_t>(list.count()))
+AreaListModel::AreaListModel(const AreaList& list, const CodePages& pages, QObject* parent)
+    : QAbstractListModel(parent), m_list(list), m_pages(pages), m_texts(static_cast<std::size_t>(list.count()))
 {
 }
 
@@ -44,7 +44,7 @@ AreaListModel::CachedText& AreaListModel::cached(int row) const
     std::unique_ptr<CachedText>& entry = m_texts[static_cast<std::size_t>(row)];
     if (!entry) {
         entry = std::make_unique<CachedText>();
-        entry->text = QString::fromStdString(CodePages::active().ansiToUtf8(m_list.text(row)));
+        entry->text = QString::fromStdString(m_pages.ansiToUtf8(m_list.text(row)));
     }
     return *entry;
 }

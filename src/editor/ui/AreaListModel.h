@@ -6,6 +6,7 @@
 // matching begin/end pair; views never see a count that disagrees with the
 // rows they were told about.
 #include "areas/AreaList.h"
+#include "areas/CodePage.h"
 
 #include <QAbstractListModel>
 #include <QString>
@@ -18,7 +19,8 @@ namespace quarvel::ui {
 class AreaListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    AreaListModel(const AreaList& list, QObject* parent);
+    // pages: the code pages the rows' ANSI texts are shown from.
+    AreaListModel(const AreaList& list, const CodePages& pages, QObject* parent);
 
     // The view asks for an index of every row at each layout: answered
     // without the generic checks' calls back into the model.
@@ -44,6 +46,7 @@ private:
     CachedText& cached(int row) const;
 
     const AreaList& m_list;
+    CodePages m_pages;
     // One per row the views know of, made when a view first asks for the
     // row's text: 10,000 rows cost a null pointer each until they are shown.
     mutable std::vector<std::unique_ptr<CachedText>> m_texts;

@@ -4,7 +4,6 @@
 #include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CSortingDlg.h"
 #include "app/ui/CWorkingDlg.h"
-#include "app/ui/QtPrompt.h"
 #include "editor/ui/AreaListBinding.h"
 #include "editor/ui/AreaListDelegate.h"
 #include "editor/ui/AreaListModel.h"
@@ -16,6 +15,7 @@
 #include "props/ui/CGlobalEditDlg.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
+#include "res/Texts.h"
 #include "select/ui/SelectByDialogs.h"
 
 #include <QAction>
@@ -56,23 +56,23 @@ EditorCommand commandOfItem(const MenuItem& item)
 
 } // namespace
 
-CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, SettingsStore& settings, QWidget* parent)
-    : QDialog(parent), m_settings(settings)
+CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& desktop, QWidget* parent)
+    : QDialog(parent), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("areaEditor"));
-    setWindowTitle(QStringLiteral("Quarvel/95: File Areas"));
+    setWindowTitle(QString::fromStdString(texts::areaEditorTitle()));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    m_prompt = std::make_unique<QtPrompt>(this);
-    m_sheet = std::make_unique<QtAreaPropertySheet>(this);
-    m_selectDialogs = std::make_unique<SelectByDialogs>(this);
-    m_globalDialog = std::make_unique<QtGlobalEditDialog>(this);
-    AreaEditorServices services{*m_prompt, *this, *this, findMemory};
+    m_sheet = std::make_unique<QtAreaPropertySheet>(this, desktop.prompt, desktop.codePages);
+    m_selectDialogs = std::make_unique<SelectByDialogs>(this, desktop.prompt, desktop.codePages);
+    m_globalDialog = std::make_unique<QtGlobalEditDialog>(this, desktop.prompt, desktop.codePages);
+    AreaEditorServices services{desktop.prompt, *this, *this, desktop.findMemory};
     services.propertySheet = m_sheet.get();
     services.globalEdit = m_globalDialog.get();
     services.selectGroup = m_selectDialogs.get();
     services.selectLevel = m_selectDialogs.get();
     services.selectType = m_selectDialogs.get();
+    services.codePages = desktop.codePages;
     m_controller = std::make_unique<AreaEditorController>(std::move(systemDir), services);
     buildActions();
     buildControls();
@@ -119,7 +119,7 @@ void CAreaEditorDlg::buildControls()
     list->setObjectName(QStringLiteral("areaList"));
     list->setMinimumSize(320, 300);
     m_listView = list;
-    m_model = new AreaListModel(m_controller->list(), this);
+    m_model = new AreaListModel(m_controller->list(), m_desktop.codePages, this);
     list->setModel(m_model);
     list->setItemDelegate(new AreaListDelegate(*m_model, list));
     m_binding = new AreaListBinding(
@@ -274,7 +274,7 @@ void CAreaEditorDlg::showSortPopup()
 
 void CAreaEditorDlg::showTipOfTheDay()
 {
-    CDailyTipDlg tip(m_settings, this);
+    CDailyTipDlg tip(m_desktop.settings, m_desktop.prompt, m_desktop.codePages, this);
     tip.exec();
 }
 
@@ -303,7 +303,7 @@ void CAreaEditorDlg::applySelectionState(const SelectionState& state)
 void CAreaEditorDlg::showFindWindow()
 {
     closeFindWindow();
-    m_findDlg = new CFindDlg(this);
+    m_findDlg = new CFindDlg(m_desktop.codePages, this);
     connect(m_findDlg, &CFindDlg::findNext, this,
             [this](const FindRequest& request) { m_controller->findNextMatch(request); });
     connect(m_findDlg, &CFindDlg::terminating, this, [this] {
@@ -334,7 +334,7 @@ void CAreaEditorDlg::closeWindow()
 
 std::unique_ptr<ProgressSink> CAreaEditorDlg::makeWorking()
 {
-    return std::make_unique<CWorkingDlg>(this, 0);
+    return std::make_unique<CWorkingDlg>(this, m_desktop.codePages);
 }
 
 std::unique_ptr<ProgressSink> CAreaEditorDlg::makeSorting()

@@ -10,7 +10,7 @@
 // progress window of Load has a visible owner: `dlg.exec()` (or show()) loads.
 // The class lives in quarvel::ui, like the other windows.
 #include "editor/AreaEditorController.h"
-#include "platform/SettingsStore.h"
+#include "editor/ui/DesktopServices.h"
 
 #include <QDialog>
 
@@ -37,7 +37,7 @@ namespace quarvel::ui {
 class CAreaEditorDlg : public QDialog, private AreaEditorView, private ProgressFactory {
     Q_OBJECT
 public:
-    CAreaEditorDlg(std::string systemDir, FindMemory& findMemory, SettingsStore& settings, QWidget* parent = nullptr);
+    CAreaEditorDlg(std::string systemDir, const DesktopServices& desktop, QWidget* parent = nullptr);
     ~CAreaEditorDlg() override;
 
     AreaEditorController& controller() { return *m_controller; }
@@ -79,8 +79,7 @@ private:
     void showTipOfTheDay();
     void showContextMenu(const QPoint& viewportPos);
 
-    SettingsStore& m_settings;
-    std::unique_ptr<UserPrompt> m_prompt;       // a QtPrompt over this window
+    DesktopServices m_desktop;
     std::unique_ptr<AreaPropertySheet> m_sheet; // Edit Current's sheet over this window
     std::unique_ptr<SelectByDialogs> m_selectDialogs;
     std::unique_ptr<GlobalEditPort> m_globalDialog;

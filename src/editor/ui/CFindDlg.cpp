@@ -20,7 +20,7 @@ namespace {
 constexpr int kMaxFindText = 128;
 } // namespace
 
-CFindDlg::CFindDlg(QWidget* parent) : QDialog(parent)
+CFindDlg::CFindDlg(const CodePages& pages, QWidget* parent) : QDialog(parent), m_pages(pages)
 {
     setObjectName(QStringLiteral("findDialog"));
     setWindowTitle(QStringLiteral("Find"));
@@ -81,7 +81,7 @@ void CFindDlg::buildControls()
 FindRequest CFindDlg::request() const
 {
     FindRequest request;
-    request.text = CodePages::active().utf8ToAnsi(m_text->text().toStdString());
+    request.text = m_pages.utf8ToAnsi(m_text->text().toStdString());
     request.down = m_down->isChecked();
     request.matchCase = m_matchCase->isChecked();
     return request;

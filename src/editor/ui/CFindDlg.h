@@ -16,7 +16,8 @@ namespace quarvel::ui {
 class CFindDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CFindDlg(QWidget* parent);
+    // pages: the code pages the typed text is turned into ANSI bytes with.
+    CFindDlg(const CodePages& pages, QWidget* parent);
 
     // What a Find Next asks for now: the text in ANSI bytes, direction, case.
     FindRequest request() const;
@@ -42,6 +43,7 @@ private:
     QPushButton* m_findNext = nullptr;
     QPushButton* m_cancel = nullptr;
     bool m_terminated = false;
+    CodePages m_pages;
 };
 
 } // namespace quarvel::ui

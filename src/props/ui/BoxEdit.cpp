@@ -1,7 +1,5 @@
 #include "props/ui/BoxEdit.h"
 
-#include "areas/CodePage.h"
-
 #include <QLineEdit>
 
 #include <algorithm>
@@ -28,17 +26,18 @@ void fitLimit(QLineEdit& edit)
 
 } // namespace
 
-QString fromAnsi(std::string_view ansi)
+QString fromAnsi(std::string_view ansi, const CodePages& pages)
 {
-    return QString::fromStdString(CodePages::active().ansiToUtf8(ansi));
+    return QString::fromStdString(pages.ansiToUtf8(ansi));
 }
 
-std::string toAnsi(const QString& text)
+std::string toAnsi(const QString& text, const CodePages& pages)
 {
-    return CodePages::active().utf8ToAnsi(text.toStdString());
+    return pages.utf8ToAnsi(text.toStdString());
 }
 
-BoxValidator::BoxValidator(BoxId box, QLineEdit& edit) : QValidator(&edit), m_rule(boxRule(box))
+BoxValidator::BoxValidator(BoxId box, QLineEdit& edit, const CodePages& pages)
+    : QValidator(&edit), m_rule(boxRule(box)), m_pages(pages)
 {
     m_previous = edit.text();
     connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_previous = text; });
@@ -59,33 +58,32 @@ QValidator::State BoxValidator::validate(QString& input, int& pos) const
     const qsizetype length = input.size() - front - back;
     if (length <= 0)
         return Acceptable;
-    const CodePages& pages = CodePages::active();
     QString typed;
     for (const QChar c : input.mid(front, length)) {
         // One character at a time, so that each keeps its place.
-        const std::string ansi = c.isSurrogate() ? std::string("?") : toAnsi(QString(c));
-        const std::string shown = applyTypingRules(m_rule, ansi, pages);
+        const std::string ansi = c.isSurrogate() ? std::string("?") : toAnsi(QString(c), m_pages);
+        const std::string shown = applyTypingRules(m_rule, ansi, m_pages);
         if (shown.empty())
             return Invalid; // a character typing does not let in (digits only)
-        typed += fromAnsi(shown);
+        typed += fromAnsi(shown, m_pages);
     }
     input.replace(front, length, typed);
     return Acceptable;
 }
 
-void bindBox(QLineEdit& edit, BoxId box)
+void bindBox(QLineEdit& edit, BoxId box, const CodePages& pages)
 {
     const BoxRule& rule = boxRule(box);
     edit.setProperty(kLimitProperty, static_cast<int>(rule.typingLimit));
     if (rule.upperCase || rule.oemCharacters || rule.digitsOnly)
-        edit.setValidator(new BoxValidator(box, edit));
+        edit.setValidator(new BoxValidator(box, edit, pages));
     fitLimit(edit);
     QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit] { fitLimit(edit); });
 }
 
-void showBoxText(QLineEdit& edit, std::string_view ansi)
+void showBoxText(QLineEdit& edit, std::string_view ansi, const CodePages& pages)
 {
-    const QString text = fromAnsi(ansi);
+    const QString text = fromAnsi(ansi, pages);
     if (typingLimitOf(edit) > 0)
         edit.setMaxLength(std::max(typingLimitOf(edit), static_cast<int>(text.size())));
     // Text the program sets is shown as it is: the rules are for typing.
@@ -95,14 +93,14 @@ void showBoxText(QLineEdit& edit, std::string_view ansi)
     edit.setValidator(validator);
 }
 
-std::string boxText(const QLineEdit& edit)
+std::string boxText(const QLineEdit& edit, const CodePages& pages)
 {
-    return toAnsi(edit.text());
+    return toAnsi(edit.text(), pages);
 }
 
-std::string boxText(const QLineEdit& edit, const std::string& given)
+std::string boxText(const QLineEdit& edit, const std::string& given, const CodePages& pages)
 {
-    return edit.text() == fromAnsi(given) ? given : boxText(edit);
+    return edit.text() == fromAnsi(given, pages) ? given : boxText(edit, pages);
 }
 
 } // namespace quarvel::ui

@@ -1,6 +1,6 @@
 #include "props/ui/CEditCurrentSheet.h"
 
-#include "app/ui/QtPrompt.h"
+#include "platform/UserPrompt.h"
 #include "props/PageRules.h"
 #include "props/ui/BoxEdit.h"
 #include "props/ui/CPropFileFlag.h"
@@ -24,18 +24,18 @@ constexpr int kGroups = static_cast<int>(SheetPage::Groups);
 
 } // namespace
 
-CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, QWidget* parent)
-    : QDialog(parent), m_prompt(std::make_unique<QtPrompt>(this)), m_caption(loadString(strings::kMessageCaption)),
-      m_values(request.values)
+CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt& prompt, const CodePages& pages,
+                                     QWidget* parent)
+    : QDialog(parent), m_prompt(prompt), m_caption(loadString(strings::kMessageCaption)), m_values(request.values)
 {
     setObjectName(QStringLiteral("editCurrentSheet"));
-    setWindowTitle(fromAnsi(request.caption));
+    setWindowTitle(fromAnsi(request.caption, pages));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    m_location = new CPropFileLoc;
-    m_security = new CPropSecurity;
-    m_properties = new CPropFileFlag;
-    m_groups = new CPropFileGroup;
+    m_location = new CPropFileLoc(pages);
+    m_security = new CPropSecurity(pages);
+    m_properties = new CPropFileFlag(pages);
+    m_groups = new CPropFileGroup(pages);
     m_location->setValues(m_values.location);
     m_security->setValues(m_values.security);
     m_properties->setValues(m_values.properties);
@@ -70,7 +70,7 @@ void CEditCurrentSheet::firstShown(int index)
         return;
     m_shown[static_cast<std::size_t>(index)] = true;
     if (index == kGroups)
-        m_groups->initialize(*m_prompt, m_caption);
+        m_groups->initialize(m_prompt, m_caption);
 }
 
 bool CEditCurrentSheet::takePage(int index)
@@ -109,7 +109,7 @@ void CEditCurrentSheet::refuse(int index, const BoxRefusal& refusal)
     m.text = refusal.message;
     m.caption = m_caption;
     m.icon = MessageIcon::Exclamation;
-    m_prompt->show(m);
+    m_prompt.show(m);
     switch (index) {
     case kLocation:
         m_location->focusBox(refusal.box);
@@ -145,7 +145,7 @@ void CEditCurrentSheet::accept()
 
 std::optional<AreaPageValues> QtAreaPropertySheet::editArea(const AreaSheetRequest& request)
 {
-    CEditCurrentSheet sheet(request, m_owner);
+    CEditCurrentSheet sheet(request, m_prompt, m_pages, m_owner);
     if (sheet.exec() != QDialog::Accepted)
         return std::nullopt;
     return sheet.values();

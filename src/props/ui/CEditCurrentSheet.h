@@ -5,6 +5,7 @@
 // each time the operator leaves the page and on OK for the page in front; a
 // refused box keeps the operator on its page with the focus in the box. A
 // page never shown hands back the values it was given.
+#include "areas/CodePage.h"
 #include "props/AreaPropertySheet.h"
 
 #include <QDialog>
@@ -30,7 +31,10 @@ class CPropFileGroup;
 class CEditCurrentSheet : public QDialog {
     Q_OBJECT
 public:
-    CEditCurrentSheet(const AreaSheetRequest& request, QWidget* parent = nullptr);
+    // prompt: where a refused box is told; pages: the code pages the boxes
+    // show and take texts in.
+    CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt& prompt, const CodePages& pages,
+                      QWidget* parent = nullptr);
     ~CEditCurrentSheet() override;
 
     // After OK: the values of every page.
@@ -54,7 +58,7 @@ private:
     void refuse(int index, const BoxRefusal& refusal);
     void firstShown(int index);
 
-    std::unique_ptr<UserPrompt> m_prompt;
+    UserPrompt& m_prompt;
     std::string m_caption;
     AreaPageValues m_values;
     QTabWidget* m_tabs = nullptr;
@@ -71,11 +75,16 @@ private:
 // The desktop's sheet for Edit Current: a CEditCurrentSheet over the window.
 class QtAreaPropertySheet final : public AreaPropertySheet {
 public:
-    explicit QtAreaPropertySheet(QWidget* owner) : m_owner(owner) {}
+    QtAreaPropertySheet(QWidget* owner, UserPrompt& prompt, const CodePages& pages)
+        : m_owner(owner), m_prompt(prompt), m_pages(pages)
+    {
+    }
     std::optional<AreaPageValues> editArea(const AreaSheetRequest& request) override;
 
 private:
     QWidget* m_owner;
+    UserPrompt& m_prompt;
+    CodePages m_pages;
 };
 
 } // namespace quarvel::ui

@@ -1,6 +1,6 @@
 #include "props/ui/CGlobalEditDlg.h"
 
-#include "app/ui/QtPrompt.h"
+#include "platform/UserPrompt.h"
 #include "props/ui/BoxEdit.h"
 #include "res/Strings.h"
 #include "ui_CGlobalEditDlg.h"
@@ -26,8 +26,9 @@ TriState triStateOf(const QCheckBox& box)
 
 } // namespace
 
-CGlobalEditDlg::CGlobalEditDlg(const std::vector<std::string>& groups, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::CGlobalEditDlg>()), m_prompt(std::make_unique<QtPrompt>(this))
+CGlobalEditDlg::CGlobalEditDlg(const std::vector<std::string>& groups, UserPrompt& prompt, const CodePages& pages,
+                               QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CGlobalEditDlg>()), m_prompt(prompt), m_pages(pages)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("globalEdit150"));
@@ -43,14 +44,14 @@ CGlobalEditDlg::CGlobalEditDlg(const std::vector<std::string>& groups, QWidget* 
     for (const BoxId id :
          {BoxId::GlobalFilesReplace, BoxId::GlobalFilesWith, BoxId::GlobalListReplace, BoxId::GlobalListWith,
           BoxId::GlobalAccessLevel, BoxId::GlobalMinAge, BoxId::GlobalMaxFiles, BoxId::GlobalMaxKb})
-        bindBox(*box(id), id);
+        bindBox(*box(id), id, m_pages);
     for (CTriStateBox* flag : {m_ui->copyLocal, m_ui->freeDownload, m_ui->includeInTops, m_ui->allGroups})
         flag->setCheckState(Qt::PartiallyChecked); // leave each area's flag as it is
 
     // Every group record, in file order, in each list; the first group chosen.
     QStringList entries;
     for (const std::string& group : groups)
-        entries << fromAnsi(group);
+        entries << fromAnsi(group, m_pages);
     for (int slot = 0; slot < static_cast<int>(kAreaGroupSlots); ++slot) {
         groupList(slot)->addItems(entries);
         groupList(slot)->setCurrentIndex(entries.isEmpty() ? -1 : 0);
@@ -115,16 +116,17 @@ QComboBox* CGlobalEditDlg::groupList(int slot) const
 
 void CGlobalEditDlg::accept()
 {
-    const GlobalEditBoxes boxes{boxText(*m_ui->listReplace), boxText(*m_ui->listWith),   boxText(*m_ui->filesReplace),
-                                boxText(*m_ui->filesWith),   boxText(*m_ui->maxKb),      boxText(*m_ui->maxFiles),
-                                boxText(*m_ui->minAge),      boxText(*m_ui->accessLevel)};
+    const GlobalEditBoxes boxes{boxText(*m_ui->listReplace, m_pages),  boxText(*m_ui->listWith, m_pages),
+                                boxText(*m_ui->filesReplace, m_pages), boxText(*m_ui->filesWith, m_pages),
+                                boxText(*m_ui->maxKb, m_pages),        boxText(*m_ui->maxFiles, m_pages),
+                                boxText(*m_ui->minAge, m_pages),       boxText(*m_ui->accessLevel, m_pages)};
     GlobalEditValues taken;
     if (const auto refused = takeGlobalEditBoxes(boxes, taken)) {
         Message m;
         m.text = refused->message;
         m.caption = loadString(strings::kMessageCaption);
         m.icon = MessageIcon::Exclamation;
-        m_prompt->show(m);
+        m_prompt.show(m);
         QLineEdit* edit = box(refused->box);
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
@@ -151,7 +153,7 @@ void CGlobalEditDlg::accept()
 
 std::optional<GlobalEditValues> QtGlobalEditDialog::askGlobalEdit(const std::vector<std::string>& groups)
 {
-    CGlobalEditDlg dialog(groups, m_owner);
+    CGlobalEditDlg dialog(groups, m_prompt, m_pages, m_owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.values();

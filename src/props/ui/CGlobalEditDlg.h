@@ -2,6 +2,7 @@
 // The Global Area Editor: what to change in every selected area, field by
 // field. Apply holds every box to its rule, enabled or not; a refused box
 // gets one message and the focus, and the dialog stays open.
+#include "areas/CodePage.h"
 #include "props/GlobalEdit.h"
 #include "props/PageRules.h"
 
@@ -27,8 +28,11 @@ namespace quarvel::ui {
 class CGlobalEditDlg : public QDialog {
     Q_OBJECT
 public:
-    // groups: the group chooser's entries (ANSI), in file order.
-    CGlobalEditDlg(const std::vector<std::string>& groups, QWidget* parent = nullptr);
+    // groups: the group chooser's entries (ANSI), in file order; prompt:
+    // where a refused box is told; pages: the code pages the boxes and lists
+    // show and take texts in.
+    CGlobalEditDlg(const std::vector<std::string>& groups, UserPrompt& prompt, const CodePages& pages,
+                   QWidget* parent = nullptr);
     ~CGlobalEditDlg() override;
 
     // What Apply took; valid once the dialog ended with Accepted.
@@ -42,7 +46,8 @@ private:
     void enableWith(QWidget* check, std::initializer_list<QWidget*> controls);
 
     std::unique_ptr<Ui::CGlobalEditDlg> m_ui;
-    std::unique_ptr<UserPrompt> m_prompt;
+    UserPrompt& m_prompt;
+    CodePages m_pages;
     GlobalEditValues m_values;
 };
 
@@ -50,11 +55,16 @@ private:
 // use and destroyed at its end.
 class QtGlobalEditDialog final : public GlobalEditPort {
 public:
-    explicit QtGlobalEditDialog(QWidget* owner) : m_owner(owner) {}
+    QtGlobalEditDialog(QWidget* owner, UserPrompt& prompt, const CodePages& pages)
+        : m_owner(owner), m_prompt(prompt), m_pages(pages)
+    {
+    }
     std::optional<GlobalEditValues> askGlobalEdit(const std::vector<std::string>& groups) override;
 
 private:
     QWidget* m_owner;
+    UserPrompt& m_prompt;
+    CodePages m_pages;
 };
 
 } // namespace quarvel::ui

@@ -5,11 +5,12 @@
 
 namespace quarvel::ui {
 
-CPropFileFlag::CPropFileFlag(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileFlag>())
+CPropFileFlag::CPropFileFlag(const CodePages& pages, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileFlag>()), m_pages(pages)
 {
     m_ui->setupUi(this);
-    bindBox(*m_ui->maxFilesEdit, BoxId::MaxFiles);
-    bindBox(*m_ui->maxKbEdit, BoxId::MaxKb);
+    bindBox(*m_ui->maxFilesEdit, BoxId::MaxFiles, m_pages);
+    bindBox(*m_ui->maxKbEdit, BoxId::MaxKb, m_pages);
 }
 
 CPropFileFlag::~CPropFileFlag() = default;
@@ -19,15 +20,15 @@ void CPropFileFlag::setValues(const PropertiesValues& values)
     m_ui->copyLocalCheck->setChecked(values.copyLocal != 0);
     m_ui->freeDownloadCheck->setChecked(values.freeDownload != 0);
     m_ui->includeInTopsCheck->setChecked(values.includeInTops != 0);
-    showBoxText(*m_ui->maxFilesEdit, std::to_string(values.maxFiles));
-    showBoxText(*m_ui->maxKbEdit, std::to_string(values.maxKb));
+    showBoxText(*m_ui->maxFilesEdit, std::to_string(values.maxFiles), m_pages);
+    showBoxText(*m_ui->maxKbEdit, std::to_string(values.maxKb), m_pages);
 }
 
 std::optional<BoxRefusal> CPropFileFlag::takeValues(PropertiesValues& taken) const
 {
     return takePropertiesValues(m_ui->copyLocalCheck->isChecked() ? 1 : 0, m_ui->freeDownloadCheck->isChecked() ? 1 : 0,
-                                m_ui->includeInTopsCheck->isChecked() ? 1 : 0, boxText(*m_ui->maxFilesEdit),
-                                boxText(*m_ui->maxKbEdit), taken);
+                                m_ui->includeInTopsCheck->isChecked() ? 1 : 0, boxText(*m_ui->maxFilesEdit, m_pages),
+                                boxText(*m_ui->maxKbEdit, m_pages), taken);
 }
 
 void CPropFileFlag::focusBox(BoxId box)

@@ -1,6 +1,7 @@
 #pragma once
 // The Properties page: the area's three option flags and its two per-user
 // daily download limits.
+#include "areas/CodePage.h"
 #include "props/PageRules.h"
 #include "props/PageValues.h"
 
@@ -18,7 +19,8 @@ namespace quarvel::ui {
 class CPropFileFlag : public QWidget {
     Q_OBJECT
 public:
-    explicit CPropFileFlag(QWidget* parent = nullptr);
+    // pages: the code pages its boxes show and take texts in.
+    explicit CPropFileFlag(const CodePages& pages, QWidget* parent = nullptr);
     ~CPropFileFlag() override;
 
     void setValues(const PropertiesValues& values);
@@ -29,6 +31,7 @@ public:
 
 private:
     std::unique_ptr<Ui::CPropFileFlag> m_ui;
+    CodePages m_pages;
 };
 
 } // namespace quarvel::ui

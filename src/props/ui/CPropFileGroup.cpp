@@ -2,14 +2,15 @@
 
 #include "platform/UserPrompt.h"
 #include "props/ui/BoxEdit.h"
-#include "res/SheetTexts.h"
+#include "res/Texts.h"
 #include "ui_CPropFileGroup.h"
 
 #include <QAbstractItemView>
 
 namespace quarvel::ui {
 
-CPropFileGroup::CPropFileGroup(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileGroup>())
+CPropFileGroup::CPropFileGroup(const CodePages& pages, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileGroup>()), m_pages(pages)
 {
     m_ui->setupUi(this);
     m_used = {m_ui->groupUsed1Check, m_ui->groupUsed2Check, m_ui->groupUsed3Check, m_ui->groupUsed4Check};
@@ -51,7 +52,7 @@ void CPropFileGroup::initialize(UserPrompt& prompt, const std::string& caption)
     QStringList entries;
     entries.reserve(static_cast<qsizetype>(m_groups->size()));
     for (const std::string& name : *m_groups)
-        entries.push_back(fromAnsi(name));
+        entries.push_back(fromAnsi(name, m_pages));
     for (int slot = 0; slot < kGroupSlots; ++slot) {
         QComboBox* list = groupList(slot);
         list->addItems(entries);

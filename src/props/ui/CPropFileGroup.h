@@ -2,6 +2,7 @@
 // The Groups page: four group slots, each a check box with a list of every
 // group of FGROUPS.VK beside it, and membership in all groups. A slot's list
 // is enabled exactly while its check box is checked.
+#include "areas/CodePage.h"
 #include "props/PageValues.h"
 
 #include <QWidget>
@@ -28,7 +29,8 @@ namespace quarvel::ui {
 class CPropFileGroup : public QWidget {
     Q_OBJECT
 public:
-    explicit CPropFileGroup(QWidget* parent = nullptr);
+    // pages: the code pages its boxes show and take texts in.
+    explicit CPropFileGroup(const CodePages& pages, QWidget* parent = nullptr);
     ~CPropFileGroup() override;
 
     // The page's values and the entries of its lists (nothing: the group
@@ -47,6 +49,7 @@ private:
     void slotClicked(int slot);
 
     std::unique_ptr<Ui::CPropFileGroup> m_ui;
+    CodePages m_pages;
     std::array<QCheckBox*, kGroupSlots> m_used{};
     std::array<QComboBox*, kGroupSlots> m_lists{};
     GroupsValues m_values;

@@ -25,12 +25,13 @@ QString listingFolder(const std::string& listingPath)
 
 } // namespace
 
-CPropFileLoc::CPropFileLoc(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileLoc>())
+CPropFileLoc::CPropFileLoc(const CodePages& pages, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileLoc>()), m_pages(pages)
 {
     m_ui->setupUi(this);
-    bindBox(*m_ui->nameEdit, BoxId::Name);
-    bindBox(*m_ui->listingPathEdit, BoxId::ListingPath);
-    bindBox(*m_ui->filesPathEdit, BoxId::FilesPath);
+    bindBox(*m_ui->nameEdit, BoxId::Name, m_pages);
+    bindBox(*m_ui->listingPathEdit, BoxId::ListingPath, m_pages);
+    bindBox(*m_ui->filesPathEdit, BoxId::FilesPath, m_pages);
     connect(m_ui->selectFileButton, &QPushButton::clicked, this, &CPropFileLoc::chooseListingFile);
 }
 
@@ -50,17 +51,18 @@ const QStringList& CPropFileLoc::listingFilters()
 void CPropFileLoc::setValues(const LocationValues& values)
 {
     m_given = values;
-    showBoxText(*m_ui->nameEdit, values.name);
-    showBoxText(*m_ui->listingPathEdit, values.listingPath);
-    showBoxText(*m_ui->filesPathEdit, values.filesPath);
+    showBoxText(*m_ui->nameEdit, values.name, m_pages);
+    showBoxText(*m_ui->listingPathEdit, values.listingPath, m_pages);
+    showBoxText(*m_ui->filesPathEdit, values.filesPath, m_pages);
     m_ui->dateFormatCombo->setCurrentIndex(values.dateFormat);
 }
 
 std::optional<BoxRefusal> CPropFileLoc::takeValues(LocationValues& taken) const
 {
-    return takeLocationValues(boxText(*m_ui->listingPathEdit, m_given.listingPath),
-                              boxText(*m_ui->filesPathEdit, m_given.filesPath), boxText(*m_ui->nameEdit, m_given.name),
-                              m_ui->dateFormatCombo->currentIndex(), m_given, taken);
+    return takeLocationValues(boxText(*m_ui->listingPathEdit, m_given.listingPath, m_pages),
+                              boxText(*m_ui->filesPathEdit, m_given.filesPath, m_pages),
+                              boxText(*m_ui->nameEdit, m_given.name, m_pages), m_ui->dateFormatCombo->currentIndex(),
+                              m_given, taken);
 }
 
 void CPropFileLoc::focusBox(BoxId box)
@@ -76,11 +78,11 @@ void CPropFileLoc::chooseListingFile()
 {
     // The chooser opens in the listing's folder; the working directory of
     // the process is not touched.
-    const QString folder = listingFolder(boxText(*m_ui->listingPathEdit));
+    const QString folder = listingFolder(boxText(*m_ui->listingPathEdit, m_pages));
     if (m_chooseFile) {
         const QString file = m_chooseFile(folder);
         if (!file.isEmpty())
-            showBoxText(*m_ui->listingPathEdit, toAnsi(QDir::toNativeSeparators(file)));
+            showBoxText(*m_ui->listingPathEdit, toAnsi(QDir::toNativeSeparators(file), m_pages), m_pages);
         return;
     }
     QFileDialog chooser(this, QString(), folder, listingFilters().join(QStringLiteral(";;")));
@@ -95,7 +97,8 @@ void CPropFileLoc::chooseListingFile()
     m_chooser = nullptr;
     if (!chosen)
         return; // every box keeps what it held
-    showBoxText(*m_ui->listingPathEdit, toAnsi(QDir::toNativeSeparators(chooser.selectedFiles().front())));
+    showBoxText(*m_ui->listingPathEdit, toAnsi(QDir::toNativeSeparators(chooser.selectedFiles().front()), m_pages),
+                m_pages);
 }
 
 } // namespace quarvel::ui

@@ -2,6 +2,7 @@
 // The Location page: the area's name, its listing file, the directory of its
 // files and the date format of its listing. "Select file..." picks the
 // listing file in a file chooser.
+#include "areas/CodePage.h"
 #include "props/PageRules.h"
 #include "props/PageValues.h"
 
@@ -22,7 +23,8 @@ namespace quarvel::ui {
 class CPropFileLoc : public QWidget {
     Q_OBJECT
 public:
-    explicit CPropFileLoc(QWidget* parent = nullptr);
+    // pages: the code pages its boxes show and take texts in.
+    explicit CPropFileLoc(const CodePages& pages, QWidget* parent = nullptr);
     ~CPropFileLoc() override;
 
     void setValues(const LocationValues& values);
@@ -45,6 +47,7 @@ private:
     void chooseListingFile();
 
     std::unique_ptr<Ui::CPropFileLoc> m_ui;
+    CodePages m_pages;
     LocationValues m_given;
     QFileDialog* m_chooser = nullptr;
     std::function<QString(const QString& folder)> m_chooseFile;

@@ -1,6 +1,7 @@
 #pragma once
 // The Security page: the access level an area needs and the minimum age of
 // its users. The access flags box is shown disabled and reaches no record.
+#include "areas/CodePage.h"
 #include "props/PageRules.h"
 #include "props/PageValues.h"
 
@@ -18,7 +19,8 @@ namespace quarvel::ui {
 class CPropSecurity : public QWidget {
     Q_OBJECT
 public:
-    explicit CPropSecurity(QWidget* parent = nullptr);
+    // pages: the code pages its boxes show and take texts in.
+    explicit CPropSecurity(const CodePages& pages, QWidget* parent = nullptr);
     ~CPropSecurity() override;
 
     void setValues(const SecurityValues& values);
@@ -29,6 +31,7 @@ public:
 
 private:
     std::unique_ptr<Ui::CPropSecurity> m_ui;
+    CodePages m_pages;
 };
 
 } // namespace quarvel::ui

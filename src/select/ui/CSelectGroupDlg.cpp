@@ -1,11 +1,10 @@
 #include "select/ui/CSelectGroupDlg.h"
 
-#include "areas/CodePage.h"
 #include "ui_CSelectGroupDlg.h"
 
 namespace quarvel::ui {
 
-CSelectGroupDlg::CSelectGroupDlg(const std::vector<std::string>& groups, QWidget* parent)
+CSelectGroupDlg::CSelectGroupDlg(const std::vector<std::string>& groups, const CodePages& pages, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<::Ui::CSelectGroupDlg>())
 {
     m_ui->setupUi(this);
@@ -15,7 +14,7 @@ CSelectGroupDlg::CSelectGroupDlg(const std::vector<std::string>& groups, QWidget
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(groups.size()));
     for (const std::string& group : groups)
-        texts << QString::fromStdString(CodePages::active().ansiToUtf8(group));
+        texts << QString::fromStdString(pages.ansiToUtf8(group));
     m_ui->list1075->addItems(texts);
     m_ui->list1075->setFocus();
 }

@@ -2,6 +2,7 @@
 // Select By Group (template 159): the list of every group of FGROUPS.VK in
 // file order and the All Groups box. Opens with no entry chosen and the box
 // off; no close box, Esc cancels.
+#include "areas/CodePage.h"
 #include "select/RecordTests.h"
 
 #include <QDialog>
@@ -19,8 +20,8 @@ namespace quarvel::ui {
 class CSelectGroupDlg : public QDialog {
     Q_OBJECT
 public:
-    // groups: display texts in the ANSI code page, empty slots included.
-    CSelectGroupDlg(const std::vector<std::string>& groups, QWidget* parent);
+    // groups: display texts in the ANSI page of pages, empty slots included.
+    CSelectGroupDlg(const std::vector<std::string>& groups, const CodePages& pages, QWidget* parent);
     ~CSelectGroupDlg() override;
 
     // The values stored when "&Select" closed the dialog.

@@ -1,12 +1,12 @@
 #include "select/ui/CSelectLevelDlg.h"
 
-#include "app/ui/QtPrompt.h"
 #include "select/LevelEntry.h"
 #include "ui_CSelectLevelDlg.h"
 
 namespace quarvel::ui {
 
-CSelectLevelDlg::CSelectLevelDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<::Ui::CSelectLevelDlg>())
+CSelectLevelDlg::CSelectLevelDlg(UserPrompt& prompt, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<::Ui::CSelectLevelDlg>()), m_prompt(prompt)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("selectLevel160"));
@@ -23,7 +23,7 @@ void CSelectLevelDlg::accept()
 {
     const std::optional<unsigned> level = parseLevelEntry(m_ui->spin1083->text().toStdString());
     if (!level) {
-        QtPrompt(this).show(levelEntryRefusal());
+        m_prompt.show(levelEntryRefusal());
         m_ui->spin1083->setFocus(Qt::OtherFocusReason);
         m_ui->spin1083->selectAll();
         return;

@@ -8,7 +8,7 @@ namespace quarvel::ui {
 
 std::optional<GroupChoice> SelectByDialogs::chooseGroup(const std::vector<std::string>& groups)
 {
-    CSelectGroupDlg dlg(groups, m_owner);
+    CSelectGroupDlg dlg(groups, m_pages, m_owner);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.choice();
@@ -16,7 +16,7 @@ std::optional<GroupChoice> SelectByDialogs::chooseGroup(const std::vector<std::s
 
 std::optional<LevelChoice> SelectByDialogs::chooseLevel()
 {
-    CSelectLevelDlg dlg(m_owner);
+    CSelectLevelDlg dlg(m_prompt, m_owner);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.choice();

@@ -1,0 +1,19 @@
+#pragma once
+// What the desktop's windows share for as long as the program runs: the
+// application object holds it and hands it to the launcher, which hands it to
+// each window it opens. Tests hand in their own.
+#include "areas/CodePage.h"
+#include "editor/AreaEditorController.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserPrompt.h"
+
+namespace quarvel::ui {
+
+struct DesktopServices {
+    UserPrompt& prompt;         // every message box and beep
+    SettingsStore& settings;    // the profile
+    FindMemory& findMemory;     // the Find window's last text
+    const CodePages& codePages; // names on the screen and typed names
+};
+
+} // namespace quarvel::ui

@@ -1,0 +1,130 @@
+#include "res/Texts.h"
+
+#include <cstddef>
+
+namespace quarvel::texts {
+
+namespace {
+
+// 4870211 as "4,870,211".
+std::string grouped(std::uint64_t n)
+{
+    std::string digits = std::to_string(n);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), 1, ',');
+    return digits;
+}
+
+std::string counted(std::uint64_t n, std::string_view one, std::string_view many)
+{
+    return grouped(n) + " " + std::string(n == 1 ? one : many);
+}
+
+std::string programName()
+{
+    return std::string(kProgramName);
+}
+
+} // namespace
+
+std::string areaEditorTitle()
+{
+    return programName() + ": File Areas";
+}
+
+std::string sortingTitle()
+{
+    return programName() + " is sorting...";
+}
+
+std::string aboutTitle()
+{
+    return "About " + programName();
+}
+
+std::string aboutHeading()
+{
+    return programName() + " Version " + std::string(kProgramVersion);
+}
+
+std::string versionLine(std::string_view buildVersion)
+{
+    return programName() + " " + std::string(buildVersion);
+}
+
+std::string stringNotFound(std::string_view text)
+{
+    return "Could not find the string '" + std::string(text) + "'.";
+}
+
+std::string areasRemoved(int count)
+{
+    return "Removed " + std::to_string(count) + " areas from the list.";
+}
+
+std::string todaysStardate(std::string_view stardate)
+{
+    return "Today's stardate is " + std::string(stardate);
+}
+
+std::string numberRefused(std::string_view box, long minimum, long maximum)
+{
+    return "Please enter a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum) +
+           " in the box \"" + std::string(box) + "\".";
+}
+
+std::string textTooLong(std::string_view box, long maximumLength)
+{
+    return "Please enter no more than " + std::to_string(maximumLength) + " characters in the box \"" +
+           std::string(box) + "\".";
+}
+
+std::string notEnoughMemoryForAreas(std::uint64_t count)
+{
+    return "Not enough memory for " + std::to_string(count) + " areas";
+}
+
+std::string indexBuilt(std::uint64_t files, std::uint64_t areas, std::uint64_t missingListings)
+{
+    std::string line = "Index built: " + counted(files, "file", "files") + " in " + counted(areas, "area", "areas");
+    if (missingListings > 0)
+        line += "; " + counted(missingListings, "listing", "listings") + " not found";
+    return line;
+}
+
+std::string tooManyAreasToIndex(std::string_view path, std::uint64_t count, std::uint64_t most)
+{
+    return "Cannot index " + std::string(path) + ": it holds " + std::to_string(count) + " areas, more than " +
+           std::to_string(most) + " can be numbered";
+}
+
+std::string indexUnchanged(std::string_view reason, bool hadIndex)
+{
+    return std::string(reason) + (hadIndex ? "; FILESIDX.VK has not been changed" : "; no FILESIDX.VK has been made");
+}
+
+std::string noAreaChanged(std::string_view reason)
+{
+    return std::string(reason) + ".\n\nNo area was changed; QUARVEL.PRO has not been changed.";
+}
+
+std::string selectedRowBeyondEnd(std::string_view path, std::uint64_t records, int row)
+{
+    return std::string(path) + " holds " + std::to_string(records) + " areas, but row " + std::to_string(row + 1) +
+           " is selected: another program has shortened it since it was loaded. Reload the areas and try again";
+}
+
+std::string areasNotSaved(std::string_view reason)
+{
+    return std::string(reason) + ".\n\nThe areas were not saved; QUARVEL.PRO has not been changed.";
+}
+
+std::string recordBeyondEnd(std::uint64_t recordIndex, std::uint64_t recordCount)
+{
+    return "QUARVEL.PRO holds " + std::to_string(recordCount) + (recordCount == 1 ? " area" : " areas") +
+           " now, and this row stands for area " + std::to_string(recordIndex + 1) +
+           ": another program has shortened the file since it was loaded. Nothing has been read or written.\n\n"
+           "Choose Reload to load the areas again.";
+}
+
+} // namespace quarvel::texts
