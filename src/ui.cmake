@@ -28,6 +28,7 @@ add_custom_command(
 set_source_files_properties(${QUARVEL_IMAGE_DIR}/qrc_images.cpp PROPERTIES SKIP_AUTOGEN ON GENERATED ON)
 
 add_library(quarvel_ui STATIC
+  app/ui/AppHelpWindows.cpp
   app/ui/CAboutBox.cpp
   app/ui/CAnimationLabel.cpp
   app/ui/CAreaConfigApp.cpp

@@ -22,8 +22,10 @@ EditorWindow::EditorWindow(const std::vector<std::string>& names)
 {
     if (!names.empty())
         m_bytes = writeAreaFile(m_dir, names);
-    m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(),
-                                                 ui::DesktopServices{m_prompt, m_settings, m_findMemory, m_pages});
+    ui::DesktopServices desktop{m_prompt, m_settings, m_findMemory, m_pages};
+    m_help = std::make_unique<ui::AppHelpWindows>(desktop);
+    desktop.help = m_help.get();
+    m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(), desktop);
     // Checks every change the model announces against what it then reports.
     new QAbstractItemModelTester(m_dlg->listView()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal,
                                  m_dlg.get());

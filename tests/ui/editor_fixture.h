@@ -2,6 +2,7 @@
 #include "screenshots.h"
 // A File Areas window on a fresh system directory, and the mouse and key
 // actions the tests drive it with.
+#include "app/ui/AppHelpWindows.h"
 #include "editor/ui/CAreaEditorDlg.h"
 #include "support/MemorySettings.h"
 #include "support/Recorders.h"
@@ -62,6 +63,7 @@ private:
     MemorySettings m_settings;
     ScriptedPrompt m_prompt;
     CodePages m_pages = CodePages::defaults();
+    std::unique_ptr<ui::HelpWindows> m_help;
     std::unique_ptr<ui::CAreaEditorDlg> m_dlg;
 };
 

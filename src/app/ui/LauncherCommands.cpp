@@ -1,5 +1,6 @@
 #include "app/ui/LauncherCommands.h"
 
+#include "app/ui/AppHelpWindows.h"
 #include "app/ui/CWorkingDlg.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
@@ -11,7 +12,10 @@ namespace quarvel::ui {
 
 void openAreaEditor(const std::string& systemDir, const DesktopServices& desktop, QWidget* launcher)
 {
-    CAreaEditorDlg dlg(systemDir, desktop, launcher);
+    DesktopServices withHelp = desktop;
+    AppHelpWindows help(desktop);
+    withHelp.help = &help;
+    CAreaEditorDlg dlg(systemDir, withHelp, launcher);
     dlg.exec();
 }
 

@@ -1,7 +1,5 @@
 #include "editor/ui/CAreaEditorDlg.h"
 
-#include "app/ui/CAboutBox.h"
-#include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CSortingDlg.h"
 #include "app/ui/CWorkingDlg.h"
 #include "editor/ui/AreaListBinding.h"
@@ -230,11 +228,10 @@ void CAreaEditorDlg::runCommand(EditorCommand command)
     case EditorCommand::SortPopup:
         showSortPopup();
         break;
-    case EditorCommand::About: {
-        CAboutBox about(this);
-        about.exec();
+    case EditorCommand::About:
+        if (m_desktop.help != nullptr)
+            m_desktop.help->showAbout(this);
         break;
-    }
     case EditorCommand::TipOfTheDay:
         showTipOfTheDay();
         break;
@@ -274,8 +271,8 @@ void CAreaEditorDlg::showSortPopup()
 
 void CAreaEditorDlg::showTipOfTheDay()
 {
-    CDailyTipDlg tip(m_desktop.settings, m_desktop.prompt, m_desktop.codePages, this);
-    tip.exec();
+    if (m_desktop.help != nullptr)
+        m_desktop.help->showTipOfTheDay(this);
 }
 
 // AreaEditorView
