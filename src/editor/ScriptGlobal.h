@@ -42,7 +42,7 @@ public:
 private:
     UserPrompt& m_prompt;
     std::string m_caption;
-    const CodePages& m_pages;
+    CodePages m_pages;
     std::vector<GlobalFieldEdit> m_edits;
     bool m_cancel = true;
     int m_line = 0;
