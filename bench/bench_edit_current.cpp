@@ -6,7 +6,7 @@
 #include "areas/AreaDefinition.h"
 #include "areas/AreaFile.h"
 #include "editor/AreaEditorController.h"
-#include "editor/ScriptServices.h"
+#include "script/ScriptServices.h"
 #include "props/AreaPropertySheet.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // sort as n log n).
 #include "areas/AreaDefinition.h"
 #include "editor/AreaEditorController.h"
-#include "editor/ScriptServices.h"
+#include "script/ScriptServices.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "areas/AreaDefinition.h"
 #include "areas/AreaListIo.h"
 #include "editor/AreaEditorController.h"
-#include "editor/ScriptServices.h"
+#include "script/ScriptServices.h"
 #include "editor/ui/CAreaEditorDlg.h"
 
 #include <QApplication>

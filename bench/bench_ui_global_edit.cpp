@@ -2,8 +2,8 @@
 // substitution and two flags, under the working window shown offscreen and
 // drained at its paced interval; beside plainly reading and durably writing
 // (write, flush, rename) the same file, the two timed in turns in one run.
-#include "app/ui/CWorkingDlg.h"
-#include "app/ui/ProgressWindow.h"
+#include "widgets/CWorkingDlg.h"
+#include "widgets/ProgressWindow.h"
 #include "areas/AreaFile.h"
 #include "areas/AreaList.h"
 #include "areas/AreaListIo.h"

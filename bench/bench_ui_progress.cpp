@@ -3,9 +3,9 @@
 // a window that drains and repaints at every step, as a naive loop would.
 // The windows are shown from the first step here (no show delay), so that
 // their painting is measured; a pass this short shows none by default.
-#include "app/ui/CSortingDlg.h"
-#include "app/ui/CWorkingDlg.h"
-#include "app/ui/ProgressWindow.h"
+#include "widgets/CSortingDlg.h"
+#include "widgets/CWorkingDlg.h"
+#include "widgets/ProgressWindow.h"
 
 #include <QApplication>
 #include <QLabel>

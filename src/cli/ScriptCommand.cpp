@@ -1,6 +1,6 @@
 // script: replays the File Areas window's commands from a file or stdin.
 #include "cli/Commands.h"
-#include "editor/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 #include "platform/FileSystem.h"
 
 #include <fstream>

@@ -2,7 +2,7 @@
 // nothing fills the memory, and what cannot be used is named. Each run has a
 // time limit (an alarm ends a run that hangs, and the case fails).
 #include "CliRunner.h"
-#include "editor/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The File Areas window next to a BBS that holds QUARVEL.PRO: what the
 // operator is told, and that no Save ever replaces a file the window could
 // not read. The BBS is a second process holding the file.
-#include "ScriptHarness.h"
+#include "support/ScriptHarness.h"
 
 #include "editor/AreaEditorController.h"
-#include "editor/ScriptRunner.h"
-#include "editor/ScriptServices.h"
+#include "script/ScriptRunner.h"
+#include "script/ScriptServices.h"
 #include "res/Strings.h"
 #include "support/OtherProcess.h"
 #include "support/Recorders.h"

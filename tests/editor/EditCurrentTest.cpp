@@ -4,7 +4,7 @@
 #include "areas/AreaFile.h"
 #include "areas/GroupDefinitions.h"
 #include "editor/AreaEditorController.h"
-#include "editor/ScriptServices.h"
+#include "script/ScriptServices.h"
 #include "props/AreaPropertySheet.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"

@@ -2,7 +2,7 @@
 // question, the dialogs, the scan and its messages, and the closing steps.
 #include "areas/GroupDefinitions.h"
 #include "editor/AreaEditorController.h"
-#include "editor/ScriptServices.h"
+#include "script/ScriptServices.h"
 #include "platform/SharedFile.h"
 #include "res/ResourceIds.h"
 #include "res/Texts.h"

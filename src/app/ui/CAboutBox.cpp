@@ -1,7 +1,7 @@
 #include "app/ui/CAboutBox.h"
 
 #include "app/AboutTexts.h"
-#include "app/ui/ResourcePaths.h"
+#include "widgets/ResourcePaths.h"
 #include "res/Texts.h"
 
 #include <QDialogButtonBox>

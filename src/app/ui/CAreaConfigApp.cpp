@@ -2,7 +2,7 @@
 
 #include "app/Profile.h"
 #include "app/ui/CLauncherDlg.h"
-#include "app/ui/ResourcePaths.h"
+#include "widgets/ResourcePaths.h"
 #include "areas/CodePage.h"
 
 #include <cstdio>

@@ -5,7 +5,7 @@
 // every window shares: the message boxes, the settings, the Find window's
 // memory and the code pages of names.
 #include "app/ui/CommandLine.h"
-#include "app/ui/QtPrompt.h"
+#include "widgets/QtPrompt.h"
 #include "app/ui/QtSettingsStore.h"
 #include "editor/ui/DesktopServices.h"
 

@@ -1,6 +1,6 @@
 #include "app/ui/CDailyTipDlg.h"
 
-#include "app/ui/ResourcePaths.h"
+#include "widgets/ResourcePaths.h"
 #include "res/Strings.h"
 
 #include <QCheckBox>

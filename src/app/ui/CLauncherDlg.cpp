@@ -4,7 +4,7 @@
 #include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CSplashDlg.h"
 #include "app/ui/LauncherCommands.h"
-#include "app/ui/ResourcePaths.h"
+#include "widgets/ResourcePaths.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
 #include "res/Texts.h"

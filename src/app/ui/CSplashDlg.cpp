@@ -1,6 +1,6 @@
 #include "app/ui/CSplashDlg.h"
 
-#include "app/ui/ResourcePaths.h"
+#include "widgets/ResourcePaths.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "app/ui/LauncherCommands.h"
 
 #include "app/ui/AppHelpWindows.h"
-#include "app/ui/CWorkingDlg.h"
+#include "widgets/CWorkingDlg.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
 

@@ -1,7 +1,7 @@
 #include "editor/ui/CAreaEditorDlg.h"
 
-#include "app/ui/CSortingDlg.h"
-#include "app/ui/CWorkingDlg.h"
+#include "widgets/CSortingDlg.h"
+#include "widgets/CWorkingDlg.h"
 #include "editor/ui/AreaListBinding.h"
 #include "editor/ui/AreaListDelegate.h"
 #include "editor/ui/AreaListModel.h"

@@ -1,6 +1,6 @@
 #include "editor/ui/CAreaToolBar.h"
 
-#include "app/ui/ResourcePaths.h"
+#include "widgets/ResourcePaths.h"
 #include "editor/ui/MenuBuilder.h"
 
 #include <QAction>

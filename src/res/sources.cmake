@@ -1,4 +1,0 @@
-target_sources(quarvel_core PRIVATE
-  res/Strings.cpp
-  res/Texts.cpp
-  res/Menus.cpp)

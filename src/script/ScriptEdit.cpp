@@ -1,0 +1,294 @@
+#include "script/ScriptEdit.h"
+
+#include "areas/CodePage.h"
+#include "script/ScriptCommands.h"
+#include "script/ScriptOutput.h"
+#include "script/ScriptServices.h"
+#include "platform/Json.h"
+#include "props/PageRules.h"
+#include "res/Texts.h"
+
+#include <charconv>
+#include <ostream>
+
+namespace quarvel {
+
+namespace {
+
+// What the sheet's controls hold: box texts (ANSI), list positions, check states.
+struct SheetControls {
+    std::string name;
+    std::string listingPath;
+    std::string filesPath;
+    int dateFormat = kNoChoice;
+    std::string accessLevel;
+    std::string minAge;
+    int copyLocal = 0;
+    int freeDownload = 0;
+    int includeInTops = 0;
+    std::string maxFiles;
+    std::string maxKb;
+    GroupsValues groups;
+};
+
+SheetControls controlsShowing(const AreaPageValues& v)
+{
+    SheetControls c;
+    c.name = v.location.name;
+    c.listingPath = v.location.listingPath;
+    c.filesPath = v.location.filesPath;
+    c.dateFormat = v.location.dateFormat;
+    c.accessLevel = std::to_string(v.security.accessLevel);
+    c.minAge = std::to_string(v.security.minAge);
+    c.copyLocal = v.properties.copyLocal;
+    c.freeDownload = v.properties.freeDownload;
+    c.includeInTops = v.properties.includeInTops;
+    c.maxFiles = std::to_string(v.properties.maxFiles);
+    c.maxKb = std::to_string(v.properties.maxKb);
+    c.groups = v.groups;
+    return c;
+}
+
+// The fields of an edit line: an edit box (typed as its rules let in), or a
+// check box or list (a number from minimum to maximum; a group list's upper
+// end is the number of its entries, known when the sheet opens).
+struct SheetField {
+    std::string_view name;
+    std::optional<BoxId> box;
+    int minimum = 0;
+    int maximum = 1;
+    bool groupList = false;
+};
+
+constexpr int kUnbounded = 0x7FFFFFFF;
+
+const SheetField kSheetFields[] = {
+    {"name", BoxId::Name},
+    {"listingPath", BoxId::ListingPath},
+    {"filesPath", BoxId::FilesPath},
+    {"dateFormat", std::nullopt, kNoChoice, 2},
+    {"accessLevel", BoxId::AccessLevel},
+    {"minAge", BoxId::MinAge},
+    {"copyLocal", std::nullopt},
+    {"freeDownload", std::nullopt},
+    {"includeInTops", std::nullopt},
+    {"maxFiles", BoxId::MaxFiles},
+    {"maxKb", BoxId::MaxKb},
+    {"allGroups", std::nullopt},
+    {"groupUsed1", std::nullopt},
+    {"groupUsed2", std::nullopt},
+    {"groupUsed3", std::nullopt},
+    {"groupUsed4", std::nullopt},
+    {"groupIndex1", std::nullopt, kNoChoice, kUnbounded, true},
+    {"groupIndex2", std::nullopt, kNoChoice, kUnbounded, true},
+    {"groupIndex3", std::nullopt, kNoChoice, kUnbounded, true},
+    {"groupIndex4", std::nullopt, kNoChoice, kUnbounded, true},
+};
+
+const SheetField* findField(std::string_view name)
+{
+    for (const SheetField& f : kSheetFields) {
+        if (f.name == name)
+            return &f;
+    }
+    return nullptr;
+}
+
+std::string fieldNames()
+{
+    std::string names;
+    for (const SheetField& f : kSheetFields) {
+        names += names.empty() ? "" : ", ";
+        names += f.name;
+    }
+    return names;
+}
+
+std::optional<int> parseChoice(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+int slotOf(std::string_view field)
+{
+    return field.back() - '1';
+}
+
+std::string* boxText(SheetControls& c, BoxId box)
+{
+    switch (box) {
+    case BoxId::Name:
+        return &c.name;
+    case BoxId::ListingPath:
+        return &c.listingPath;
+    case BoxId::FilesPath:
+        return &c.filesPath;
+    case BoxId::AccessLevel:
+        return &c.accessLevel;
+    case BoxId::MinAge:
+        return &c.minAge;
+    case BoxId::MaxFiles:
+        return &c.maxFiles;
+    case BoxId::MaxKb:
+        return &c.maxKb;
+    default: // the Global Area Editor's boxes are no part of the sheet
+        break;
+    }
+    return nullptr;
+}
+
+int* choice(SheetControls& c, std::string_view field)
+{
+    if (field == "dateFormat")
+        return &c.dateFormat;
+    if (field == "copyLocal")
+        return &c.copyLocal;
+    if (field == "freeDownload")
+        return &c.freeDownload;
+    if (field == "includeInTops")
+        return &c.includeInTops;
+    if (field == "allGroups")
+        return &c.groups.allGroups;
+    const auto slot = static_cast<std::size_t>(slotOf(field));
+    if (field.starts_with("groupUsed"))
+        return &c.groups.groupUsed[slot];
+    return &c.groups.groupIndex[slot];
+}
+
+void appendNumber(std::string& json, std::string_view key, long value)
+{
+    json += ",\"";
+    json += key;
+    json += "\":" + std::to_string(value);
+}
+
+void appendText(std::string& json, std::string_view key, std::string_view ansi, const CodePages& pages)
+{
+    json += ",\"";
+    json += key;
+    json += "\":";
+    json += jsonString(pages.ansiToUtf8(ansi));
+}
+
+} // namespace
+
+std::string sheetJson(const AreaSheetRequest& request, const CodePages& pages)
+{
+    const AreaPageValues& v = request.values;
+    std::string json = "{\"caption\":";
+    json += jsonString(pages.ansiToUtf8(request.caption));
+    appendText(json, "name", v.location.name, pages);
+    appendText(json, "listingPath", v.location.listingPath, pages);
+    appendText(json, "filesPath", v.location.filesPath, pages);
+    appendNumber(json, "dateFormat", v.location.dateFormat);
+    appendNumber(json, "accessLevel", v.security.accessLevel);
+    appendNumber(json, "minAge", v.security.minAge);
+    appendNumber(json, "copyLocal", v.properties.copyLocal);
+    appendNumber(json, "freeDownload", v.properties.freeDownload);
+    appendNumber(json, "includeInTops", v.properties.includeInTops);
+    appendNumber(json, "maxFiles", v.properties.maxFiles);
+    appendNumber(json, "maxKb", v.properties.maxKb);
+    appendNumber(json, "allGroups", v.groups.allGroups);
+    for (int slot = 0; slot < kGroupSlots; ++slot)
+        appendNumber(json, "groupUsed" + std::to_string(slot + 1), v.groups.groupUsed[static_cast<std::size_t>(slot)]);
+    for (int slot = 0; slot < kGroupSlots; ++slot)
+        appendNumber(json, "groupIndex" + std::to_string(slot + 1),
+                     v.groups.groupIndex[static_cast<std::size_t>(slot)]);
+    return json + "}";
+}
+
+void ScriptPropertySheet::setPending(std::vector<SheetFieldEdit> edits, bool cancel, int line)
+{
+    m_edits = std::move(edits);
+    m_cancel = cancel;
+    m_line = line;
+}
+
+std::optional<AreaPageValues> ScriptPropertySheet::editArea(const AreaSheetRequest& request)
+{
+    m_out << "sheet " << sheetJson(request, m_pages) << '\n';
+    Message message;
+    message.caption = m_caption;
+    if (!request.groups) {
+        message.text = std::string(texts::kCannotLoadGroups);
+        message.icon = MessageIcon::Stop;
+        m_prompt.show(message);
+    }
+    const CodePages& pages = m_pages;
+    const int groupEntries = request.groups ? static_cast<int>(request.groups->size()) : 0;
+    SheetControls controls = controlsShowing(request.values);
+    for (const SheetFieldEdit& edit : m_edits) {
+        const SheetField& field = *findField(edit.field);
+        if (field.box) {
+            *boxText(controls, *field.box) = typeIntoBox(boxRule(*field.box), pages.utf8ToAnsi(edit.value), pages);
+            continue;
+        }
+        const int value = *parseChoice(edit.value);
+        if (field.groupList && value >= groupEntries)
+            throw MisfitAnswer{m_line, edit.field + "=" + edit.value + ": the group lists hold " +
+                                           std::to_string(groupEntries) + " entries"};
+        *choice(controls, edit.field) = value;
+    }
+
+    const AreaPageValues& given = request.values;
+    AreaPageValues taken = given;
+    std::optional<BoxRefusal> refused = takeLocationValues(controls.listingPath, controls.filesPath, controls.name,
+                                                           controls.dateFormat, given.location, taken.location);
+    if (!refused)
+        refused = takeSecurityValues(controls.accessLevel, controls.minAge, taken.security);
+    if (!refused)
+        refused = takePropertiesValues(controls.copyLocal, controls.freeDownload, controls.includeInTops,
+                                       controls.maxFiles, controls.maxKb, taken.properties);
+    taken.groups = controls.groups;
+    if (refused) {
+        message.text = refused->message;
+        message.icon = MessageIcon::Exclamation;
+        m_prompt.show(message);
+        return std::nullopt; // the script's sheet ends as if cancelled
+    }
+    if (m_cancel)
+        return std::nullopt;
+    return taken;
+}
+
+Status runEditCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
+{
+    constexpr std::string_view usage = "usage: edit [--cancel] [FIELD=VALUE ...]";
+    bool cancel = false;
+    std::vector<SheetFieldEdit> edits;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const ScriptWord& word = words[i];
+        if (i == 1 && !word.quoted && word.text == "--cancel") {
+            cancel = true;
+            continue;
+        }
+        const auto equals = word.text.find('=');
+        if (word.quoted || equals == std::string::npos)
+            return Status::failure("'" + word.text + "' is not FIELD=VALUE (" + std::string(usage) + ")");
+        SheetFieldEdit edit{word.text.substr(0, equals), word.text.substr(equals + 1)};
+        const SheetField* field = findField(edit.field);
+        if (!field)
+            return Status::failure("unknown field '" + edit.field + "' (fields: " + fieldNames() + ")");
+        if (!field->box) {
+            const auto value = parseChoice(edit.value);
+            if (!value || *value < field->minimum || *value > field->maximum)
+                return Status::failure(
+                    edit.field + "=" + edit.value + ": the value must be " +
+                    (field->groupList ? std::string("a list position, or -1 for none")
+                                      : std::to_string(field->minimum) + " to " + std::to_string(field->maximum)));
+        }
+        edits.push_back(std::move(edit));
+    }
+    if (!context.sheet)
+        return Status::failure("edit: this script has no property sheet");
+    context.sheet->setPending(std::move(edits), cancel, context.line);
+    context.controller.editCurrentArea();
+    context.sheet->setPending({}, false, context.line); // a sheet the command did not open
+    return Status::success();
+}
+
+} // namespace quarvel

@@ -1,0 +1,55 @@
+#pragma once
+// `edit [--cancel] [FIELD=VALUE ...]`: Edit Current on the selection, as the
+// Edit button runs it. The script's sheet prints `sheet {JSON}` with the
+// caption and every page value as the sheet opens, types each VALUE into its
+// box as the box's rules let it in, and ends with OK (or Cancel). A value a
+// page refuses shows its message, and the sheet ends as by Cancel.
+#include "areas/CodePage.h"
+#include "script/ScriptLine.h"
+#include "props/AreaPropertySheet.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace quarvel {
+
+class UserPrompt;
+struct ScriptContext;
+
+// One FIELD=VALUE of an edit line, checked against the fields that exist.
+struct SheetFieldEdit {
+    std::string field;
+    std::string value; // UTF-8, as written
+};
+
+class ScriptPropertySheet final : public AreaPropertySheet {
+public:
+    // pages: the code pages of the names, as the values are typed and printed.
+    ScriptPropertySheet(UserPrompt& prompt, std::ostream& out, std::string caption, const CodePages& pages)
+        : m_prompt(prompt), m_out(out), m_caption(std::move(caption)), m_pages(pages)
+    {
+    }
+
+    // What the next sheet gets: the values to type and how it ends. Without
+    // it (Enter on the list) the next sheet is confirmed as it opens.
+    void setPending(std::vector<SheetFieldEdit> edits, bool cancel, int line);
+
+    std::optional<AreaPageValues> editArea(const AreaSheetRequest& request) override;
+
+private:
+    UserPrompt& m_prompt;
+    std::ostream& m_out;
+    std::string m_caption;
+    CodePages m_pages;
+    std::vector<SheetFieldEdit> m_edits;
+    bool m_cancel = false;
+    int m_line = 0;
+};
+
+// The sheet's JSON line: {"caption":T,"name":T,...,"groupIndex4":N}, texts in UTF-8.
+std::string sheetJson(const AreaSheetRequest& request, const CodePages& pages);
+
+Status runEditCommand(const std::vector<ScriptWord>& words, ScriptContext& context);
+
+} // namespace quarvel

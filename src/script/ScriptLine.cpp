@@ -1,0 +1,67 @@
+#include "script/ScriptLine.h"
+
+namespace quarvel {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Reads a quoted word starting at line[pos] == '"'; pos ends after the closing quote.
+Result<std::string> readQuoted(std::string_view line, std::size_t& pos)
+{
+    std::string text;
+    for (++pos; pos < line.size(); ++pos) {
+        const char c = line[pos];
+        if (c == '"') {
+            ++pos;
+            if (pos < line.size() && !isBlank(line[pos]))
+                return Status::failure("a blank must follow a closing quote");
+            return text;
+        }
+        if (c == '\\' && pos + 1 < line.size() && (line[pos + 1] == '"' || line[pos + 1] == '\\'))
+            ++pos;
+        text += line[pos];
+    }
+    return Status::failure("the quote is not closed");
+}
+
+} // namespace
+
+Result<std::vector<ScriptWord>> splitScriptLine(std::string_view line)
+{
+    std::vector<ScriptWord> words;
+    std::size_t pos = 0;
+    for (;;) {
+        while (pos < line.size() && isBlank(line[pos]))
+            ++pos;
+        if (pos >= line.size())
+            break;
+        if (words.empty() && line[pos] == '#')
+            break;
+        if (line[pos] == '"') {
+            auto text = readQuoted(line, pos);
+            if (!text)
+                return text.status();
+            words.push_back({std::move(*text), true});
+            continue;
+        }
+        const std::size_t start = pos;
+        while (pos < line.size() && !isBlank(line[pos]) &&
+               !(line[pos] == '"' && pos > start && line[pos - 1] == '=' && line.find('=', start) == pos - 1))
+            ++pos;
+        ScriptWord word{std::string(line.substr(start, pos - start)), false};
+        if (pos < line.size() && line[pos] == '"') { // NAME="VALUE"
+            auto value = readQuoted(line, pos);
+            if (!value)
+                return value.status();
+            word.text += *value;
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+} // namespace quarvel

@@ -1,0 +1,103 @@
+#include "script/ScriptRunner.h"
+
+#include "script/ScriptCommands.h"
+#include "script/ScriptEdit.h"
+#include "script/ScriptGlobal.h"
+#include "script/ScriptLine.h"
+#include "script/ScriptSelectCommands.h"
+#include "script/ScriptServices.h"
+#include "res/Strings.h"
+
+#include <istream>
+#include <ostream>
+
+namespace quarvel {
+
+namespace {
+enum class LineRead { Line, End, TooLong };
+
+// One line of the script without its line end. A line longer than
+// kMaxScriptLineLength is not kept whole (a script of /dev/zero would fill
+// the memory): its reading stops there.
+LineRead readScriptLine(std::istream& in, std::string& line)
+{
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return line.empty() ? LineRead::End : LineRead::Line;
+        if (c == '\n')
+            return LineRead::Line;
+        if (line.size() == kMaxScriptLineLength)
+            return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
+}
+} // namespace
+
+ScriptRunner::ScriptRunner(std::string systemDir, std::ostream& out, std::ostream& err, const CodePages& pages)
+    : m_systemDir(std::move(systemDir)), m_out(out), m_err(err), m_pages(pages)
+{
+}
+
+int ScriptRunner::run(std::istream& script)
+{
+    ScriptPrompt prompt(m_out);
+    ScriptView view;
+    SilentProgressFactory progress;
+    FindMemory findMemory;
+    ScriptPropertySheet sheet(prompt, m_out, loadString(strings::kMessageCaption), m_pages);
+    ScriptSelectDialogs selectDialogs(prompt);
+    ScriptGlobalDialog globalDialog(prompt, loadString(strings::kMessageCaption), m_pages);
+    AreaEditorServices services{prompt, progress, view, findMemory};
+    services.propertySheet = &sheet;
+    services.globalEdit = &globalDialog;
+    services.selectGroup = &selectDialogs;
+    services.selectLevel = &selectDialogs;
+    services.selectType = &selectDialogs;
+    services.codePages = m_pages;
+    AreaEditorController controller(m_systemDir, services);
+    if (m_clock)
+        controller.setClock(m_clock);
+
+    int lineNumber = 0;
+    try {
+        controller.open();
+        std::string line;
+        for (LineRead read; (read = readScriptLine(script, line)) != LineRead::End;) {
+            ++lineNumber;
+            if (read == LineRead::TooLong) {
+                m_err << "line " << lineNumber << ": longer than " << kMaxScriptLineLength << " bytes\n";
+                return kScriptMalformed;
+            }
+            auto words = splitScriptLine(line);
+            if (!words) {
+                m_err << "line " << lineNumber << ": " << words.message() << '\n';
+                return kScriptMalformed;
+            }
+            if (words->empty())
+                continue;
+            if (view.closed()) {
+                m_err << "line " << lineNumber
+                      << ": the window is closed; only the end of the script may follow exit\n";
+                return kScriptMalformed;
+            }
+            ScriptContext context{controller, prompt, m_out, lineNumber, &sheet, &selectDialogs, &globalDialog};
+            if (Status s = runScriptCommand(*words, context); !s) {
+                m_err << "line " << lineNumber << ": " << s.message() << '\n';
+                return kScriptMalformed;
+            }
+        }
+    } catch (const UnansweredQuestion& question) {
+        m_err << "unanswered question: " << question.text << '\n';
+        return kScriptUnanswered;
+    } catch (const MisfitAnswer& misfit) {
+        m_err << "line " << misfit.line << ": " << misfit.message << '\n';
+        return kScriptMalformed;
+    }
+    m_out.flush();
+    return controller.fileCommandFailed() ? kScriptFileFailed : kScriptSucceeded;
+}
+
+} // namespace quarvel

@@ -1,0 +1,84 @@
+#include "widgets/CProgressDlg.h"
+
+#include "widgets/CAnimationLabel.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace quarvel::ui {
+
+// A window of its own (no Qt parent): a disabled parent would grey out its
+// child windows, and the owner is disabled while this one lives.
+CProgressDlg::CProgressDlg(QWidget* parent, qint64 showDelayMs)
+    : QDialog(nullptr), m_parent(parent), m_window(this, showDelayMs)
+{
+}
+
+CProgressDlg::~CProgressDlg()
+{
+    m_window.close();
+}
+
+bool CProgressDlg::create()
+{
+    if (!m_window.isOpen()) {
+        m_window.open(m_parent);
+        if (m_window.dueForShow())
+            showWindow();
+    }
+    return true;
+}
+
+void CProgressDlg::setRange(int low, int high)
+{
+    m_model.setRange(low, high);
+}
+
+int CProgressDlg::setStep(int step)
+{
+    return m_model.setStep(step);
+}
+
+int CProgressDlg::stepIt()
+{
+    const int before = m_model.stepIt();
+    if (m_window.isOpen() && m_window.dueForDrain()) {
+        if (m_window.dueForShow()) {
+            showWindow();
+        } else {
+            showState();
+            m_window.drain();
+        }
+    }
+    return before;
+}
+
+void CProgressDlg::destroy()
+{
+    if (m_window.isOpen())
+        showState();
+    m_window.close();
+}
+
+void CProgressDlg::showWindow()
+{
+    if (m_animation)
+        m_animation->open();
+    showState();
+    m_window.show();
+    m_window.drain();
+}
+
+void CProgressDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (swallowsDialogKey(*event))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void CProgressDlg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+} // namespace quarvel::ui

@@ -1,0 +1,40 @@
+#include "widgets/CSortingDlg.h"
+
+#include "widgets/CAnimationLabel.h"
+#include "res/Texts.h"
+
+#include <QProgressBar>
+
+namespace quarvel::ui {
+
+namespace {
+// The template's 139 x 62 dialog units, and its controls, in pixels.
+constexpr QSize kWindowSize(210, 102);
+constexpr QRect kClipCell(41, 16, 129, 49);
+constexpr QRect kBarRect(15, 78, 180, 13);
+} // namespace
+
+CSortingDlg::CSortingDlg(QWidget* parent, qint64 showDelayMs) : CProgressDlg(parent, showDelayMs)
+{
+    setWindowTitle(QString::fromStdString(texts::sortingTitle()));
+    setFixedSize(kWindowSize);
+    auto* animation = new CAnimationLabel(kSortingClip, this);
+    animation->setObjectName("animation1124");
+    setAnimation(animation);
+    QRect clip(QPoint(0, 0), animation->size());
+    clip.moveCenter(kClipCell.center());
+    animation->move(clip.topLeft());
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName("progress1123");
+    m_bar->setTextVisible(false);
+    m_bar->setGeometry(kBarRect);
+    model().setStep(1);
+    showState();
+}
+
+void CSortingDlg::showState()
+{
+    showProgress(*m_bar, model().bar());
+}
+
+} // namespace quarvel::ui

@@ -1,0 +1,70 @@
+#include "widgets/CWorkingDlg.h"
+
+#include "widgets/CAnimationLabel.h"
+#include "res/Strings.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace quarvel::ui {
+
+namespace {
+constexpr int kTextWidth = 280;
+}
+
+CWorkingDlg::CWorkingDlg(QWidget* parent, const CodePages& pages, qint64 showDelayMs)
+    : CProgressDlg(parent, showDelayMs), m_pages(pages)
+{
+    setWindowTitle(QString::fromStdString(loadString(strings::kWorkingCaption)));
+
+    auto* animation = new CAnimationLabel(kWorkingClip, this);
+    animation->setObjectName("animation1105");
+    setAnimation(animation);
+    m_textLabel = new QLabel(this);
+    m_textLabel->setObjectName("text1005");
+    m_textLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_textLabel->setWordWrap(false);
+    m_textLabel->setTextFormat(Qt::PlainText);
+    m_textLabel->setFixedWidth(kTextWidth);
+    m_percentLabel = new QLabel(QString::fromLatin1(kInitialPercentText), this);
+    m_percentLabel->setObjectName("percent1004");
+    m_percentLabel->setAlignment(Qt::AlignCenter);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName("progress1003");
+    m_bar->setTextVisible(false);
+    m_bar->setFixedWidth(kTextWidth);
+    m_bar->setFixedHeight(16);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setSpacing(6);
+    layout->addWidget(animation, 0, Qt::AlignHCenter);
+    layout->addWidget(m_textLabel);
+    layout->addWidget(m_percentLabel);
+    layout->addWidget(m_bar);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    showState();
+}
+
+void CWorkingDlg::setText(std::string_view ansiText)
+{
+    m_text.assign(ansiText);
+    m_textDirty = true;
+}
+
+void CWorkingDlg::showState()
+{
+    showProgress(*m_bar, model().bar());
+    const QString percent = QString::fromStdString(model().text());
+    if (m_percentLabel->text() != percent) {
+        m_percentLabel->setText(percent);
+    }
+    if (m_textDirty) {
+        m_textLabel->setText(QString::fromStdString(m_pages.ansiToUtf8(m_text)));
+        m_textDirty = false;
+    }
+}
+
+} // namespace quarvel::ui

@@ -1,0 +1,119 @@
+#include "widgets/ProgressWindow.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace quarvel::ui {
+
+ProgressWindow::ProgressWindow(QDialog* dialog, qint64 showDelayMs) : m_dialog(dialog), m_showDelayMs(showDelayMs)
+{
+    m_dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_dialog->setModal(false);
+}
+
+void ProgressWindow::open(QWidget* parent)
+{
+    m_owner = parent != nullptr ? parent->window() : nullptr;
+    if (m_owner != nullptr && m_owner->isEnabled()) {
+        m_owner->setEnabled(false);
+        m_disabledOwner = true;
+    }
+    m_open = true;
+    m_sinceOpen.start();
+    m_sinceDrain.start();
+    m_lastReadingNs = 0;
+    m_clockStride = 1;
+    m_stepsToReading = 0;
+}
+
+bool ProgressWindow::dueForShow() const
+{
+    return m_open && !m_shown && m_sinceOpen.elapsed() >= m_showDelayMs;
+}
+
+void ProgressWindow::show()
+{
+    if (!m_open || m_shown) {
+        return;
+    }
+    m_dialog->adjustSize();
+    const QScreen* screen = m_owner != nullptr ? m_owner->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        QRect frame = m_dialog->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        m_dialog->move(frame.topLeft());
+    }
+    m_dialog->show();
+    // A window of its own above the owner, so that disabling the owner does
+    // not gray this one out with it.
+    if (m_owner != nullptr && m_owner->windowHandle() != nullptr && m_dialog->windowHandle() != nullptr) {
+        m_dialog->windowHandle()->setTransientParent(m_owner->windowHandle());
+    }
+    m_shown = true;
+}
+
+void ProgressWindow::close()
+{
+    if (!m_open) {
+        return;
+    }
+    if (m_shown) {
+        // The last picture is drawn while the owner is still disabled, so no
+        // input reaches it before the command that made this window is done.
+        drain();
+        m_dialog->hide();
+        m_shown = false;
+    }
+    m_open = false;
+    if (m_disabledOwner && m_owner != nullptr) {
+        m_owner->setEnabled(true);
+    }
+    m_disabledOwner = false;
+    m_owner = nullptr;
+}
+
+bool ProgressWindow::dueForDrain()
+{
+    if (!m_sinceDrain.isValid()) {
+        return true;
+    }
+    if (--m_stepsToReading > 0) {
+        return false;
+    }
+    const qint64 now = m_sinceDrain.nsecsElapsed();
+    constexpr qint64 kQuickRunNs = 1000000;
+    m_clockStride = now - m_lastReadingNs < kQuickRunNs ? std::min(m_clockStride * 2, kMaxClockStride) : 1;
+    m_stepsToReading = m_clockStride;
+    m_lastReadingNs = now;
+    return now >= kDrainIntervalMs * 1000000;
+}
+
+void ProgressWindow::drain()
+{
+    QCoreApplication::processEvents();
+    m_sinceDrain.start();
+    m_lastReadingNs = 0;
+}
+
+void showProgress(QProgressBar& bar, const ProgressBarState& state)
+{
+    const int high = state.high() > state.low() ? state.high() : state.low() + 1;
+    if (bar.minimum() != state.low() || bar.maximum() != high) {
+        bar.setRange(state.low(), high);
+    }
+    bar.setValue(state.position());
+}
+
+bool swallowsDialogKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Escape;
+}
+
+} // namespace quarvel::ui

@@ -1,0 +1,97 @@
+#include "widgets/QtPrompt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace quarvel::ui {
+
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error:
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton boxButton(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case MessageAnswer::No:
+        return QMessageBox::No;
+    case MessageAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case MessageAnswer::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+MessageAnswer answerOf(int button, const Message& message)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    default:
+        // Closed without a button (Esc on Yes/No): the box's cancelling answer.
+        return message.buttons == MessageButtons::YesNoCancel ? MessageAnswer::Cancel
+               : message.buttons == MessageButtons::YesNo     ? MessageAnswer::No
+                                                              : MessageAnswer::Ok;
+    }
+}
+
+QWidget* ownerNow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+MessageAnswer QtPrompt::show(const Message& message)
+{
+    QMessageBox box(boxIcon(message.icon), QString::fromStdString(message.caption),
+                    QString::fromStdString(message.text), boxButtons(message.buttons), ownerNow());
+    box.setDefaultButton(boxButton(message.defaultAnswer));
+    return answerOf(box.exec(), message);
+}
+
+void QtPrompt::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace quarvel::ui
