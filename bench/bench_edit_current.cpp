@@ -6,8 +6,8 @@
 #include "areas/AreaDefinition.h"
 #include "areas/AreaFile.h"
 #include "editor/AreaEditorController.h"
-#include "script/ScriptServices.h"
 #include "props/AreaPropertySheet.h"
+#include "script/ScriptServices.h"
 
 #include <algorithm>
 #include <chrono>

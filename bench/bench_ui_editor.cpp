@@ -7,8 +7,8 @@
 #include "areas/AreaDefinition.h"
 #include "areas/AreaListIo.h"
 #include "editor/AreaEditorController.h"
-#include "script/ScriptServices.h"
 #include "editor/ui/CAreaEditorDlg.h"
+#include "script/ScriptServices.h"
 
 #include <QApplication>
 #include <QListView>

@@ -2,14 +2,14 @@
 // substitution and two flags, under the working window shown offscreen and
 // drained at its paced interval; beside plainly reading and durably writing
 // (write, flush, rename) the same file, the two timed in turns in one run.
-#include "widgets/CWorkingDlg.h"
-#include "widgets/ProgressWindow.h"
 #include "areas/AreaFile.h"
 #include "areas/AreaList.h"
 #include "areas/AreaListIo.h"
 #include "platform/FileSystem.h"
 #include "platform/SharedFile.h"
 #include "props/GlobalEdit.h"
+#include "widgets/CWorkingDlg.h"
+#include "widgets/ProgressWindow.h"
 
 #include <QApplication>
 #include <QWidget>

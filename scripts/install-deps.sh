@@ -2,7 +2,7 @@
 # Installs the Debian packages Quarvel needs to build, test and run, if any
 # is missing. Runs apt-get through sudo when not root.
 set -eu
-PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev"
+PACKAGES="cmake ninja-build g++ clang clang-format libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev"
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -9,6 +9,12 @@ scripts/install-deps.sh
 JOBS="${JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 
+echo "== format (the repo's .clang-format)"
+if ! git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror; then
+    echo "these files are not in the repo's format: run clang-format -i on them"
+    exit 1
+fi
+
 echo "== debug (g++, warnings are errors)"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$JOBS"

@@ -32,14 +32,20 @@ int ProgressBarState::stepIt()
     m_position += m_step;
     if (m_position > m_high)
         m_position = m_low + (m_position - m_high);
-    if (m_position > m_high)  // a step wider than the range
+    if (m_position > m_high) // a step wider than the range
         m_position = m_low;
     return before;
 }
 
-void ProgressModel::setRange(int low, int high) { m_bar.setRange(low, high); }
+void ProgressModel::setRange(int low, int high)
+{
+    m_bar.setRange(low, high);
+}
 
-int ProgressModel::setStep(int step) { return m_bar.setStep(step); }
+int ProgressModel::setStep(int step)
+{
+    return m_bar.setStep(step);
+}
 
 int ProgressModel::stepIt()
 {
@@ -54,4 +60,4 @@ int ProgressModel::stepIt()
     return before;
 }
 
-}  // namespace quarvel
+} // namespace quarvel

@@ -16,7 +16,7 @@ std::optional<std::string> percentText(long long x, int low, int high);
 class ProgressBarState {
 public:
     void setRange(int low, int high);
-    int setStep(int step);  // gives the previous step
+    int setStep(int step); // gives the previous step
     // Advances by the step and gives the position before it; past the upper
     // end the bar starts over from the lower end, as a progress bar does.
     int stepIt();
@@ -53,4 +53,4 @@ private:
     bool m_changed = false;
 };
 
-}  // namespace quarvel
+} // namespace quarvel

@@ -18,7 +18,7 @@ inline constexpr int kMaxAreas = 10000;
 inline constexpr std::uint32_t kNoRecord = 0xFFFFFFFFu;
 
 struct AreaListEntry {
-    RowText text;  // ANSI bytes, as shown, compared and sorted
+    RowText text; // ANSI bytes, as shown, compared and sorted
     std::uint32_t sourceIndex = 0;
     // A clone carries sourceIndex = its source's + kNewAreaTag, and besides it
     // the record Save copies for it: the record its source row stood for, or
@@ -44,7 +44,7 @@ public:
     virtual ~AreaListObserver() = default;
     virtual void rowsInserted(int first, int count) = 0;
     virtual void rowsRemoved(int first, int count) = 0;
-    virtual void rowsChanged(int first, int last) = 0;  // text or sourceIndex
+    virtual void rowsChanged(int first, int last) = 0; // text or sourceIndex
     virtual void listReset() = 0;
     virtual void selectionChanged(int first, int last) = 0;
     virtual void caretChanged(int row) = 0;
@@ -55,10 +55,10 @@ public:
     int count() const { return static_cast<int>(m_rows.size()); }
     bool empty() const { return m_rows.empty(); }
 
-    void addRow(AreaListEntry entry);              // appends; keeps its selected flag
-    void insertRow(int row, AreaListEntry entry);  // before row; inserted unselected
+    void addRow(AreaListEntry entry);             // appends; keeps its selected flag
+    void insertRow(int row, AreaListEntry entry); // before row; inserted unselected
     void removeRow(int row);
-    void reset();                                  // removes all rows
+    void reset(); // removes all rows
     bool reserve(std::size_t rows);
 
     const AreaListEntry& entry(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
@@ -69,8 +69,8 @@ public:
     const std::vector<AreaListEntry>& rows() const { return m_rows; }
 
     int selectedCount() const { return m_selectedCount; }
-    std::vector<int> selectedRows() const;  // ascending
-    int firstSelectedRow() const;           // -1 when none
+    std::vector<int> selectedRows() const; // ascending
+    int firstSelectedRow() const;          // -1 when none
     bool isSelected(int row) const { return entry(row).selected; }
     void setSelected(int row, bool selected);
     // a <= b selects rows a..b; a > b deselects rows b..a.
@@ -102,4 +102,4 @@ private:
     AreaListObserver* m_observer = nullptr;
 };
 
-}  // namespace quarvel
+} // namespace quarvel

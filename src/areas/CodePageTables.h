@@ -7,7 +7,7 @@ namespace quarvel::codepage_tables {
 struct PageTable {
     int id;
     bool oem;
-    const char16_t* unicode;  // byte -> code point (0xFFFD where the page has none)
+    const char16_t* unicode; // byte -> code point (0xFFFD where the page has none)
 };
 
 struct PairTable {
@@ -22,4 +22,4 @@ extern const std::size_t kPageCount;
 extern const PairTable kPairs[];
 extern const std::size_t kPairCount;
 
-}  // namespace quarvel::codepage_tables
+} // namespace quarvel::codepage_tables

@@ -1,7 +1,7 @@
 // script: replays the File Areas window's commands from a file or stdin.
 #include "cli/Commands.h"
-#include "script/ScriptRunner.h"
 #include "platform/FileSystem.h"
+#include "script/ScriptRunner.h"
 
 #include <fstream>
 #include <ostream>

@@ -88,4 +88,4 @@ inline constexpr int kTbDelete = 32831;
 inline constexpr int kTbClone = 32832;
 inline constexpr int kTbClear = 32833;
 
-}  // namespace quarvel::ids
+} // namespace quarvel::ids

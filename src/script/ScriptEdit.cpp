@@ -1,12 +1,12 @@
 #include "script/ScriptEdit.h"
 
 #include "areas/CodePage.h"
-#include "script/ScriptCommands.h"
-#include "script/ScriptOutput.h"
-#include "script/ScriptServices.h"
 #include "platform/Json.h"
 #include "props/PageRules.h"
 #include "res/Texts.h"
+#include "script/ScriptCommands.h"
+#include "script/ScriptOutput.h"
+#include "script/ScriptServices.h"
 
 #include <charconv>
 #include <ostream>

@@ -5,8 +5,8 @@
 // box as the box's rules let it in, and ends with OK (or Cancel). A value a
 // page refuses shows its message, and the sheet ends as by Cancel.
 #include "areas/CodePage.h"
-#include "script/ScriptLine.h"
 #include "props/AreaPropertySheet.h"
+#include "script/ScriptLine.h"
 
 #include <iosfwd>
 #include <string>

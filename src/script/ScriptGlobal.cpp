@@ -1,10 +1,10 @@
 #include "script/ScriptGlobal.h"
 
 #include "areas/CodePage.h"
-#include "script/ScriptCommands.h"
-#include "script/ScriptServices.h"
 #include "props/PageRules.h"
 #include "res/ResourceIds.h"
+#include "script/ScriptCommands.h"
+#include "script/ScriptServices.h"
 
 #include <charconv>
 

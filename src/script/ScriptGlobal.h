@@ -7,8 +7,8 @@
 // Cancel). A value a box's rule refuses shows its message, and the dialog
 // ends as by Cancel.
 #include "areas/CodePage.h"
-#include "script/ScriptLine.h"
 #include "props/GlobalEdit.h"
+#include "script/ScriptLine.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "script/ScriptRunner.h"
 
+#include "res/Strings.h"
 #include "script/ScriptCommands.h"
 #include "script/ScriptEdit.h"
 #include "script/ScriptGlobal.h"
 #include "script/ScriptLine.h"
 #include "script/ScriptSelectCommands.h"
 #include "script/ScriptServices.h"
-#include "res/Strings.h"
 
 #include <istream>
 #include <ostream>

@@ -4,9 +4,9 @@
 // repaints, shows itself only once a pass has lasted a moment, and cannot be
 // closed by the user (Enter, Esc and the close box do nothing). A subclass
 // lays out its controls and shows the state.
+#include "platform/ProgressSink.h"
 #include "widgets/PacedProgressModel.h"
 #include "widgets/ProgressWindow.h"
-#include "platform/ProgressSink.h"
 
 #include <QDialog>
 #include <QPointer>

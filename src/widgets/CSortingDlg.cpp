@@ -1,7 +1,7 @@
 #include "widgets/CSortingDlg.h"
 
-#include "widgets/CAnimationLabel.h"
 #include "res/Texts.h"
+#include "widgets/CAnimationLabel.h"
 
 #include <QProgressBar>
 

@@ -1,7 +1,7 @@
 #include "widgets/CWorkingDlg.h"
 
-#include "widgets/CAnimationLabel.h"
 #include "res/Strings.h"
+#include "widgets/CAnimationLabel.h"
 
 #include <QLabel>
 #include <QProgressBar>

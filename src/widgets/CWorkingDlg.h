@@ -1,8 +1,8 @@
 #pragma once
 // "Quarvel/95 is working...": a modeless progress window with a clip, a text
 // line, a bar and its percentage. Its owner takes no input while it lives.
-#include "widgets/CProgressDlg.h"
 #include "areas/CodePage.h"
+#include "widgets/CProgressDlg.h"
 
 #include <string>
 

@@ -19,7 +19,7 @@ TEST(AreaListTest, CloneTaggingLeadsSaveToTheSourceRecord)
         const char* name;
         AreaListEntry source;
         std::uint32_t cloneSourceIndex;
-        std::optional<std::uint64_t> saved;  // in a file of 100 records
+        std::optional<std::uint64_t> saved; // in a file of 100 records
     };
     const AreaListEntry newRow = row("new", kNewAreaTag);
     const Case cases[] = {
@@ -41,9 +41,9 @@ TEST(AreaListTest, CloneTaggingLeadsSaveToTheSourceRecord)
 TEST(AreaListTest, SavedRecordOfPlainNewAndTaggedRows)
 {
     EXPECT_EQ(savedRecordIndex(row("a", 3), 10), 3u);
-    EXPECT_EQ(savedRecordIndex(row("a", 10), 10), std::nullopt);          // beyond the old file
+    EXPECT_EQ(savedRecordIndex(row("a", 10), 10), std::nullopt); // beyond the old file
     EXPECT_EQ(savedRecordIndex(row("a", kNewAreaTag), 40000), std::nullopt);
-    EXPECT_EQ(savedRecordIndex(row("a", kNewAreaTag + 4), 10), 4u);      // a clone tag set by hand
+    EXPECT_EQ(savedRecordIndex(row("a", kNewAreaTag + 4), 10), 4u); // a clone tag set by hand
 }
 
 TEST(AreaListTest, RowsOfAFileOfMoreThan32000RecordsKeepTheirRecords)
@@ -65,7 +65,7 @@ TEST(AreaListTest, SelectionCountFollowsEveryChange)
         list.addRow(row(std::to_string(i), static_cast<std::uint32_t>(i)));
     list.selectRange(1, 4);
     EXPECT_EQ(list.selectedCount(), 4);
-    list.selectRange(3, 2);  // deselects 2..3
+    list.selectRange(3, 2); // deselects 2..3
     EXPECT_EQ(list.selectedRows(), (std::vector<int>{1, 4}));
     list.removeRow(1);
     list.insertRow(0, row("x", kNewAreaTag));
@@ -86,11 +86,11 @@ TEST(AreaListTest, CaretIsARowIndexKeptInRange)
     list.addRow(row("c", 2));
     list.setCaret(2);
     list.insertRow(0, row("n", kNewAreaTag));
-    EXPECT_EQ(list.caret(), 2);  // the index stays, as in a list box
+    EXPECT_EQ(list.caret(), 2); // the index stays, as in a list box
     list.removeRow(3);
     list.removeRow(2);
     EXPECT_EQ(list.caret(), 1);
-    list.setCaret(7);  // out of range: ignored
+    list.setCaret(7); // out of range: ignored
     EXPECT_EQ(list.caret(), 1);
 }
 
@@ -105,5 +105,5 @@ TEST(AreaListTest, RenumberClearsCloneTags)
     EXPECT_FALSE(list.entry(1).isClone);
 }
 
-}  // namespace
-}  // namespace quarvel
+} // namespace
+} // namespace quarvel

@@ -14,15 +14,14 @@ struct MapCase {
 TEST(CodePageTest, OemToAnsiMapsKnownCharacters)
 {
     const MapCase cases[] = {
-        {437, 0x82, 0xE9},  // e-acute
-        {437, 0x81, 0xFC},  // u-diaeresis
-        {437, 0x9A, 0xDC},  // U-diaeresis
-        {437, 0xA4, 0xF1},  // n-tilde
-        {437, 0xC4, '-'},   // box drawing horizontal: best fit
-        {437, 0xB3, '|'},   // box drawing vertical
-        {437, 'A', 'A'},
-        {850, 0xB7, 0xC0},  // A-grave, only in 850
-        {850, 0xD0, 0xF0},  // eth
+        {437, 0x82, 0xE9},                    // e-acute
+        {437, 0x81, 0xFC},                    // u-diaeresis
+        {437, 0x9A, 0xDC},                    // U-diaeresis
+        {437, 0xA4, 0xF1},                    // n-tilde
+        {437, 0xC4, '-'},                     // box drawing horizontal: best fit
+        {437, 0xB3, '|'},                     // box drawing vertical
+        {437, 'A', 'A'},   {850, 0xB7, 0xC0}, // A-grave, only in 850
+        {850, 0xD0, 0xF0},                    // eth
     };
     for (const auto& c : cases) {
         const auto pages = CodePages::make(c.oem, 1252);
@@ -59,8 +58,8 @@ TEST(CodePageTest, AnsiAndUtf8)
     const auto pages = CodePages::make(437, 1252);
     EXPECT_EQ(pages.ansiToUtf8("\xB7<x>\x80"), "\xC2\xB7<x>\xE2\x82\xAC");
     EXPECT_EQ(pages.utf8ToAnsi("Caf\xC3\xA9 \xE2\x82\xAC"), "Caf\xE9 \x80");
-    EXPECT_EQ(pages.utf8ToAnsi("\xE4\xB8\xAD"), "?");  // not in the page
-    EXPECT_EQ(pages.utf8ToAnsi("a\xFFz"), "a?z");      // malformed input
+    EXPECT_EQ(pages.utf8ToAnsi("\xE4\xB8\xAD"), "?"); // not in the page
+    EXPECT_EQ(pages.utf8ToAnsi("a\xFFz"), "a?z");     // malformed input
 }
 
 TEST(CodePageTest, SettingParsesAndRefusesUnknownPages)
@@ -78,5 +77,5 @@ TEST(CodePageTest, SettingParsesAndRefusesUnknownPages)
     EXPECT_EQ(oem, 852);
 }
 
-}  // namespace
-}  // namespace quarvel
+} // namespace
+} // namespace quarvel

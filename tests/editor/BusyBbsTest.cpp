@@ -4,9 +4,9 @@
 #include "support/ScriptHarness.h"
 
 #include "editor/AreaEditorController.h"
+#include "res/Strings.h"
 #include "script/ScriptRunner.h"
 #include "script/ScriptServices.h"
-#include "res/Strings.h"
 #include "support/OtherProcess.h"
 #include "support/Recorders.h"
 

@@ -4,8 +4,8 @@
 #include "areas/AreaFile.h"
 #include "areas/GroupDefinitions.h"
 #include "editor/AreaEditorController.h"
-#include "script/ScriptServices.h"
 #include "props/AreaPropertySheet.h"
+#include "script/ScriptServices.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
 

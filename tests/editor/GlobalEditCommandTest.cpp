@@ -1,8 +1,8 @@
 // The Global Area Editor command around its pass: the save-first question,
 // the dialog, what the operator is told, and what the list keeps.
 #include "editor/AreaEditorController.h"
-#include "script/ScriptServices.h"
 #include "res/Strings.h"
+#include "script/ScriptServices.h"
 #include "support/OtherProcess.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"

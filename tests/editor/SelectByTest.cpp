@@ -2,10 +2,10 @@
 // question, the dialogs, the scan and its messages, and the closing steps.
 #include "areas/GroupDefinitions.h"
 #include "editor/AreaEditorController.h"
-#include "script/ScriptServices.h"
 #include "platform/SharedFile.h"
 #include "res/ResourceIds.h"
 #include "res/Texts.h"
+#include "script/ScriptServices.h"
 #include "select/SelectDialogs.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"

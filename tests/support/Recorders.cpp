@@ -20,7 +20,10 @@ int ProgressRecorder::setStep(int step)
     return 10;
 }
 
-void ProgressRecorder::setText(std::string_view text) { calls.push_back("text " + std::string(text)); }
+void ProgressRecorder::setText(std::string_view text)
+{
+    calls.push_back("text " + std::string(text));
+}
 
 int ProgressRecorder::stepIt()
 {
@@ -44,4 +47,4 @@ MessageAnswer ScriptedPrompt::show(const Message& message)
     return a;
 }
 
-}  // namespace quarvel::test
+} // namespace quarvel::test

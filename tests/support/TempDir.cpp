@@ -37,7 +37,10 @@ std::string TempDir::read(const std::string& name) const
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool TempDir::exists(const std::string& name) const { return fs::exists(file(name)); }
+bool TempDir::exists(const std::string& name) const
+{
+    return fs::exists(file(name));
+}
 
 AreaRecordBytes makeRecord(const std::string& oemName, const std::string& listingPath, std::uint8_t seed)
 {
@@ -71,4 +74,4 @@ std::string writeAreaFile(const TempDir& dir, const std::vector<std::string>& na
     return bytes;
 }
 
-}  // namespace quarvel::test
+} // namespace quarvel::test

@@ -33,4 +33,4 @@ std::string recordsToBytes(const std::vector<AreaRecordBytes>& records);
 // Writes QUARVEL.PRO with one record per name ("" gives an empty definition).
 std::string writeAreaFile(const TempDir& dir, const std::vector<std::string>& names);
 
-}  // namespace quarvel::test
+} // namespace quarvel::test

@@ -1,8 +1,8 @@
 #include "app/ui/CAboutBox.h"
 
 #include "app/AboutTexts.h"
-#include "widgets/ResourcePaths.h"
 #include "res/Texts.h"
+#include "widgets/ResourcePaths.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -2,8 +2,8 @@
 
 #include "app/Profile.h"
 #include "app/ui/CLauncherDlg.h"
-#include "widgets/ResourcePaths.h"
 #include "areas/CodePage.h"
+#include "widgets/ResourcePaths.h"
 
 #include <cstdio>
 

@@ -5,9 +5,9 @@
 // every window shares: the message boxes, the settings, the Find window's
 // memory and the code pages of names.
 #include "app/ui/CommandLine.h"
-#include "widgets/QtPrompt.h"
 #include "app/ui/QtSettingsStore.h"
 #include "editor/ui/DesktopServices.h"
+#include "widgets/QtPrompt.h"
 
 #include <QApplication>
 

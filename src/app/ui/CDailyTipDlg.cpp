@@ -1,7 +1,7 @@
 #include "app/ui/CDailyTipDlg.h"
 
-#include "widgets/ResourcePaths.h"
 #include "res/Strings.h"
+#include "widgets/ResourcePaths.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

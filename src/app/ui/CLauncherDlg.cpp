@@ -4,10 +4,10 @@
 #include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CSplashDlg.h"
 #include "app/ui/LauncherCommands.h"
-#include "widgets/ResourcePaths.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
+#include "widgets/ResourcePaths.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>

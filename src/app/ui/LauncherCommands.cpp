@@ -1,9 +1,9 @@
 #include "app/ui/LauncherCommands.h"
 
 #include "app/ui/AppHelpWindows.h"
-#include "widgets/CWorkingDlg.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
+#include "widgets/CWorkingDlg.h"
 
 #include "editor/ui/CAreaEditorDlg.h"
 #include "index/FileIndex.h"

@@ -1,7 +1,5 @@
 #include "editor/ui/CAreaEditorDlg.h"
 
-#include "widgets/CSortingDlg.h"
-#include "widgets/CWorkingDlg.h"
 #include "editor/ui/AreaListBinding.h"
 #include "editor/ui/AreaListDelegate.h"
 #include "editor/ui/AreaListModel.h"
@@ -15,6 +13,8 @@
 #include "res/ResourceIds.h"
 #include "res/Texts.h"
 #include "select/ui/SelectByDialogs.h"
+#include "widgets/CSortingDlg.h"
+#include "widgets/CWorkingDlg.h"
 
 #include <QAction>
 #include <QEvent>

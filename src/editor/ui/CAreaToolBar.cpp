@@ -1,7 +1,7 @@
 #include "editor/ui/CAreaToolBar.h"
 
-#include "widgets/ResourcePaths.h"
 #include "editor/ui/MenuBuilder.h"
+#include "widgets/ResourcePaths.h"
 
 #include <QAction>
 #include <QToolButton>

@@ -1,8 +1,8 @@
 // The images in the resource file and the menus as data.
-#include "widgets/CAnimationLabel.h"
-#include "widgets/ResourcePaths.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
+#include "widgets/CAnimationLabel.h"
+#include "widgets/ResourcePaths.h"
 
 #include <QDir>
 #include <QImage>
