@@ -10,24 +10,23 @@ AreaListEntry makeCloneOf(const AreaListEntry& source)
     AreaListEntry clone;
     clone.text = source.text;
     clone.sourceIndex = source.sourceIndex + kNewAreaTag;
-    clone.isClone = true;
-    if (source.isClone)
-        clone.cloneRecord = source.cloneRecord;
-    else if (source.isRecord || source.sourceIndex < kNewAreaTag)
-        clone.cloneRecord = source.sourceIndex;
+    if (source.origin.kind == RowOrigin::Kind::Clone)
+        clone.origin = source.origin;
+    else if (source.origin.kind == RowOrigin::Kind::FileRecord || source.sourceIndex < kNewAreaTag)
+        clone.origin = RowOrigin::cloneOf(source.sourceIndex);
     else
-        clone.cloneRecord = kNoRecord; // the source is a new row
+        clone.origin = RowOrigin::cloneOf(kNoRecord); // the source is a new row
     return clone;
 }
 
 std::optional<std::uint64_t> savedRecordIndex(const AreaListEntry& entry, std::uint64_t oldCount)
 {
     std::uint64_t t = entry.sourceIndex;
-    if (entry.isClone) {
-        if (entry.cloneRecord == kNoRecord)
+    if (entry.origin.kind == RowOrigin::Kind::Clone) {
+        if (entry.origin.record == kNoRecord)
             return std::nullopt;
-        t = entry.cloneRecord;
-    } else if (entry.isRecord) {
+        t = entry.origin.record;
+    } else if (entry.origin.kind == RowOrigin::Kind::FileRecord) {
         // stands for its record whatever the value
     } else if (t == kNewAreaTag) {
         return std::nullopt; // a new row, also in files of more than 32000 records
@@ -218,9 +217,7 @@ void AreaList::renumber()
 {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         m_rows[i].sourceIndex = static_cast<std::uint32_t>(i);
-        m_rows[i].isClone = false;
-        m_rows[i].cloneRecord = kNoRecord;
-        m_rows[i].isRecord = true;
+        m_rows[i].origin = RowOrigin::fileRecord();
     }
     if (m_observer && !m_rows.empty())
         m_observer->rowsChanged(0, count() - 1);

@@ -17,19 +17,34 @@ inline constexpr std::uint32_t kNewAreaTag = 32000;
 inline constexpr int kMaxAreas = 10000;
 inline constexpr std::uint32_t kNoRecord = 0xFFFFFFFFu;
 
+// Where a row's record comes from when the list is saved, as one value.
+struct RowOrigin {
+    enum class Kind : std::uint8_t {
+        // A row made with a sourceIndex alone: below kNewAreaTag it stands
+        // for that record, kNewAreaTag is a new row, above it a clone.
+        ByTag,
+        // Loaded, or renumbered by Save: the row stands for record
+        // sourceIndex whatever its value, so that a file of more than 32000
+        // records keeps rows 32000 and on.
+        FileRecord,
+        // A clone (its sourceIndex is its source's + kNewAreaTag): Save copies
+        // `record`, the record its source row stood for, or writes an
+        // all-zero record for kNoRecord, a clone of a new row. This keeps
+        // clones of row 0 and clones of clones apart from new rows.
+        Clone,
+    };
+    Kind kind = Kind::ByTag;
+    std::uint32_t record = kNoRecord; // for a clone
+
+    static constexpr RowOrigin fileRecord() { return {Kind::FileRecord, kNoRecord}; }
+    static constexpr RowOrigin cloneOf(std::uint32_t record) { return {Kind::Clone, record}; }
+    bool operator==(const RowOrigin&) const = default;
+};
+
 struct AreaListEntry {
     RowText text; // ANSI bytes, as shown, compared and sorted
     std::uint32_t sourceIndex = 0;
-    // A clone carries sourceIndex = its source's + kNewAreaTag, and besides it
-    // the record Save copies for it: the record its source row stood for, or
-    // kNoRecord (an all-zero record) when the source was a new row. This keeps
-    // clones of row 0 and clones of clones apart from new rows.
-    bool isClone = false;
-    std::uint32_t cloneRecord = kNoRecord;
-    // Set by Load and Save's renumbering: the row stands for record
-    // sourceIndex, whatever its value, so that a file of more than 32000
-    // records keeps rows 32000 and on; a row made with kNewAreaTag is new.
-    bool isRecord = false;
+    RowOrigin origin = {};
     bool selected = false;
 };
 

@@ -107,7 +107,7 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
                 break;
             AreaListEntry& row = rows.emplace_back();
             row.sourceIndex = index;
-            row.isRecord = true;
+            row.origin = RowOrigin::fileRecord();
             const NameExtent name = nameExtent(record);
             if (name.length == 0) { // an empty definition
                 row.text = kEmptyDefinitionText;

@@ -32,7 +32,7 @@ void AreaEditorController::editCurrentArea()
     const int p = m_list.firstSelectedRow();
     // A new row or a clone has no record yet: the list must be saved first.
     // Save renumbers the rows and keeps the selection.
-    if (!m_list.entry(p).isRecord && !askSaveFirst())
+    if (m_list.entry(p).origin.kind != RowOrigin::Kind::FileRecord && !askSaveFirst())
         return;
     const std::uint64_t s = m_list.sourceIndex(p);
     const std::string path = areaFilePath(m_systemDir);
@@ -97,7 +97,7 @@ void AreaEditorController::editCurrentArea()
     AreaListEntry row;
     row.text = rowTextOf(record, pages);
     row.sourceIndex = static_cast<std::uint32_t>(s);
-    row.isRecord = true;
+    row.origin = RowOrigin::fileRecord();
     m_list.setRowContent(p, std::move(row));
     m_list.setCaret(p);
     m_services.view.scrollToRow(p);

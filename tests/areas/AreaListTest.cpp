@@ -102,7 +102,7 @@ TEST(AreaListTest, RenumberClearsCloneTags)
     list.renumber();
     EXPECT_EQ(list.sourceIndex(0), 0u);
     EXPECT_EQ(list.sourceIndex(1), 1u);
-    EXPECT_FALSE(list.entry(1).isClone);
+    EXPECT_EQ(list.entry(1).origin, RowOrigin::fileRecord());
 }
 
 } // namespace

@@ -30,7 +30,7 @@ AreaList rowsOf(int count)
         AreaListEntry row;
         row.text = "Row " + std::to_string(i);
         row.sourceIndex = static_cast<std::uint32_t>(i);
-        row.isRecord = true;
+        row.origin = RowOrigin::fileRecord();
         list.addRow(std::move(row));
     }
     return list;
