@@ -6,7 +6,7 @@
 
 namespace quarvel {
 
-// The template's text before the first step.
+// The percentage's text before the first step.
 inline constexpr const char* kInitialPercentText = " 0 %";
 
 // "42%" for position x of low..high; only exactly 100 shows as 100, anything

@@ -110,7 +110,7 @@ struct ToolBarButton {
 std::vector<ToolBarButton> toolBarButtons();
 
 // The states of the menu items and buttons as the selection-state rule
-// leaves them. A default-made state is the template's: that of one row.
+// leaves them. A default-made state is the window's at opening: that of one row.
 class SelectionState {
 public:
     SelectionState() : SelectionState(1) {}

@@ -8,7 +8,7 @@
 namespace quarvel::ui {
 
 namespace {
-// The template's 139 x 62 dialog units, and its controls, in pixels.
+// The window's 139 x 62 dialog units, and its controls, in pixels.
 constexpr QSize kWindowSize(210, 102);
 constexpr QRect kClipCell(41, 16, 129, 49);
 constexpr QRect kBarRect(15, 78, 180, 13);

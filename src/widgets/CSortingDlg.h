@@ -22,5 +22,5 @@ private:
 
 } // namespace quarvel::ui
 
-// Reachable by the bare name too, as the contract names it.
+// Reachable by the bare name too, as the commands call it.
 using quarvel::ui::CSortingDlg;

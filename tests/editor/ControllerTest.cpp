@@ -79,7 +79,7 @@ TEST(SelectionRule, enablesByTheNumberOfSelectedRows)
 {
     const SelectionState none = selectionStateFor(0);
     EXPECT_EQ(none, selectionStateFor(1));
-    EXPECT_EQ(none, SelectionState{}); // the template's states
+    EXPECT_EQ(none, SelectionState{}); // the states at opening
     const SelectionState two = selectionStateFor(2);
     const SelectionState three = selectionStateFor(3);
     struct Row {

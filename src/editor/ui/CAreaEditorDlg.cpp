@@ -36,7 +36,7 @@ struct ButtonSpec {
     const char* text;
 };
 
-// The push buttons of the template, top to bottom.
+// The window's push buttons, top to bottom.
 constexpr ButtonSpec kButtons[] = {
     {EditorCommand::EditCurrent, "E&dit..."}, {EditorCommand::Global, "&Global..."},
     {EditorCommand::FindText, "F&ind..."},    {EditorCommand::MoveSelected, "&Move"},

@@ -1,5 +1,5 @@
 #pragma once
-// The File Areas window: the template's controls, menu 130, the tool bar, the
+// The File Areas window: its buttons and list, menu 130, the tool bar, the
 // context menu and the sort popup around the area list. Every command goes to
 // the AreaEditorController; this class only shows what the controller decides.
 // Each command of the command table has one action, which its menu item and

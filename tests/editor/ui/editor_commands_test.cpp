@@ -262,7 +262,7 @@ void EditorCommandsTest::windowLayout()
     saveScreenshot(w.dlg(), "area-editor");
     if (QMenu* edit = w.dlg().findChild<QMenu*>("editMenu")) {
         edit->popup(w.dlg().mapToGlobal(QPoint(60, 20)));
-        QTest::qWait(20);
+        QTRY_VERIFY(edit->isVisible());
         saveScreenshot(*edit, "area-editor-edit-menu");
         edit->close();
     }

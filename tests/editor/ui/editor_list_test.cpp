@@ -225,7 +225,9 @@ void EditorListTest::keyboardContextMenuShowsNothing()
     whenPopupOpens([&](QMenu&) { shown = true; });
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), w.list().viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(w.list().viewport(), &event);
-    QTest::qWait(50);
+    // A popup runs its own loop inside sendEvent: had one opened, the check
+    // would have run by now.
+    QCoreApplication::processEvents();
     QVERIFY(!shown);
 }
 

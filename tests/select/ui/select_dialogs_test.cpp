@@ -308,7 +308,7 @@ void SelectDialogsTest::missingGroupFileOpensNoDialog()
     QCOMPARE(w.prompt().shown.size(), std::size_t{1});
     QCOMPARE(w.prompt().shown.front().text, std::string("Could not open the group defintion file."));
     QCOMPARE(w.listSelection(), (Rows{0}));
-    QTest::qWait(50);
+    // The dialog would have run its modal loop inside trigger().
     QVERIFY(!opened);
 }
 
