@@ -79,19 +79,11 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
     applySelectionState(m_controller->selectionState());
 }
 
-CAreaEditorDlg::~CAreaEditorDlg()
+CAreaEditorDlg::~CAreaEditorDlg() = default;
+
+QListView* CAreaEditorDlg::listView() const
 {
-    // Everything that refers to the controller or its list goes before the
-    // controller does: the Find window, the binding, the list view, the model.
-    delete m_findDlg;
-    m_findDlg = nullptr;
-    delete m_binding;
-    m_binding = nullptr;
-    m_controller->list().setObserver(nullptr);
-    delete m_listView;
-    m_listView = nullptr;
-    delete m_model;
-    m_model = nullptr;
+    return m_listView.get();
 }
 
 void CAreaEditorDlg::buildControls()
@@ -113,17 +105,17 @@ void CAreaEditorDlg::buildControls()
     frameLayout->addStretch(1);
     connect(m_toolBar, &CAreaToolBar::command, this, &CAreaEditorDlg::runCommand);
 
-    auto* list = new CAreaListBox(group);
+    m_listView = std::make_unique<CAreaListBox>(group);
+    CAreaListBox* list = m_listView.get();
     list->setObjectName(QStringLiteral("areaList"));
     list->setMinimumSize(320, 300);
-    m_listView = list;
-    m_model = new AreaListModel(m_controller->list(), m_desktop.codePages, this);
-    list->setModel(m_model);
+    m_model = std::make_unique<AreaListModel>(m_controller->list(), m_desktop.codePages, this);
+    list->setModel(m_model.get());
     list->setItemDelegate(new AreaListDelegate(*m_model, list));
-    m_binding = new AreaListBinding(
+    m_binding = std::make_unique<AreaListBinding>(
         m_controller->list(), *m_model, *list->selectionModel(), [this] { m_controller->userChangedSelection(); },
         this);
-    list->setBinding(m_binding);
+    list->setBinding(m_binding.get());
     list->setKeyHandler([this](int vk) { return m_controller->handleListKey(vk); });
     connect(list, &CAreaListBox::contextMenuAt, this, &CAreaEditorDlg::showContextMenu);
     // A double click on a row: Edit Current, once the click's own handling is done.
@@ -300,10 +292,10 @@ void CAreaEditorDlg::applySelectionState(const SelectionState& state)
 void CAreaEditorDlg::showFindWindow()
 {
     closeFindWindow();
-    m_findDlg = new CFindDlg(m_desktop.codePages, this);
-    connect(m_findDlg, &CFindDlg::findNext, this,
+    m_findDlg = std::make_unique<CFindDlg>(m_desktop.codePages, this);
+    connect(m_findDlg.get(), &CFindDlg::findNext, this,
             [this](const FindRequest& request) { m_controller->findNextMatch(request); });
-    connect(m_findDlg, &CFindDlg::terminating, this, [this] {
+    connect(m_findDlg.get(), &CFindDlg::terminating, this, [this] {
         FindRequest request;
         request.terminating = true;
         m_controller->findNextMatch(request); // closes this window
@@ -315,8 +307,7 @@ void CAreaEditorDlg::closeFindWindow()
 {
     if (!m_findDlg)
         return;
-    CFindDlg* dlg = m_findDlg;
-    m_findDlg = nullptr;
+    CFindDlg* dlg = m_findDlg.release(); // it may be sending the signal that closes it
     dlg->hide();
     dlg->deleteLater();
 }

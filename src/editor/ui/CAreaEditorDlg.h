@@ -27,6 +27,7 @@ class QPushButton;
 namespace quarvel::ui {
 class AreaListModel;
 class AreaListBinding;
+class CAreaListBox;
 class CAreaToolBar;
 class CFindDlg;
 class SelectByDialogs;
@@ -41,8 +42,8 @@ public:
     ~CAreaEditorDlg() override;
 
     AreaEditorController& controller() { return *m_controller; }
-    QListView* listView() const { return m_listView; }
-    CFindDlg* findWindow() const { return m_findDlg; }
+    QListView* listView() const;
+    CFindDlg* findWindow() const { return m_findDlg.get(); }
     QMenu* contextMenu() const { return m_contextMenu; }
     QMenu* sortPopup() const { return m_sortPopup; }
 
@@ -84,9 +85,12 @@ private:
     std::unique_ptr<SelectByDialogs> m_selectDialogs;
     std::unique_ptr<GlobalEditPort> m_globalDialog;
     std::unique_ptr<AreaEditorController> m_controller;
-    AreaListModel* m_model = nullptr;
-    AreaListBinding* m_binding = nullptr;
-    QListView* m_listView = nullptr;
+    // What refers to the controller's list is declared after it and so goes
+    // before it, the Find window first: the members' order is the order of
+    // destruction, backwards.
+    std::unique_ptr<AreaListModel> m_model;
+    std::unique_ptr<CAreaListBox> m_listView;
+    std::unique_ptr<AreaListBinding> m_binding;
     CAreaToolBar* m_toolBar = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::map<EditorCommand, QAction*> m_actions; // shared by the menu item and the button
@@ -94,11 +98,11 @@ private:
     std::map<EditorCommand, QAction*> m_contextActions;
     QMenu* m_contextMenu = nullptr;
     QMenu* m_sortPopup = nullptr;
-    CFindDlg* m_findDlg = nullptr;
     bool m_opened = false;
     // Load and the sorted move give the focus to the list while their
     // progress window keeps this window disabled: it moves there on enabling.
     bool m_focusListOnEnable = false;
+    std::unique_ptr<CFindDlg> m_findDlg;
 };
 
 } // namespace quarvel::ui
