@@ -85,34 +85,6 @@ const SheetField kSheetFields[] = {
     {"groupIndex4", std::nullopt, kNoChoice, kUnbounded, true},
 };
 
-const SheetField* findField(std::string_view name)
-{
-    for (const SheetField& f : kSheetFields) {
-        if (f.name == name)
-            return &f;
-    }
-    return nullptr;
-}
-
-std::string fieldNames()
-{
-    std::string names;
-    for (const SheetField& f : kSheetFields) {
-        names += names.empty() ? "" : ", ";
-        names += f.name;
-    }
-    return names;
-}
-
-std::optional<int> parseChoice(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
 int slotOf(std::string_view field)
 {
     return field.back() - '1';
@@ -222,7 +194,7 @@ std::optional<AreaPageValues> ScriptPropertySheet::editArea(const AreaSheetReque
     const int groupEntries = request.groups ? static_cast<int>(request.groups->size()) : 0;
     SheetControls controls = controlsShowing(request.values);
     for (const SheetFieldEdit& edit : m_edits) {
-        const SheetField& field = *findField(edit.field);
+        const SheetField& field = *findField(kSheetFields, edit.field);
         if (field.box) {
             *boxText(controls, *field.box) = typeIntoBox(boxRule(*field.box), pages.utf8ToAnsi(edit.value), pages);
             continue;
@@ -270,9 +242,9 @@ Status runEditCommand(const std::vector<ScriptWord>& words, ScriptContext& conte
         if (word.quoted || equals == std::string::npos)
             return Status::failure("'" + word.text + "' is not FIELD=VALUE (" + std::string(usage) + ")");
         SheetFieldEdit edit{word.text.substr(0, equals), word.text.substr(equals + 1)};
-        const SheetField* field = findField(edit.field);
+        const SheetField* field = findField(kSheetFields, edit.field);
         if (!field)
-            return Status::failure("unknown field '" + edit.field + "' (fields: " + fieldNames() + ")");
+            return Status::failure("unknown field '" + edit.field + "' (fields: " + fieldNames(kSheetFields) + ")");
         if (!field->box) {
             const auto value = parseChoice(edit.value);
             if (!value || *value < field->minimum || *value > field->maximum)

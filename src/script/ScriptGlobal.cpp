@@ -63,34 +63,6 @@ const GlobalField kGlobalFields[] = {
     {.name = "groupIndex4", .control = C::GroupList, .slot = 3},
 };
 
-const GlobalField* findField(std::string_view name)
-{
-    for (const GlobalField& f : kGlobalFields) {
-        if (f.name == name)
-            return &f;
-    }
-    return nullptr;
-}
-
-std::string fieldNames()
-{
-    std::string names;
-    for (const GlobalField& f : kGlobalFields) {
-        names += names.empty() ? "" : ", ";
-        names += f.name;
-    }
-    return names;
-}
-
-std::optional<int> parseChoice(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
 // What a value of a control other than a box must be, or nothing when it is one.
 std::optional<std::string> choiceFault(const GlobalField& field, std::string_view text)
 {
@@ -134,7 +106,7 @@ std::optional<GlobalEditValues> ScriptGlobalDialog::askGlobalEdit(const std::vec
 
     const CodePages& pages = m_pages;
     for (const GlobalFieldEdit& edit : m_edits) {
-        const GlobalField& field = *findField(edit.field);
+        const GlobalField& field = *findField(kGlobalFields, edit.field);
         if (field.control == C::Box) {
             boxes.*field.text = typeIntoBox(boxRule(field.box), pages.utf8ToAnsi(edit.value), pages);
             continue;
@@ -189,9 +161,9 @@ Status runGlobalCommand(const std::vector<ScriptWord>& words, ScriptContext& con
         if (word.quoted || equals == std::string::npos)
             return Status::failure("'" + word.text + "' is not FIELD=VALUE (" + std::string(kUsage) + ")");
         GlobalFieldEdit edit{word.text.substr(0, equals), word.text.substr(equals + 1)};
-        const GlobalField* field = findField(edit.field);
+        const GlobalField* field = findField(kGlobalFields, edit.field);
         if (!field)
-            return Status::failure("unknown field '" + edit.field + "' (fields: " + fieldNames() + ")");
+            return Status::failure("unknown field '" + edit.field + "' (fields: " + fieldNames(kGlobalFields) + ")");
         if (const auto fault = choiceFault(*field, edit.value))
             return Status::failure(edit.field + "=" + edit.value + ": the value must be " + *fault);
         edits.push_back(std::move(edit));

@@ -1,5 +1,7 @@
 #include "script/ScriptLine.h"
 
+#include <charconv>
+
 namespace quarvel {
 
 namespace {
@@ -62,6 +64,15 @@ Result<std::vector<ScriptWord>> splitScriptLine(std::string_view line)
         words.push_back(std::move(word));
     }
     return words;
+}
+
+std::optional<int> parseChoice(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace quarvel

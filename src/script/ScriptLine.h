@@ -5,6 +5,8 @@
 // is the word NAME=A B.
 #include "platform/Result.h"
 
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +21,31 @@ struct ScriptWord {
 // The words of a line; none for a blank line or a comment (first non-blank
 // character '#'). Fails for an unterminated quote.
 Result<std::vector<ScriptWord>> splitScriptLine(std::string_view line);
+
+// The FIELD of a FIELD=VALUE word among a command's fields (each with a
+// `name`), or nullptr.
+template <class Fields> auto findField(const Fields& fields, std::string_view name) -> decltype(&*std::begin(fields))
+{
+    for (const auto& f : fields) {
+        if (f.name == name)
+            return &f;
+    }
+    return nullptr;
+}
+
+// The fields' names, for the message of a line that names none of them.
+template <class Fields> std::string fieldNames(const Fields& fields)
+{
+    std::string names;
+    for (const auto& f : fields) {
+        names += names.empty() ? "" : ", ";
+        names += f.name;
+    }
+    return names;
+}
+
+// A whole number written as the VALUE of a choice (a list position, a check
+// state), or nothing.
+std::optional<int> parseChoice(std::string_view text);
 
 } // namespace quarvel
