@@ -9,8 +9,8 @@ namespace quarvel::ui {
 
 // A window of its own (no Qt parent): a disabled parent would grey out its
 // child windows, and the owner is disabled while this one lives.
-CProgressDlg::CProgressDlg(QWidget* parent, qint64 showDelayMs)
-    : QDialog(nullptr), m_parent(parent), m_window(this, showDelayMs)
+CProgressDlg::CProgressDlg(QWidget* parent, qint64 showDelayMs, ProgressClock clock)
+    : QDialog(nullptr), m_parent(parent), m_window(this, showDelayMs, std::move(clock))
 {
 }
 

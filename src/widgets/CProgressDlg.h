@@ -34,7 +34,7 @@ public slots:
     void reject() override {}
 
 protected:
-    CProgressDlg(QWidget* parent, qint64 showDelayMs);
+    CProgressDlg(QWidget* parent, qint64 showDelayMs, ProgressClock clock);
     // Puts the model's state on the controls.
     virtual void showState() = 0;
     void keyPressEvent(QKeyEvent* event) override;

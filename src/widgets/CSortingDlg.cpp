@@ -14,7 +14,8 @@ constexpr QRect kClipCell(41, 16, 129, 49);
 constexpr QRect kBarRect(15, 78, 180, 13);
 } // namespace
 
-CSortingDlg::CSortingDlg(QWidget* parent, qint64 showDelayMs) : CProgressDlg(parent, showDelayMs)
+CSortingDlg::CSortingDlg(QWidget* parent, qint64 showDelayMs, ProgressClock clock)
+    : CProgressDlg(parent, showDelayMs, std::move(clock))
 {
     setWindowTitle(QString::fromStdString(texts::sortingTitle()));
     setFixedSize(kWindowSize);

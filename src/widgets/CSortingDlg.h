@@ -9,7 +9,8 @@ namespace quarvel::ui {
 class CSortingDlg : public CProgressDlg {
     Q_OBJECT
 public:
-    explicit CSortingDlg(QWidget* parent, qint64 showDelayMs = ProgressWindow::kShowDelayMs);
+    explicit CSortingDlg(QWidget* parent, qint64 showDelayMs = ProgressWindow::kShowDelayMs,
+                         ProgressClock clock = steadyProgressClock());
 
     void setText(std::string_view) override {}
 

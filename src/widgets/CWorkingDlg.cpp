@@ -13,8 +13,8 @@ namespace {
 constexpr int kTextWidth = 280;
 }
 
-CWorkingDlg::CWorkingDlg(QWidget* parent, const CodePages& pages, qint64 showDelayMs)
-    : CProgressDlg(parent, showDelayMs), m_pages(pages)
+CWorkingDlg::CWorkingDlg(QWidget* parent, const CodePages& pages, qint64 showDelayMs, ProgressClock clock)
+    : CProgressDlg(parent, showDelayMs, std::move(clock)), m_pages(pages)
 {
     setWindowTitle(QString::fromStdString(loadString(strings::kWorkingCaption)));
 

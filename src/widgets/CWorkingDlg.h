@@ -14,7 +14,8 @@ class CWorkingDlg : public CProgressDlg {
     Q_OBJECT
 public:
     // pages: the code pages the text line is shown from.
-    CWorkingDlg(QWidget* parent, const CodePages& pages, qint64 showDelayMs = ProgressWindow::kShowDelayMs);
+    CWorkingDlg(QWidget* parent, const CodePages& pages, qint64 showDelayMs = ProgressWindow::kShowDelayMs,
+                ProgressClock clock = steadyProgressClock());
 
     void setText(std::string_view ansiText) override;
 

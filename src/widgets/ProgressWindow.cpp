@@ -9,10 +9,21 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 
 namespace quarvel::ui {
 
-ProgressWindow::ProgressWindow(QDialog* dialog, qint64 showDelayMs) : m_dialog(dialog), m_showDelayMs(showDelayMs)
+ProgressClock steadyProgressClock()
+{
+    return [] {
+        return static_cast<qint64>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
+    };
+}
+
+ProgressWindow::ProgressWindow(QDialog* dialog, qint64 showDelayMs, ProgressClock clock)
+    : m_dialog(dialog), m_showDelayMs(showDelayMs), m_clock(std::move(clock))
 {
     m_dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_dialog->setModal(false);
@@ -26,8 +37,8 @@ void ProgressWindow::open(QWidget* parent)
         m_disabledOwner = true;
     }
     m_open = true;
-    m_sinceOpen.start();
-    m_sinceDrain.start();
+    m_openedNs = m_drainedNs = m_clock();
+    m_clockStarted = true;
     m_lastReadingNs = 0;
     m_clockStride = 1;
     m_stepsToReading = 0;
@@ -35,7 +46,7 @@ void ProgressWindow::open(QWidget* parent)
 
 bool ProgressWindow::dueForShow() const
 {
-    return m_open && !m_shown && m_sinceOpen.elapsed() >= m_showDelayMs;
+    return m_open && !m_shown && m_clock() - m_openedNs >= m_showDelayMs * 1000000;
 }
 
 void ProgressWindow::show()
@@ -81,13 +92,13 @@ void ProgressWindow::close()
 
 bool ProgressWindow::dueForDrain()
 {
-    if (!m_sinceDrain.isValid()) {
+    if (!m_clockStarted) {
         return true;
     }
     if (--m_stepsToReading > 0) {
         return false;
     }
-    const qint64 now = m_sinceDrain.nsecsElapsed();
+    const qint64 now = m_clock() - m_drainedNs;
     constexpr qint64 kQuickRunNs = 1000000;
     m_clockStride = now - m_lastReadingNs < kQuickRunNs ? std::min(m_clockStride * 2, kMaxClockStride) : 1;
     m_stepsToReading = m_clockStride;
@@ -98,7 +109,8 @@ bool ProgressWindow::dueForDrain()
 void ProgressWindow::drain()
 {
     QCoreApplication::processEvents();
-    m_sinceDrain.start();
+    m_drainedNs = m_clock();
+    m_clockStarted = true;
     m_lastReadingNs = 0;
 }
 

@@ -3,9 +3,10 @@
 // live, their placement, when they show, and the pacing of repaints. A long
 // pass makes thousands of steps; the window drains the event queue and
 // repaints at most once per kDrainInterval.
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 #include "app/ProgressRule.h"
 
@@ -14,6 +15,11 @@ class QKeyEvent;
 class QProgressBar;
 
 namespace quarvel::ui {
+
+// The time a progress window goes by, in nanoseconds from any start; the
+// system's steady clock unless a test hands in its own.
+using ProgressClock = std::function<qint64()>;
+ProgressClock steadyProgressClock();
 
 class ProgressWindow {
 public:
@@ -30,7 +36,7 @@ public:
     static constexpr int kMaxClockStride = 32;
 
     // showDelayMs: how long a pass lasts before the window shows (0: at open()).
-    ProgressWindow(QDialog* dialog, qint64 showDelayMs);
+    ProgressWindow(QDialog* dialog, qint64 showDelayMs, ProgressClock clock = steadyProgressClock());
 
     qint64 showDelayMs() const { return m_showDelayMs; }
 
@@ -63,8 +69,10 @@ private:
     bool m_disabledOwner = false;
     bool m_open = false;
     bool m_shown = false;
-    QElapsedTimer m_sinceOpen;
-    QElapsedTimer m_sinceDrain;
+    ProgressClock m_clock;
+    qint64 m_openedNs = 0;
+    qint64 m_drainedNs = 0; // since the last drain, or the opening
+    bool m_clockStarted = false;
     qint64 m_lastReadingNs = 0;
     int m_clockStride = 1;
     int m_stepsToReading = 0;

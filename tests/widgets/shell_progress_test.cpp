@@ -2,6 +2,7 @@
 // the owner they disable, the percentage they show and the pacing of their
 // repaints. Most cases show the window at create (no delay); the delay has
 // cases of its own.
+#include "widgets/CAnimationLabel.h"
 #include "widgets/CSortingDlg.h"
 #include "widgets/CWorkingDlg.h"
 #include "widgets/PacedProgressModel.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QWidget>
 #include <QtTest>
 
@@ -28,12 +28,6 @@ namespace {
 constexpr qint64 kShownAtOnce = 0;
 // The code pages of the text line: the pair without a setting.
 const quarvel::CodePages kPages = quarvel::CodePages::defaults();
-
-// Lets the window's next step repaint: the windows drain at most every 15 ms.
-void waitForDrain()
-{
-    QThread::msleep(20);
-}
 
 } // namespace
 
@@ -61,20 +55,30 @@ private slots:
     void screenshotsMidRun();
 
 private:
+    // The windows go by this clock, which moves only when a test says so: no
+    // test waits for time to pass.
+    ProgressClock clock()
+    {
+        return [this] { return m_nowNs; };
+    }
+    void passMs(qint64 ms) { m_nowNs += ms * 1000000; }
+    // Lets the window's next step repaint: the windows drain at most every 15 ms.
+    void waitForDrain() { passMs(20); }
+
     std::unique_ptr<QWidget> m_owner;
+    qint64 m_nowNs = 0;
 };
 
 namespace {
 
 // delay: none for the windows' own show delay.
-std::unique_ptr<CProgressDlg> makeWindow(const QString& kind, QWidget* parent,
+std::unique_ptr<CProgressDlg> makeWindow(const QString& kind, QWidget* parent, const ProgressClock& clock,
                                          std::optional<qint64> delay = kShownAtOnce)
 {
-    if (kind == "working") {
-        return delay ? std::make_unique<CWorkingDlg>(parent, kPages, *delay)
-                     : std::make_unique<CWorkingDlg>(parent, kPages);
-    }
-    return delay ? std::make_unique<CSortingDlg>(parent, *delay) : std::make_unique<CSortingDlg>(parent);
+    const qint64 showDelay = delay.value_or(ProgressWindow::kShowDelayMs);
+    if (kind == "working")
+        return std::make_unique<CWorkingDlg>(parent, kPages, showDelay, clock);
+    return std::make_unique<CSortingDlg>(parent, showDelay, clock);
 }
 
 QDialog* dialogOf(quarvel::ProgressSink& sink)
@@ -129,7 +133,7 @@ void ProgressWindowTest::shortPassShowsNoWindow_data()
 void ProgressWindowTest::shortPassShowsNoWindow()
 {
     QFETCH(QString, kind);
-    auto sink = makeWindow(kind, m_owner.get(), std::nullopt);
+    auto sink = makeWindow(kind, m_owner.get(), clock(), std::nullopt);
     QCOMPARE(sink->showDelayMs(), ProgressWindow::kShowDelayMs);
     ShowCounter counter(dialogOf(*sink));
     sink->create();
@@ -154,22 +158,19 @@ void ProgressWindowTest::windowShowsOnceThePassLasts()
 {
     QFETCH(QString, kind);
     constexpr int kDelay = 60;
-    auto sink = makeWindow(kind, m_owner.get(), kDelay);
+    auto sink = makeWindow(kind, m_owner.get(), clock(), kDelay);
     QDialog* dialog = dialogOf(*sink);
-    QElapsedTimer pass;
-    pass.start();
     sink->create();
     sink->setRange(0, 100);
     sink->setStep(1);
     // Drains before the delay keep the screen alive without the window.
-    while (pass.elapsed() < kDelay / 2) {
+    for (qint64 passed = 0; passed < kDelay / 2; passed += 2) {
         sink->stepIt();
-        QThread::msleep(2);
+        passMs(2);
     }
-    if (pass.elapsed() < kDelay)
-        QVERIFY(!dialog->isVisible());
+    QVERIFY(!dialog->isVisible());
     QVERIFY(!m_owner->isEnabled());
-    QThread::msleep(kDelay);
+    passMs(kDelay);
     sink->stepIt(); // the first paced drain past the delay shows it
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->isEnabled());
@@ -194,7 +195,7 @@ void ProgressWindowTest::enterAndEscDoNothing()
 {
     QFETCH(QString, kind);
     QFETCH(int, key);
-    auto sink = makeWindow(kind, m_owner.get());
+    auto sink = makeWindow(kind, m_owner.get(), clock());
     QDialog* dialog = dialogOf(*sink);
     QVERIFY(sink->create());
     sink->setRange(0, 4);
@@ -225,7 +226,7 @@ void ProgressWindowTest::ownerDisabledWhileWindowLives()
     QFETCH(bool, destroyByCall);
     // The parent is a child control: its window is the owner.
     auto* child = m_owner->findChild<QPushButton*>();
-    auto sink = makeWindow(kind, child);
+    auto sink = makeWindow(kind, child, clock());
     QVERIFY(m_owner->isEnabled());
     sink->create();
     QVERIFY(!m_owner->isEnabled());
@@ -249,7 +250,7 @@ void ProgressWindowTest::ownerDisabledBeforeStaysDisabled()
 {
     for (const char* kind : {"working", "sorting"}) {
         m_owner->setEnabled(false);
-        auto sink = makeWindow(kind, m_owner.get());
+        auto sink = makeWindow(kind, m_owner.get(), clock());
         sink->create();
         sink->destroy();
         QVERIFY2(!m_owner->isEnabled(), kind);
@@ -271,7 +272,7 @@ void ProgressWindowTest::percentageAfterEachStep()
 {
     QFETCH(int, high);
     QFETCH(QStringList, texts);
-    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce);
+    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce, clock());
     dlg.create();
     auto* percent = dlg.findChild<QLabel*>("percent1004");
     auto* bar = dlg.findChild<QProgressBar*>("progress1003");
@@ -290,7 +291,7 @@ void ProgressWindowTest::percentageAfterEachStep()
 
 void ProgressWindowTest::emptyRangeKeepsInitialText()
 {
-    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce);
+    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce, clock());
     dlg.create();
     dlg.setRange(0, 0);
     dlg.setStep(1);
@@ -300,7 +301,7 @@ void ProgressWindowTest::emptyRangeKeepsInitialText()
 
 void ProgressWindowTest::textLineShowsAnsiTextAsUnicode()
 {
-    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce);
+    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce, clock());
     dlg.create();
     dlg.setRange(0, 2);
     dlg.setStep(1);
@@ -314,7 +315,7 @@ void ProgressWindowTest::textLineShowsAnsiTextAsUnicode()
 void ProgressWindowTest::finalStateShownAtDestroyDespitePacing()
 {
     // 10,000 quick steps repaint only when due; destroy still shows the end.
-    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce);
+    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce, clock());
     dlg.create();
     dlg.setRange(0, 10000);
     dlg.setStep(1);
@@ -330,7 +331,7 @@ void ProgressWindowTest::finalStateShownAtDestroyDespitePacing()
 
 void ProgressWindowTest::callsWithoutCreateAreHarmless()
 {
-    CSortingDlg dlg(m_owner.get(), kShownAtOnce);
+    CSortingDlg dlg(m_owner.get(), kShownAtOnce, clock());
     dlg.setRange(0, 5);
     QCOMPARE(dlg.stepIt(), 0);
     dlg.setText("ignored");
@@ -375,7 +376,7 @@ void ProgressWindowTest::textReadLateAgreesWithEveryStepRule()
 
 void ProgressWindowTest::screenshotsMidRun()
 {
-    CWorkingDlg working(m_owner.get(), kPages, kShownAtOnce);
+    CWorkingDlg working(m_owner.get(), kPages, kShownAtOnce, clock());
     working.create();
     working.setRange(0, 8);
     working.setStep(1);
@@ -384,18 +385,18 @@ void ProgressWindowTest::screenshotsMidRun()
         waitForDrain();
         working.stepIt();
     }
-    QTest::qWait(250); // let the clip move on a few frames
+    QTRY_VERIFY(working.findChild<CAnimationLabel*>()->frame() >= 3); // the clip moves on a few frames
     QVERIFY(quarvel::test::saveScreenshot(working, "working_dialog"));
     working.destroy();
 
-    CSortingDlg sorting(m_owner.get(), kShownAtOnce);
+    CSortingDlg sorting(m_owner.get(), kShownAtOnce, clock());
     sorting.create();
     sorting.setRange(0, 9);
     for (int i = 0; i < 6; ++i) {
         waitForDrain();
         sorting.stepIt();
     }
-    QTest::qWait(400);
+    QTRY_VERIFY(sorting.findChild<CAnimationLabel*>()->frame() >= 3);
     QVERIFY(quarvel::test::saveScreenshot(sorting, "sorting_dialog"));
     QCOMPARE(sorting.findChild<QProgressBar*>("progress1123")->value(), 6);
     QVERIFY(sorting.findChild<QWidget*>("animation1124") != nullptr);
