@@ -4,6 +4,7 @@
 
 #include <QItemSelectionModel>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,7 @@ AreaListBinding::~AreaListBinding()
 
 void AreaListBinding::rowsInserted(int first, int count)
 {
+    syncSelection(); // the pending rows are numbered as before the change
     FlagScope guard(m_syncing);
     m_model.insertedRows(first, count);
     // The view stretches a selected range over rows inserted inside it; the
@@ -55,6 +57,7 @@ void AreaListBinding::rowsInserted(int first, int count)
 
 void AreaListBinding::rowsRemoved(int first, int count)
 {
+    syncSelection();
     FlagScope guard(m_syncing);
     m_model.removedRows(first, count);
     showCaret();
@@ -62,12 +65,14 @@ void AreaListBinding::rowsRemoved(int first, int count)
 
 void AreaListBinding::rowsChanged(int first, int last)
 {
+    syncSelection();
     FlagScope guard(m_syncing);
     m_model.changedRows(first, last);
 }
 
 void AreaListBinding::listReset()
 {
+    m_pendingFirst = m_pendingLast = -1; // the whole selection is shown anew
     FlagScope guard(m_syncing);
     m_model.resetRows();
     showSelection(0, m_list.count() - 1);
@@ -78,6 +83,18 @@ void AreaListBinding::selectionChanged(int first, int last)
 {
     if (m_syncing)
         return; // the view's own change coming back
+    m_pendingFirst = m_pendingFirst < 0 ? first : std::min(m_pendingFirst, first);
+    m_pendingLast = std::max(m_pendingLast, last);
+    emit selectionToRepaint(first, last);
+}
+
+void AreaListBinding::syncSelection()
+{
+    if (m_pendingFirst < 0)
+        return;
+    const int first = m_pendingFirst;
+    const int last = m_pendingLast;
+    m_pendingFirst = m_pendingLast = -1;
     FlagScope guard(m_syncing);
     showSelection(first, last);
 }
@@ -176,6 +193,7 @@ void AreaListBinding::viewCurrentChanged(const QModelIndex& current)
 
 void AreaListBinding::beginUserInput()
 {
+    syncSelection(); // the input works on the selection the user sees
     ++m_inputDepth;
 }
 

@@ -4,6 +4,12 @@
 // the AreaListObserver calls and is not reported back; a user's change in the
 // view goes into the AreaList (selection, and caret = current row) and then
 // runs the controller's selection-state rule once per input event.
+//
+// A command's change of the selection alone is shown at once by painting
+// (the delegate paints each row's selection from the AreaList) and reaches
+// the view's selection model only before the next user input or change of
+// the rows: Qt's selection model costs time for every run of selected rows,
+// which a Select by over thousands of scattered areas makes by the thousand.
 #include "areas/AreaList.h"
 
 #include <QItemSelection>
@@ -39,6 +45,13 @@ public:
     void beginUserInput();
     void endUserInput();
     void noteRowClicked();
+    // Brings the view's selection model level with the list now.
+    void syncSelection();
+
+signals:
+    // The selection of rows first to last changed ahead of the view's
+    // selection model: the view repaints those of them it shows.
+    void selectionToRepaint(int first, int last);
 
 private:
     void viewSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
@@ -54,6 +67,8 @@ private:
     bool m_syncing = false; // set while either side is brought level with the other
     int m_inputDepth = 0;
     bool m_userChangePending = false;
+    int m_pendingFirst = -1; // rows whose selection the view's model has yet to take
+    int m_pendingLast = -1;
 };
 
 } // namespace quarvel::ui

@@ -32,7 +32,8 @@ void AreaListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         return;
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     const QPalette::ColorGroup group = colorGroup(option);
-    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    // The list's selection, which the view's selection model may take later.
+    const bool selected = m_model.rowSelected(index.row());
     if (selected)
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
 

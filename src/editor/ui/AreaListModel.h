@@ -33,6 +33,7 @@ public:
     void insertedRows(int first, int count);
     void removedRows(int first, int count);
     void changedRows(int first, int last);
+    bool rowSelected(int row) const { return m_list.isSelected(row); }
     void resetRows();
 
     // The text of a row as the screen shows it, turned into Unicode once.

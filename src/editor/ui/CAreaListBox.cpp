@@ -2,6 +2,7 @@
 
 #include "editor/AreaEditorController.h"
 #include "editor/ui/AreaListBinding.h"
+#include "editor/ui/AreaListModel.h"
 
 #include <algorithm>
 
@@ -86,6 +87,31 @@ QRegion CAreaListBox::visualRegionForSelection(const QItemSelection& selection) 
     const QRect top = visualRect(model()->index(first, 0, rootIndex()));
     const QRect bottom = visualRect(model()->index(last, 0, rootIndex()));
     return QRect(top.topLeft(), bottom.bottomRight()).united(top).united(bottom);
+}
+
+void CAreaListBox::setBinding(AreaListBinding* binding)
+{
+    m_binding = binding;
+    connect(binding, &AreaListBinding::selectionToRepaint, viewport(), [this](int first, int last) {
+        // Only the rows on the screen whose selection the view shows wrongly.
+        const QModelIndex top = indexAt(QPoint(0, 0));
+        const QModelIndex bottom = indexAt(QPoint(0, viewport()->height() - 1));
+        if (!top.isValid())
+            return;
+        const int from = std::max(first, top.row());
+        const int to = std::min(last, bottom.isValid() ? bottom.row() : model()->rowCount() - 1);
+        for (int row = from; row <= to; ++row) {
+            const QModelIndex index = model()->index(row, 0);
+            if (selectionModel()->isSelected(index) != static_cast<const AreaListModel*>(model())->rowSelected(row))
+                viewport()->update(visualRect(index));
+        }
+    });
+}
+
+void CAreaListBox::syncSelection()
+{
+    if (m_binding)
+        m_binding->syncSelection();
 }
 
 bool CAreaListBox::event(QEvent* event)

@@ -17,7 +17,9 @@ class CAreaListBox : public QListView {
 public:
     explicit CAreaListBox(QWidget* parent);
 
-    void setBinding(AreaListBinding* binding) { m_binding = binding; }
+    void setBinding(AreaListBinding* binding);
+    // Brings the view's selection model level with the list (before reading it).
+    void syncSelection();
     // Takes a virtual key; -2 means handled, the list does nothing more.
     void setKeyHandler(std::function<int(int)> handler) { m_keyHandler = std::move(handler); }
 

@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 
 #include "areas/CodePage.h"
+#include "editor/ui/CAreaListBox.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -107,6 +108,7 @@ std::vector<int> EditorWindow::listSelection() const
 std::vector<int> EditorWindow::viewSelection() const
 {
     std::vector<int> rows;
+    static_cast<ui::CAreaListBox*>(m_dlg->listView())->syncSelection();
     for (const QModelIndex& index : m_dlg->listView()->selectionModel()->selectedIndexes())
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
