@@ -229,19 +229,10 @@ std::optional<AreaPageValues> ScriptPropertySheet::editArea(const AreaSheetReque
 
 Status runEditCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    constexpr std::string_view usage = "usage: edit [--cancel] [FIELD=VALUE ...]";
-    bool cancel = false;
-    std::vector<SheetFieldEdit> edits;
-    for (std::size_t i = 1; i < words.size(); ++i) {
-        const ScriptWord& word = words[i];
-        if (i == 1 && !word.quoted && word.text == "--cancel") {
-            cancel = true;
-            continue;
-        }
-        const auto equals = word.text.find('=');
-        if (word.quoted || equals == std::string::npos)
-            return Status::failure("'" + word.text + "' is not FIELD=VALUE (" + std::string(usage) + ")");
-        SheetFieldEdit edit{word.text.substr(0, equals), word.text.substr(equals + 1)};
+    auto line = parseDialogLine(words, "usage: edit [--cancel] [FIELD=VALUE ...]");
+    if (!line)
+        return line.status();
+    for (const SheetFieldEdit& edit : line->edits) {
         const SheetField* field = findField(kSheetFields, edit.field);
         if (!field)
             return Status::failure("unknown field '" + edit.field + "' (fields: " + fieldNames(kSheetFields) + ")");
@@ -253,11 +244,10 @@ Status runEditCommand(const std::vector<ScriptWord>& words, ScriptContext& conte
                     (field->groupList ? std::string("a list position, or -1 for none")
                                       : std::to_string(field->minimum) + " to " + std::to_string(field->maximum)));
         }
-        edits.push_back(std::move(edit));
     }
     if (!context.sheet)
         return Status::failure("edit: this script has no property sheet");
-    context.sheet->setPending(std::move(edits), cancel, context.line);
+    context.sheet->setPending(std::move(line->edits), line->cancel, context.line);
     context.controller.editCurrentArea();
     context.sheet->setPending({}, false, context.line); // a sheet the command did not open
     return Status::success();

@@ -18,10 +18,7 @@ class UserPrompt;
 struct ScriptContext;
 
 // One FIELD=VALUE of an edit line, checked against the fields that exist.
-struct SheetFieldEdit {
-    std::string field;
-    std::string value; // UTF-8, as written
-};
+using SheetFieldEdit = FieldEdit;
 
 class ScriptPropertySheet final : public AreaPropertySheet {
 public:

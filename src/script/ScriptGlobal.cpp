@@ -149,28 +149,19 @@ std::optional<GlobalEditValues> ScriptGlobalDialog::askGlobalEdit(const std::vec
 
 Status runGlobalCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    bool cancel = false;
-    std::vector<GlobalFieldEdit> edits;
-    for (std::size_t i = 1; i < words.size(); ++i) {
-        const ScriptWord& word = words[i];
-        if (i == 1 && !word.quoted && word.text == "--cancel") {
-            cancel = true;
-            continue;
-        }
-        const auto equals = word.text.find('=');
-        if (word.quoted || equals == std::string::npos)
-            return Status::failure("'" + word.text + "' is not FIELD=VALUE (" + std::string(kUsage) + ")");
-        GlobalFieldEdit edit{word.text.substr(0, equals), word.text.substr(equals + 1)};
+    auto line = parseDialogLine(words, kUsage);
+    if (!line)
+        return line.status();
+    for (const GlobalFieldEdit& edit : line->edits) {
         const GlobalField* field = findField(kGlobalFields, edit.field);
         if (!field)
             return Status::failure("unknown field '" + edit.field + "' (fields: " + fieldNames(kGlobalFields) + ")");
         if (const auto fault = choiceFault(*field, edit.value))
             return Status::failure(edit.field + "=" + edit.value + ": the value must be " + *fault);
-        edits.push_back(std::move(edit));
     }
     if (!context.globalDialog)
         return Status::failure("global: this script has no Global Area Editor");
-    context.globalDialog->setPending(std::move(edits), cancel, context.line);
+    context.globalDialog->setPending(std::move(line->edits), line->cancel, context.line);
     context.controller.runCommand(ids::kButtonGlobal);
     context.globalDialog->setPending({}, true, context.line); // a dialog the command did not open
     return Status::success();

@@ -19,10 +19,7 @@ class UserPrompt;
 struct ScriptContext;
 
 // One FIELD=VALUE of a global line, checked against the fields that exist.
-struct GlobalFieldEdit {
-    std::string field;
-    std::string value; // UTF-8, as written
-};
+using GlobalFieldEdit = FieldEdit;
 
 class ScriptGlobalDialog final : public GlobalEditPort {
 public:

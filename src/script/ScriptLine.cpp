@@ -66,6 +66,23 @@ Result<std::vector<ScriptWord>> splitScriptLine(std::string_view line)
     return words;
 }
 
+Result<DialogLine> parseDialogLine(const std::vector<ScriptWord>& words, std::string_view usage)
+{
+    DialogLine line;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const ScriptWord& word = words[i];
+        if (i == 1 && !word.quoted && word.text == "--cancel") {
+            line.cancel = true;
+            continue;
+        }
+        const auto equals = word.text.find('=');
+        if (word.quoted || equals == std::string::npos)
+            return Status::failure("'" + word.text + "' is not FIELD=VALUE (" + std::string(usage) + ")");
+        line.edits.push_back({word.text.substr(0, equals), word.text.substr(equals + 1)});
+    }
+    return line;
+}
+
 std::optional<int> parseChoice(std::string_view text)
 {
     int value = 0;

@@ -22,6 +22,20 @@ struct ScriptWord {
 // character '#'). Fails for an unterminated quote.
 Result<std::vector<ScriptWord>> splitScriptLine(std::string_view line);
 
+// One FIELD=VALUE word of a line that drives a dialog.
+struct FieldEdit {
+    std::string field;
+    std::string value; // UTF-8, as written
+};
+
+// The words after a dialog's verb: `--cancel` first, if at all, then
+// FIELD=VALUE words; fails, naming usage, for a word of another shape.
+struct DialogLine {
+    bool cancel = false;
+    std::vector<FieldEdit> edits;
+};
+Result<DialogLine> parseDialogLine(const std::vector<ScriptWord>& words, std::string_view usage);
+
 // The FIELD of a FIELD=VALUE word among a command's fields (each with a
 // `name`), or nullptr.
 template <class Fields> auto findField(const Fields& fields, std::string_view name) -> decltype(&*std::begin(fields))
