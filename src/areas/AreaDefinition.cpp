@@ -44,6 +44,11 @@ std::string areaDisplayName(const AreaDefinition& definition, const CodePages& p
     return pages.oemToAnsi(definition.name());
 }
 
+std::string areaRowText(const AreaDefinition& definition, const CodePages& pages)
+{
+    return isEmptyDefinition(definition) ? std::string(kEmptyDefinitionText) : areaDisplayName(definition, pages);
+}
+
 void setAreaName(AreaDefinition& definition, std::string_view ansi, const CodePages& pages)
 {
     definition.setName(pages.ansiToOem(ansi));

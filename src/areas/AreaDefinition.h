@@ -104,6 +104,9 @@ AreaRecordBytes encodeAreaDefinition(const AreaDefinition& definition);
 bool isEmptyDefinition(const AreaDefinition& definition);
 // The name converted from the OEM to the ANSI page of the pair.
 std::string areaDisplayName(const AreaDefinition& definition, const CodePages& pages);
+// What a row of the area list shows for the record: its name in the ANSI
+// page, or kEmptyDefinitionText for an empty definition.
+std::string areaRowText(const AreaDefinition& definition, const CodePages& pages);
 // Converts an ANSI name to OEM and stores it with its terminator.
 void setAreaName(AreaDefinition& definition, std::string_view ansi, const CodePages& pages);
 

@@ -14,8 +14,7 @@ namespace {
 
 std::string listText(const AreaDefinition& record, const CodePages& pages)
 {
-    return visibleText(pages.ansiToUtf8(isEmptyDefinition(record) ? std::string(kEmptyDefinitionText)
-                                                                  : areaDisplayName(record, pages)));
+    return visibleText(pages.ansiToUtf8(areaRowText(record, pages)));
 }
 
 void writeJsonRecord(std::ostream& out, std::uint64_t number, const AreaDefinition& record, const CodePages& pages)

@@ -12,15 +12,6 @@
 
 namespace quarvel {
 
-namespace {
-
-std::string rowTextOf(const AreaDefinition& record, const CodePages& pages)
-{
-    return isEmptyDefinition(record) ? std::string(kEmptyDefinitionText) : areaDisplayName(record, pages);
-}
-
-} // namespace
-
 void AreaEditorController::editCurrentArea()
 {
     if (m_list.selectedCount() != 1) {
@@ -95,7 +86,7 @@ void AreaEditorController::editCurrentArea()
     }
 
     AreaListEntry row;
-    row.text = rowTextOf(record, pages);
+    row.text = areaRowText(record, pages);
     row.sourceIndex = static_cast<std::uint32_t>(s);
     row.origin = RowOrigin::fileRecord();
     m_list.setRowContent(p, std::move(row));
