@@ -280,7 +280,10 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
             ::close(fd);
             return Status::failure(fileErrorText("open", path, lockFailureText(err)));
         }
-        if (!pathNamesFile(path, st)) {
+        // A reader that got a file just replaced reads a whole old version,
+        // which is harmless; a writer must have the file the path names, or
+        // its writes (or its truncation) would go to a file already replaced.
+        if (access != FileAccess::Read && !pathNamesFile(path, st)) {
             ::close(fd);
             if (attempt < kOpenTries)
                 continue;

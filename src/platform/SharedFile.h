@@ -7,9 +7,9 @@
 //
 // Only regular files are opened: a folder, a pipe or a device (a FIFO that
 // would block, /dev/zero that never ends) fails with a clear reason. An open
-// never waits for another program. The lock is held on the file that the
-// path names once it is held: a file renamed over the path meanwhile (by a
-// Save of another editor) is opened again.
+// never waits for another program. A writer holds its lock on the file that
+// the path names once the lock is held: a file renamed over the path
+// meanwhile (by a Save of another editor) is opened again.
 #include "platform/Result.h"
 
 #include <cstddef>
