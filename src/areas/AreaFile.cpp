@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace quarvel {
@@ -94,6 +95,22 @@ Result<const std::uint8_t*> AreaFile::nextRecord()
     const std::uint8_t* record = m_buffer.data() + (m_scanOffset - m_bufferStart);
     m_scanOffset += kAreaRecordSize;
     return record;
+}
+
+Result<std::span<const AreaDefinition>> AreaFile::nextRecords()
+{
+    // An AreaDefinition is its record's bytes and nothing else, so the file
+    // can be read into the objects themselves.
+    static_assert(sizeof(AreaDefinition) == kAreaRecordSize && std::is_trivially_copyable_v<AreaDefinition>);
+    m_records.resize(m_windowRecords);
+    if (Status s = m_file.seek(m_scanOffset); !s)
+        return s;
+    auto got = m_file.read(m_records.data(), m_records.size() * kAreaRecordSize);
+    if (!got)
+        return got.status();
+    const std::size_t whole = *got / kAreaRecordSize;
+    m_scanOffset += whole * kAreaRecordSize;
+    return std::span<const AreaDefinition>(m_records.data(), whole);
 }
 
 Result<bool> AreaFile::readNextRecord(AreaRecordBytes& record)

@@ -6,6 +6,7 @@
 #include "platform/SharedFile.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     // The same scan without a copy: the next record's bytes, valid until the
     // next call, or nullptr at the first short read.
     Result<const std::uint8_t*> nextRecord();
+    // The same scan a window at a time, read straight into the records: the
+    // whole records of the next window, valid until the next call, or none at
+    // the end. A partial record at the end is left out.
+    Result<std::span<const AreaDefinition>> nextRecords();
     // Sequential write (Save's new file); buffered until flush or close.
     Status appendRecord(const AreaRecordBytes& record);
     Status copyPermissionsFrom(const AreaFile& other) { return m_file.copyPermissionsFrom(other.m_file); }
@@ -66,7 +71,8 @@ private:
     std::vector<std::uint8_t> m_buffer;
     std::size_t m_bufferLength = 0; // valid bytes in m_buffer
     std::uint64_t m_bufferStart = 0;
-    std::vector<std::uint8_t> m_pending; // appended, not yet written
+    std::vector<AreaDefinition> m_records; // the window of nextRecords
+    std::vector<std::uint8_t> m_pending;   // appended, not yet written
 };
 
 } // namespace quarvel

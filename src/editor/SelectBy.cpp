@@ -23,7 +23,10 @@ bool AreaEditorController::selectByMayStart()
 
 void AreaEditorController::selectMatchingRecords(const std::function<bool(const AreaDefinition&)>& test)
 {
-    const SelectScanOutcome outcome = selectMatchingRows(m_list, m_systemDir, test, [this] { unselectAll(); });
+    // The scan unselects every row before it selects the passing ones; the
+    // selection-state rule runs once, in the closing steps, for both changes.
+    const SelectScanOutcome outcome =
+        selectMatchingRows(m_list, m_systemDir, test, [this] { m_list.setAllSelected(false); });
     if (outcome)
         return;
     switch (*outcome.kind()) {
@@ -33,6 +36,7 @@ void AreaEditorController::selectMatchingRecords(const std::function<bool(const 
         return;
     case SelectScanFailure::Read:
         noteFileFailure();
+        updateSelectionState(); // the rows found so far, under the message
         showMessage(-1, outcome.message() + ".\n\n" + std::string(texts::kSelectScanStopped), MessageIcon::Error);
         return;
     }

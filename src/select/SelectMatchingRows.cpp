@@ -2,29 +2,33 @@
 
 #include "areas/AreaFile.h"
 
-#include <cstring>
 #include <vector>
 
 namespace quarvel {
 
-Status selectRowsOfPassingRecords(AreaList& list, const NextRecord& next, const RecordTest& test)
+Status selectRowsOfPassingRecords(AreaList& list, const NextRecords& next, const RecordTest& test)
 {
     // The rows are gathered first and selected at once: a view that shows
     // the list then updates once, whatever the number of scattered rows.
     std::vector<int> passing;
     Status status = Status::success();
-    AreaDefinition record; // one copy of each record's bytes, into the same place
-    for (int row = 0; row < list.count(); ++row) {
-        auto bytes = next();
-        if (!bytes) {
-            status = bytes.status();
+    const int rows = list.count();
+    int row = 0;
+    while (row < rows) {
+        auto records = next();
+        if (!records) {
+            status = records.status();
             break;
         }
-        if (*bytes == nullptr)
+        if (records->empty())
             break;
-        std::memcpy(record.bytes().data(), *bytes, kAreaRecordSize);
-        if (test(record))
-            passing.push_back(row);
+        for (const AreaDefinition& record : *records) {
+            if (row == rows)
+                break; // records beyond the last row select nothing
+            if (test(record))
+                passing.push_back(row);
+            ++row;
+        }
     }
     list.selectRows(passing);
     return status;
@@ -38,7 +42,7 @@ SelectScanOutcome selectMatchingRows(AreaList& list, std::string_view systemDir,
         return SelectScanOutcome::failure(SelectScanFailure::Open, file.message());
     clearSelection();
     const Status scanned = selectRowsOfPassingRecords(
-        list, [&file] { return file->nextRecord(); }, test);
+        list, [&file] { return file->nextRecords(); }, test);
     (void)file->close();
     if (!scanned)
         return SelectScanOutcome::failure(SelectScanFailure::Read, scanned.message());

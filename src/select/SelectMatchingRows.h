@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,10 +33,10 @@ using SelectScanOutcome = Outcome<SelectScanFailure>;
 SelectScanOutcome selectMatchingRows(AreaList& list, std::string_view systemDir, const RecordTest& test,
                                      const std::function<void()>& clearSelection);
 
-// The scan itself over any source of records: next gives the next record's
-// kAreaRecordSize bytes, nullptr at the end, or a failure, which ends the
-// scan after the rows found before it have been selected.
-using NextRecord = std::function<Result<const std::uint8_t*>()>;
-Status selectRowsOfPassingRecords(AreaList& list, const NextRecord& next, const RecordTest& test);
+// The scan itself over any source of records: next gives the next records in
+// file order, none at the end, or a failure, which ends the scan after the
+// rows found before it have been selected.
+using NextRecords = std::function<Result<std::span<const AreaDefinition>>()>;
+Status selectRowsOfPassingRecords(AreaList& list, const NextRecords& next, const RecordTest& test);
 
 } // namespace quarvel

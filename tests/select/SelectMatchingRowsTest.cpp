@@ -82,7 +82,13 @@ TEST(SelectMatchingRows, recordsAndRowsPairByPosition)
         std::vector<std::uint16_t> levels;
         std::vector<int> selected;
     };
+    // Over more than one read of the file: passing records at the edges of
+    // the reads, and surplus records behind the last row.
+    std::vector<std::uint16_t> long_(530, 0);
+    for (int at : {0, 255, 256, 511, 512, 519, 520, 529})
+        long_[static_cast<std::size_t>(at)] = 9;
     const Case cases[] = {
+        {520, long_, {0, 255, 256, 511, 512, 519}},
         {3, {9, 9, 0, 9, 9, 9}, {0, 1}}, // the surplus records select nothing
         {5, {0, 9}, {1}},                // rows without a record stay unselected
         {4, {}, {}},                     // an empty file
@@ -111,12 +117,15 @@ TEST(SelectMatchingRows, rowsAreOnlySelectedNeverDeselected)
         return d;
     }();
     const AreaDefinition failing;
-    const std::vector<AreaRecordBytes> records = {passing.bytes(), failing.bytes(), failing.bytes(), passing.bytes()};
+    const std::vector<AreaDefinition> records = {passing, failing, failing, passing};
     std::size_t at = 0;
+    // One record at a time, as a source with a small window gives them.
     const Status s = selectRowsOfPassingRecords(
         list,
-        [&]() -> Result<const std::uint8_t*> {
-            return at < records.size() ? records[at++].data() : static_cast<const std::uint8_t*>(nullptr);
+        [&]() -> Result<std::span<const AreaDefinition>> {
+            const std::size_t n = at < records.size() ? 1 : 0;
+            at += n;
+            return std::span<const AreaDefinition>(records).subspan(at - n, n);
         },
         kLevelAbove5);
     EXPECT_TRUE(s.ok());
@@ -128,18 +137,19 @@ TEST(SelectMatchingRows, aReadErrorKeepsTheRowsFoundBeforeIt)
     AreaList list = rowsOf(6);
     AreaDefinition passing;
     passing.setAccessLevel(9);
+    const std::vector<AreaDefinition> block(2, passing);
     int calls = 0;
     const Status s = selectRowsOfPassingRecords(
         list,
-        [&]() -> Result<const std::uint8_t*> {
-            if (++calls > 3)
+        [&]() -> Result<std::span<const AreaDefinition>> {
+            if (++calls > 2)
                 return Status::failure("Cannot read QUARVEL.PRO: Input/output error");
-            return passing.bytes().data();
+            return std::span<const AreaDefinition>(block);
         },
         kLevelAbove5);
     EXPECT_FALSE(s.ok());
     EXPECT_EQ(s.message(), "Cannot read QUARVEL.PRO: Input/output error");
-    EXPECT_EQ(list.selectedRows(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(list.selectedRows(), (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST(SelectMatchingRows, aFileThatCannotBeOpenedChangesNothing)
