@@ -1,11 +1,13 @@
 // Select by Group, Access Level and Type on 10,000 areas in the File Areas
 // window, offscreen: from the dialog's "&Select" to the selection painted,
 // against one plain read of QUARVEL.PRO plus selecting the same rows in the
-// core list, measured in the same run. Two layouts of the file: matches
-// scattered at random over the list (about every other row, the worst case
-// for the view's selection ranges) and matches in blocks of 500 areas, as a
-// list arranged by group is. Also counts the rows the list paints afterwards:
-// only the rows it shows.
+// core list, measured in the same run: each run of the command is followed by
+// one run of the plain read, so that both meet the machine in the same state.
+// Two layouts of the file: matches scattered at random over the list (about
+// every other row, the worst case for the view's selection ranges) and
+// matches in blocks of 500 areas, as a list arranged by group is. Also counts
+// the rows the list paints afterwards: only rows it shows whose selection
+// changed.
 #include "DefaultPrompt.h"
 #include "NoSettings.h"
 #include "areas/AreaDefinition.h"
@@ -20,7 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QStyledItemDelegate>
+#include <QPaintEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -68,23 +70,25 @@ void writeAreas(const std::string& dir, bool blocks)
     }
 }
 
-// Forwards to the list's own delegate and counts the rows it paints.
-class CountingDelegate : public QStyledItemDelegate {
+// Counts the rows that the list's paint events cover.
+class PaintCounter : public QObject {
 public:
-    CountingDelegate(QAbstractItemDelegate* inner, QObject* parent) : QStyledItemDelegate(parent), m_inner(inner) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    PaintCounter(QListView& view) : QObject(&view), m_rowHeight(std::max(1, view.sizeHintForRow(0)))
     {
-        ++painted;
-        m_inner->paint(painter, option, index);
+        view.viewport()->installEventFilter(this);
     }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        return m_inner->sizeHint(option, index);
+        if (event->type() == QEvent::Paint) {
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                painted += (r.height() + m_rowHeight - 1) / m_rowHeight;
+        }
+        return false;
     }
-    mutable int painted = 0;
+    int painted = 0;
 
 private:
-    QAbstractItemDelegate* m_inner;
+    int m_rowHeight;
 };
 
 double median(std::vector<double> times)
@@ -115,18 +119,34 @@ void pressWhenOpen(const std::function<void(QDialog&)>& set, const char* button,
     timer->start(0);
 }
 
+// One plain read of the file and the same rows selected in the core list.
+double plainReadAndSelect(const std::string& dir, const std::vector<int>& rows)
+{
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(kAreas) * kAreaRecordSize);
+    AreaList list;
+    list.replaceRows(std::vector<AreaListEntry>(kAreas));
+    const auto start = Clock::now();
+    auto file = SharedFile::open(dir + "/QUARVEL.PRO", FileAccess::Read, FileShare::DenyWrite);
+    (void)file->read(buffer.data(), buffer.size());
+    (void)file->close();
+    list.selectRows(rows);
+    return ms(start, Clock::now());
+}
+
 struct Figures {
     double window;
+    double core;
     int selected;
     int painted;
 };
 
 // From the press of the button to the list painted, each run starting from
-// row 0 alone selected.
-Figures runInWindow(ui::CAreaEditorDlg& dlg, CountingDelegate& counter, EditorCommand command,
+// row 0 alone selected, and after each the plain read.
+Figures runInWindow(ui::CAreaEditorDlg& dlg, const std::string& dir, PaintCounter& counter, EditorCommand command,
                     const std::function<void(QDialog&)>& set, const char* button = "button1")
 {
     std::vector<double> times;
+    std::vector<double> core;
     Figures f{};
     for (int run = 0; run < kRuns; ++run) {
         dlg.controller().clickRow(0);
@@ -140,27 +160,11 @@ Figures runInWindow(ui::CAreaEditorDlg& dlg, CountingDelegate& counter, EditorCo
         times.push_back(ms(pressed, Clock::now()));
         f.selected = dlg.controller().list().selectedCount();
         f.painted = counter.painted;
+        core.push_back(plainReadAndSelect(dir, dlg.controller().list().selectedRows()));
     }
     f.window = median(times);
+    f.core = median(core);
     return f;
-}
-
-// One plain read of the file and the same rows selected in the core list.
-double plainReadAndSelect(const std::string& dir, const std::vector<int>& rows)
-{
-    std::vector<double> times;
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(kAreas) * kAreaRecordSize);
-    for (int run = 0; run < kRuns; ++run) {
-        AreaList list;
-        list.replaceRows(std::vector<AreaListEntry>(kAreas));
-        const auto start = Clock::now();
-        auto file = SharedFile::open(dir + "/QUARVEL.PRO", FileAccess::Read, FileShare::DenyWrite);
-        (void)file->read(buffer.data(), buffer.size());
-        (void)file->close();
-        list.selectRows(rows);
-        times.push_back(ms(start, Clock::now()));
-    }
-    return median(times);
 }
 
 struct Command {
@@ -193,19 +197,17 @@ void runLayout(const std::string& dir, bool blocks)
     dlg->show();
     QApplication::processEvents();
     QListView* view = dlg->listView();
-    auto* counter = new CountingDelegate(view->itemDelegate(), view);
-    view->setItemDelegate(counter);
+    auto* counter = new PaintCounter(*view);
     const int shownRows = view->viewport()->height() / std::max(1, view->sizeHintForRow(0)) + 1;
     std::printf("%s; the list shows about %d rows\n", blocks ? "matches in blocks of 500 areas" : "matches at random",
                 shownRows);
     for (const Command& c : kCommands) {
-        const Figures f = runInWindow(*dlg, *counter, c.command, c.set);
-        const double core = plainReadAndSelect(dir, dlg->controller().list().selectedRows());
+        const Figures f = runInWindow(*dlg, dir, *counter, c.command, c.set);
         std::printf("  %-34s %5d rows   read+select %6.2f ms   window %6.2f ms   ratio %5.2fx   rows painted %d\n",
-                    c.name, f.selected, core, f.window, f.window / core, f.painted);
+                    c.name, f.selected, f.core, f.window, f.window / f.core, f.painted);
     }
     const Figures cancel = runInWindow(
-        *dlg, *counter, EditorCommand::SelectByType, [](QDialog&) {}, "button2");
+        *dlg, dir, *counter, EditorCommand::SelectByType, [](QDialog&) {}, "button2");
     std::printf("  %-34s                                      window %6.2f ms             rows painted %d\n",
                 "Cancel (closing steps only)", cancel.window, cancel.painted);
 }

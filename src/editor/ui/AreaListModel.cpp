@@ -54,6 +54,24 @@ const QString& AreaListModel::displayText(int row) const
     return cached(row).text;
 }
 
+const QStaticText& AreaListModel::paintedText(int row) const
+{
+    CachedText& entry = cached(row);
+    if (!entry.paintedMade) {
+        // One line, as a list box shows it: every kind of white space and
+        // line break becomes a space.
+        QString line = entry.text;
+        for (QChar& c : line) {
+            if (c.isSpace())
+                c = QLatin1Char(' ');
+        }
+        entry.painted.setText(line);
+        entry.painted.setTextFormat(Qt::PlainText);
+        entry.paintedMade = true;
+    }
+    return entry.painted;
+}
+
 void AreaListModel::insertedRows(int first, int count)
 {
     const int known = rowCount();

@@ -9,6 +9,7 @@
 #include "areas/CodePage.h"
 
 #include <QAbstractListModel>
+#include <QStaticText>
 #include <QString>
 
 #include <memory>
@@ -38,10 +39,15 @@ public:
 
     // The text of a row as the screen shows it, turned into Unicode once.
     const QString& displayText(int row) const;
+    // The same text on one line, laid out once for painting: a repaint of a
+    // row that was painted before draws its glyphs without shaping them again.
+    const QStaticText& paintedText(int row) const;
 
 private:
     struct CachedText {
         QString text;
+        QStaticText painted; // made at the row's first paint
+        bool paintedMade = false;
     };
 
     CachedText& cached(int row) const;

@@ -111,11 +111,12 @@ void CAreaEditorDlg::buildControls()
     list->setMinimumSize(320, 300);
     m_model = std::make_unique<AreaListModel>(m_controller->list(), m_desktop.codePages, this);
     list->setModel(m_model.get());
-    list->setItemDelegate(new AreaListDelegate(*m_model, list));
+    auto* delegate = new AreaListDelegate(*m_model, list);
+    list->setItemDelegate(delegate);
     m_binding = std::make_unique<AreaListBinding>(
         m_controller->list(), *m_model, *list->selectionModel(), [this] { m_controller->userChangedSelection(); },
         this);
-    list->setBinding(m_binding.get());
+    list->setBinding(m_binding.get(), delegate);
     list->setKeyHandler([this](int vk) { return m_controller->handleListKey(vk); });
     connect(list, &CAreaListBox::contextMenuAt, this, &CAreaEditorDlg::showContextMenu);
     // A double click on a row: Edit Current, once the click's own handling is done.

@@ -2,6 +2,7 @@
 
 #include "editor/AreaEditorController.h"
 #include "editor/ui/AreaListBinding.h"
+#include "editor/ui/AreaListDelegate.h"
 #include "editor/ui/AreaListModel.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 
 namespace quarvel::ui {
@@ -89,22 +91,28 @@ QRegion CAreaListBox::visualRegionForSelection(const QItemSelection& selection) 
     return QRect(top.topLeft(), bottom.bottomRight()).united(top).united(bottom);
 }
 
-void CAreaListBox::setBinding(AreaListBinding* binding)
+void CAreaListBox::setBinding(AreaListBinding* binding, AreaListDelegate* delegate)
 {
     m_binding = binding;
+    m_delegate = delegate;
     connect(binding, &AreaListBinding::selectionToRepaint, viewport(), [this](int first, int last) {
-        // Only the rows on the screen whose selection the view shows wrongly.
+        // Only the rows on the screen that were painted with another selection.
         const QModelIndex top = indexAt(QPoint(0, 0));
         const QModelIndex bottom = indexAt(QPoint(0, viewport()->height() - 1));
         if (!top.isValid())
             return;
         const int from = std::max(first, top.row());
         const int to = std::min(last, bottom.isValid() ? bottom.row() : model()->rowCount() - 1);
+        // Rows all have the first shown row's height and width.
+        const QRect topRect = visualRect(top);
+        QRegion stale;
         for (int row = from; row <= to; ++row) {
-            const QModelIndex index = model()->index(row, 0);
-            if (selectionModel()->isSelected(index) != static_cast<const AreaListModel*>(model())->rowSelected(row))
-                viewport()->update(visualRect(index));
+            const bool selected = static_cast<const AreaListModel*>(model())->rowSelected(row);
+            if (!m_delegate->paintedAs(row, selected))
+                stale += topRect.translated(0, (row - top.row()) * topRect.height());
         }
+        if (!stale.isEmpty())
+            viewport()->update(stale);
     });
 }
 
@@ -114,6 +122,15 @@ void CAreaListBox::syncSelection()
         m_binding->syncSelection();
 }
 
+void CAreaListBox::paintEvent(QPaintEvent* event)
+{
+    if (m_delegate)
+        m_delegate->setRegionToPaint(&event->region());
+    QListView::paintEvent(event);
+    if (m_delegate)
+        m_delegate->setRegionToPaint(nullptr);
+}
+
 bool CAreaListBox::event(QEvent* event)
 {
     return handleInput(event, false);
@@ -121,7 +138,26 @@ bool CAreaListBox::event(QEvent* event)
 
 bool CAreaListBox::viewportEvent(QEvent* event)
 {
+    // An item view repaints all its rows when its window is activated or
+    // deactivated, for the colours of the other palette group. When the two
+    // groups paint rows alike, as most styles' do, nothing changes on the
+    // screen: after a dialog closes, only the rows that changed are painted.
+    // (The focus rectangle follows the focus events.)
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && rowsPaintAlikeActiveOrNot())
+        return QAbstractScrollArea::viewportEvent(event);
     return handleInput(event, true);
+}
+
+bool CAreaListBox::rowsPaintAlikeActiveOrNot() const
+{
+    const QPalette& p = palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText}) {
+        if (p.brush(QPalette::Active, role) != p.brush(QPalette::Inactive, role))
+            return false;
+    }
+    return true;
 }
 
 bool CAreaListBox::handleInput(QEvent* event, bool viewport)

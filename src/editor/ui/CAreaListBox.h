@@ -11,13 +11,15 @@
 namespace quarvel::ui {
 
 class AreaListBinding;
+class AreaListDelegate;
 
 class CAreaListBox : public QListView {
     Q_OBJECT
 public:
     explicit CAreaListBox(QWidget* parent);
 
-    void setBinding(AreaListBinding* binding);
+    // The delegate paints the rows, each row's selection from the AreaList.
+    void setBinding(AreaListBinding* binding, AreaListDelegate* delegate);
     // Brings the view's selection model level with the list (before reading it).
     void syncSelection();
     // Takes a virtual key; -2 means handled, the list does nothing more.
@@ -39,6 +41,8 @@ protected:
     // layout work for the rows out of sight.
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
     bool viewportEvent(QEvent* event) override;
+    // Rows outside the region to paint are skipped, not only clipped.
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -47,8 +51,10 @@ protected:
 
 private:
     bool handleInput(QEvent* event, bool viewport);
+    bool rowsPaintAlikeActiveOrNot() const;
 
     AreaListBinding* m_binding = nullptr;
+    AreaListDelegate* m_delegate = nullptr;
     std::function<int(int)> m_keyHandler;
 };
 

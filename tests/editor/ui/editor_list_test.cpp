@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,6 +32,7 @@ private slots:
     void deleteKeyWithSeveralRowsAsksFirst();
     void contextMenuGraysCloneWithTwoRows();
     void keyboardContextMenuShowsNothing();
+    void commandSelectionChangesArePaintedAtOnce();
 };
 
 static const Texts kSix = {"A", "B", "C", "D", "E", "F"};
@@ -229,6 +231,47 @@ void EditorListTest::keyboardContextMenuShowsNothing()
     // would have run by now.
     QCoreApplication::processEvents();
     QVERIFY(!shown);
+}
+
+// What the screen shows of each row: whether the middle of its text area is
+// painted in the highlight colour.
+static Rows highlightedOnScreen(EditorWindow& w)
+{
+    QApplication::processEvents();
+    QListView& list = w.list();
+    const QImage shown = list.screen()->grabWindow(w.dlg().winId()).toImage();
+    const QColor highlight = list.palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor base = list.palette().color(QPalette::Active, QPalette::Base);
+    // The screen's pixel format may round the colours a little.
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    Rows rows;
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        const QRect rect = list.visualRect(list.model()->index(row, 0));
+        const QPoint at = list.viewport()->mapTo(&w.dlg(), QPoint(rect.right() - 4, rect.center().y()));
+        const QColor pixel = shown.pixelColor(at * shown.devicePixelRatio());
+        if (distance(pixel, highlight) < distance(pixel, base))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+void EditorListTest::commandSelectionChangesArePaintedAtOnce()
+{
+    // Commands from the menus change the selection without an input on the
+    // list: each change is on the screen as soon as the window has painted.
+    EditorWindow w(kSix);
+    w.click(1);
+    QCOMPARE(highlightedOnScreen(w), Rows{1});
+    w.controller().runCommand(EditorCommand::SelectAll);
+    QCOMPARE(highlightedOnScreen(w), (Rows{0, 1, 2, 3, 4, 5}));
+    w.controller().runCommand(EditorCommand::UnselectAll);
+    QCOMPARE(highlightedOnScreen(w), Rows{});
+    w.controller().runCommand(EditorCommand::SelectAll);
+    w.click(4); // the next input brings the view's own selection level
+    QCOMPARE(highlightedOnScreen(w), Rows{4});
+    QVERIFY(w.viewAgrees());
 }
 
 QTEST_MAIN(EditorListTest)
