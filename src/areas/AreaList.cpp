@@ -157,6 +157,24 @@ void AreaList::setAllSelected(bool selected)
 {
     if (m_rows.empty())
         return;
+    if (!selected) {
+        // Only the selected rows change: the pass ends at the last of them,
+        // and the change spans the first to the last.
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < count() && m_selectedCount > 0; ++i) {
+            auto& e = m_rows[static_cast<std::size_t>(i)];
+            if (e.selected) {
+                e.selected = false;
+                --m_selectedCount;
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        if (first >= 0 && m_observer)
+            m_observer->selectionChanged(first, last);
+        return;
+    }
     if (count() == 1) {
         // A range of one row always selects: a single row is set directly.
         setSelected(0, selected);

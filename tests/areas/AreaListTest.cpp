@@ -77,6 +77,31 @@ TEST(AreaListTest, SelectionCountFollowsEveryChange)
     EXPECT_EQ(list.caret(), -1);
 }
 
+TEST(AreaListTest, UnselectAllTellsTheSpanOfTheRowsItChanged)
+{
+    struct Spans : AreaListObserver {
+        void rowsInserted(int, int) override {}
+        void rowsRemoved(int, int) override {}
+        void rowsChanged(int, int) override {}
+        void listReset() override {}
+        void selectionChanged(int first, int last) override { seen.emplace_back(first, last); }
+        void caretChanged(int) override {}
+        std::vector<std::pair<int, int>> seen;
+    } spans;
+    AreaList list;
+    for (int i = 0; i < 8; ++i)
+        list.addRow(row(std::to_string(i), static_cast<std::uint32_t>(i)));
+    list.setSelected(2, true);
+    list.setSelected(5, true);
+    list.setObserver(&spans);
+    list.setAllSelected(false);
+    EXPECT_EQ(list.selectedCount(), 0);
+    EXPECT_TRUE(list.selectedRows().empty());
+    list.setAllSelected(false); // nothing selected: nothing changes
+    EXPECT_EQ(spans.seen, (std::vector<std::pair<int, int>>{{2, 5}}));
+    list.setObserver(nullptr);
+}
+
 TEST(AreaListTest, CaretIsARowIndexKeptInRange)
 {
     AreaList list;
