@@ -8,26 +8,20 @@ namespace quarvel::ui {
 
 std::optional<GroupChoice> SelectByDialogs::chooseGroup(const std::vector<std::string>& groups)
 {
-    CSelectGroupDlg dlg(groups, m_pages, m_owner);
-    if (dlg.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dlg.choice();
+    m_closed.reset();
+    return run(std::make_unique<CSelectGroupDlg>(groups, m_pages, m_owner));
 }
 
 std::optional<LevelChoice> SelectByDialogs::chooseLevel()
 {
-    CSelectLevelDlg dlg(m_prompt, m_owner);
-    if (dlg.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dlg.choice();
+    m_closed.reset();
+    return run(std::make_unique<CSelectLevelDlg>(m_prompt, m_owner));
 }
 
 std::optional<TypeChoice> SelectByDialogs::chooseType()
 {
-    CSelectTypeDlg dlg(m_owner);
-    if (dlg.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dlg.choice();
+    m_closed.reset();
+    return run(std::make_unique<CSelectTypeDlg>(m_owner));
 }
 
 } // namespace quarvel::ui
