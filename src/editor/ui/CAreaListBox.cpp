@@ -138,26 +138,7 @@ bool CAreaListBox::event(QEvent* event)
 
 bool CAreaListBox::viewportEvent(QEvent* event)
 {
-    // An item view repaints all its rows when its window is activated or
-    // deactivated, for the colours of the other palette group. When the two
-    // groups paint rows alike, as most styles' do, nothing changes on the
-    // screen: after a dialog closes, only the rows that changed are painted.
-    // (The focus rectangle follows the focus events.)
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && rowsPaintAlikeActiveOrNot())
-        return QAbstractScrollArea::viewportEvent(event);
     return handleInput(event, true);
-}
-
-bool CAreaListBox::rowsPaintAlikeActiveOrNot() const
-{
-    const QPalette& p = palette();
-    for (const QPalette::ColorRole role :
-         {QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText}) {
-        if (p.brush(QPalette::Active, role) != p.brush(QPalette::Inactive, role))
-            return false;
-    }
-    return true;
 }
 
 bool CAreaListBox::handleInput(QEvent* event, bool viewport)

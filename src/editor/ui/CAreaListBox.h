@@ -51,7 +51,6 @@ protected:
 
 private:
     bool handleInput(QEvent* event, bool viewport);
-    bool rowsPaintAlikeActiveOrNot() const;
 
     AreaListBinding* m_binding = nullptr;
     AreaListDelegate* m_delegate = nullptr;

@@ -272,6 +272,11 @@ void EditorListTest::commandSelectionChangesArePaintedAtOnce()
     w.click(4); // the next input brings the view's own selection level
     QCOMPARE(highlightedOnScreen(w), Rows{4});
     QVERIFY(w.viewAgrees());
+    w.controller().runCommand(EditorCommand::MoveUp); // rows that move
+    QCOMPARE(highlightedOnScreen(w), Rows{3});
+    w.controller().runCommand(EditorCommand::Delete);
+    QCOMPARE(highlightedOnScreen(w), Rows{3});
+    QCOMPARE(w.texts(), (Texts{"A", "B", "C", "D", "F"}));
 }
 
 QTEST_MAIN(EditorListTest)
