@@ -36,6 +36,7 @@ public:
 
     const std::string& path() const { return m_file.path(); }
     std::uint64_t recordCount() const { return m_length / kAreaRecordSize; }
+    Result<FileStamp> stamp() const { return m_file.stamp(); }
 
     // Random access; a record that lies (partly) beyond the end is a failure.
     Status readRecord(std::uint64_t index, AreaRecordBytes& record);

@@ -84,7 +84,8 @@ NameExtent nameExtent(const std::uint8_t* record)
 
 } // namespace
 
-Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages)
+Result<FileStamp> loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress,
+                               const CodePages& pages)
 {
     auto file = AreaFile::open(areaFilePath(systemDir), AreaFileUse::Load);
     if (!file)
@@ -122,7 +123,10 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
             progress.stepIt();
         }
     }
+    auto stamp = file->stamp();
     (void)file->close();
+    if (!stamp)
+        return stamp.status();
     if (list.empty()) {
         list.replaceRows(std::move(rows)); // numbered already
     } else {
@@ -133,10 +137,11 @@ Status loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& pr
     if (!list.empty()) {
         list.setSelected(0, true);
     }
-    return Status::success();
+    return *stamp;
 }
 
-SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages)
+SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages,
+                         const std::optional<FileStamp>& rowsFrom)
 {
     // Through a symbolic link the file it points to is replaced, and the link stays.
     const std::string proPath = linkTarget(areaFilePath(systemDir));
@@ -144,6 +149,14 @@ SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSin
     auto source = AreaFile::open(proPath, AreaFileUse::SaveSource);
     if (!source)
         return SaveOutcome::failure(SaveFailure::CannotOpenOriginal, source.message());
+    // Checked with the file held: nobody can write it from here to the end.
+    if (rowsFrom) {
+        auto now = source->stamp();
+        if (!now)
+            return SaveOutcome::failure(SaveFailure::CannotOpenOriginal, now.message());
+        if (*now != *rowsFrom)
+            return SaveOutcome::failure(SaveFailure::Changed, proPath + " has been changed by another program");
+    }
     auto target = AreaFile::open(binPath, AreaFileUse::SaveTarget);
     if (!target) {
         (void)source->close();
@@ -162,11 +175,15 @@ SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSin
         written = target->replace(proPath);
     if (!written)
         (void)removeFile(binPath); // still ours: removed before the lock goes
-    (void)target->close();         // written and flushed already
+    // The new QUARVEL.PRO as written, before anyone else can write it.
+    auto stamp = written ? target->stamp() : Result<FileStamp>(FileStamp{});
+    (void)target->close(); // written and flushed already
     if (!written)
         return SaveOutcome::failure(SaveFailure::Write, written.message());
     renumberAreaList(list);
-    return {};
+    // A stamp that cannot be read leaves one that matches no file: the next
+    // command that works by record position asks for a Reload.
+    return stamp ? *stamp : FileStamp{};
 }
 
 void renumberAreaList(AreaList& list)

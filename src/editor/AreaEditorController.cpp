@@ -26,6 +26,8 @@ SaveMessage saveMessage(const SaveOutcome& failure)
         return {strings::kCannotOpenOriginal, loadString(strings::kCannotOpenOriginal)};
     case SaveFailure::CannotCreateNew:
         return {strings::kCannotCreateNew, loadString(strings::kCannotCreateNew)};
+    case SaveFailure::Changed:
+        return {-1, std::string(texts::kSaveAfterChange)};
     case SaveFailure::Write:
         break;
     }
@@ -49,7 +51,7 @@ void AreaEditorController::open()
     m_selectionState = SelectionState{};
     m_services.view.applySelectionState(m_selectionState);
     m_list.reset();
-    m_rowsFromFile = false;
+    m_rowsFrom.reset();
     if (!loadFromFile() && !fileMissing(areaFilePath(m_systemDir)))
         reportLoadFailure();
 }
@@ -60,10 +62,21 @@ void AreaEditorController::reportLoadFailure()
     showMessage(strings::kUnableToLoad, loadString(strings::kUnableToLoad), MessageIcon::Error);
 }
 
-bool AreaEditorController::fileWorkAllowed(std::string_view refusal)
+bool AreaEditorController::fileWorkAllowed(std::string_view notLoaded, std::string_view changed)
 {
-    if (m_rowsFromFile || fileMissing(areaFilePath(m_systemDir)))
-        return true;
+    const std::string path = areaFilePath(m_systemDir);
+    std::string_view refusal;
+    if (!m_rowsFrom) {
+        if (fileMissing(path))
+            return true;
+        refusal = notLoaded;
+    } else {
+        // A file that cannot be looked at now fails at the command's own open.
+        const auto now = fileStampAt(path);
+        if (!now || now.value() == *m_rowsFrom)
+            return true;
+        refusal = changed;
+    }
     noteFileFailure();
     showMessage(-1, std::string(refusal), MessageIcon::Error);
     return false;
@@ -71,7 +84,14 @@ bool AreaEditorController::fileWorkAllowed(std::string_view refusal)
 
 bool AreaEditorController::fileWorkAllowed()
 {
-    return fileWorkAllowed(texts::kFileWorkWithoutLoad);
+    return fileWorkAllowed(texts::kFileWorkWithoutLoad, texts::kFileWorkAfterChange);
+}
+
+void AreaEditorController::noteOwnWrite(const Result<FileStamp>& stamp)
+{
+    // A stamp that cannot be read matches no file: the next command that
+    // works by record position then asks for a Reload.
+    m_rowsFrom = stamp ? stamp.value() : FileStamp{};
 }
 
 MessageAnswer AreaEditorController::showMessage(int stringId, std::string text, MessageIcon icon,
@@ -95,9 +115,10 @@ MessageAnswer AreaEditorController::askQuestion(int stringId, MessageButtons but
 bool AreaEditorController::loadFromFile()
 {
     auto progress = m_services.progress.makeWorking();
-    if (!loadAreaList(m_list, m_systemDir, *progress, m_services.codePages))
+    auto loaded = loadAreaList(m_list, m_systemDir, *progress, m_services.codePages);
+    if (!loaded)
         return false;
-    m_rowsFromFile = true;
+    m_rowsFrom = loaded.value();
     m_dirty = false;
     m_services.view.focusList();
     return true;
@@ -105,16 +126,17 @@ bool AreaEditorController::loadFromFile()
 
 bool AreaEditorController::saveToFile()
 {
-    if (!fileWorkAllowed(texts::kSaveWithoutLoad))
+    if (!fileWorkAllowed(texts::kSaveWithoutLoad, texts::kSaveAfterChange))
         return false;
     auto progress = m_services.progress.makeWorking();
-    if (const SaveOutcome saved = saveAreaList(m_list, m_systemDir, *progress, m_services.codePages); !saved) {
+    const SaveOutcome saved = saveAreaList(m_list, m_systemDir, *progress, m_services.codePages, m_rowsFrom);
+    if (!saved) {
         noteFileFailure();
         const SaveMessage m = saveMessage(saved);
         showMessage(m.stringId, m.text, MessageIcon::Error);
         return false; // the changes are still unsaved
     }
-    m_rowsFromFile = true; // the file now holds exactly these rows
+    m_rowsFrom = saved.value(); // the file now holds exactly these rows
     m_dirty = false;
     return true;
 }
@@ -134,7 +156,7 @@ void AreaEditorController::reload()
             (void)saveToFile(); // a failed Save has said so; the reload goes on
     }
     m_list.reset();
-    m_rowsFromFile = false;
+    m_rowsFrom.reset();
     if (!loadFromFile())
         reportLoadFailure();
 }

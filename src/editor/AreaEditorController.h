@@ -7,6 +7,7 @@
 #include "areas/CodePage.h"
 #include "editor/CommandTable.h"
 #include "platform/ProgressSink.h"
+#include "platform/SharedFile.h"
 #include "platform/UserPrompt.h"
 #include "props/GlobalEdit.h"
 
@@ -105,7 +106,10 @@ public:
     // user online, unreadable) until a Reload succeeds. In that state Save,
     // Edit Current, the Global Area Editor and the Select by commands leave
     // an existing QUARVEL.PRO alone: the rows tell nothing of its records.
-    bool rowsFromFile() const { return m_rowsFromFile; }
+    // They do the same when another program has written QUARVEL.PRO or put
+    // another file in its place since the rows were loaded or saved (or since
+    // the window's own last write to it).
+    bool rowsFromFile() const { return m_rowsFrom.has_value(); }
     // Whether a command since the opening failed on a file (messages 121,
     // 123, 124, 130, or a refusal for want of a Load): the script's exit code.
     bool fileCommandFailed() const { return m_fileCommandFailed; }
@@ -182,10 +186,13 @@ private:
                               MessageAnswer defaultAnswer = MessageAnswer::Ok);
     MessageAnswer askQuestion(int stringId, MessageButtons buttons);
     // The check of every command that works on QUARVEL.PRO by record
-    // position (Save included, with its own text): false, after the refusal
-    // has been shown, while the rows were not loaded from an existing file.
-    bool fileWorkAllowed(std::string_view refusal);
+    // position (Save included, with its own texts): false, after the refusal
+    // has been shown, while the rows were not loaded from an existing file,
+    // or when the file is no longer the one they were loaded from.
+    bool fileWorkAllowed(std::string_view notLoaded, std::string_view changed);
     bool fileWorkAllowed();
+    // The window's own write left QUARVEL.PRO as the rows stand for it.
+    void noteOwnWrite(const Result<FileStamp>& stamp);
     void reportLoadFailure(); // message 121
     // A file command failed: noted for the script's exit code.
     void noteFileFailure() { m_fileCommandFailed = true; }
@@ -204,7 +211,8 @@ private:
     AreaEditorServices m_services;
     AreaList m_list;
     bool m_dirty = false;
-    bool m_rowsFromFile = false;
+    // QUARVEL.PRO as the rows stand for it: none while they were not loaded.
+    std::optional<FileStamp> m_rowsFrom;
     bool m_fileCommandFailed = false;
     bool m_findDialogOpen = false;
     int m_findPosition = -1;

@@ -74,7 +74,18 @@ void AreaEditorController::editCurrentArea()
             showMessage(-1, texts::recordBeyondEnd(s, file->recordCount()), MessageIcon::Stop);
             return;
         }
+        // Checked with the file held: changed while the sheet was open, the
+        // record at s may be another area's now.
+        if (m_rowsFrom) {
+            const auto now = file->stamp();
+            if (now && now.value() != *m_rowsFrom) {
+                noteFileFailure();
+                showMessage(-1, std::string(texts::kFileWorkAfterChange), MessageIcon::Error);
+                return;
+            }
+        }
         Status written = file->writeRecord(s, record.bytes());
+        const auto stamp = file->stamp();
         Status closed = file->close();
         if (!written || !closed) {
             noteFileFailure();
@@ -83,6 +94,7 @@ void AreaEditorController::editCurrentArea()
                         MessageIcon::Stop);
             return;
         }
+        noteOwnWrite(stamp);
     }
 
     AreaListEntry row;

@@ -1,6 +1,7 @@
 // The Global Area Editor command: many areas changed in one pass.
 #include "editor/AreaEditorController.h"
 
+#include "areas/AreaFile.h"
 #include "areas/GroupDefinitions.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
@@ -25,13 +26,17 @@ void AreaEditorController::applyGlobalEdit()
     const std::optional<GlobalEditValues> values = m_services.globalEdit->askGlobalEdit(groupChooserEntries(*groups));
     if (!values)
         return;
+    if (!fileWorkAllowed()) // changed while the dialog was open
+        return;
     GlobalPassOutcome outcome;
     {
         auto progress = m_services.progress.makeWorking();
         outcome = rewriteSelectedAreas(m_systemDir, m_list, *values, *progress);
     }
-    if (outcome.ok())
+    if (outcome.ok()) {
+        noteOwnWrite(fileStampAt(areaFilePath(m_systemDir)));
         return;
+    }
     noteFileFailure();
     if (outcome.kind() == GlobalPassFailure::CannotOpen)
         showMessage(strings::kUnableToLoad, loadString(strings::kUnableToLoad), MessageIcon::Stop);

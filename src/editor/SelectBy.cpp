@@ -23,6 +23,8 @@ bool AreaEditorController::selectByMayStart()
 
 void AreaEditorController::selectMatchingRecords(const std::function<bool(const AreaDefinition&)>& test)
 {
+    if (!fileWorkAllowed()) // changed while the dialog was open
+        return;
     // The scan unselects every row before it selects the passing ones; the
     // selection-state rule runs once, in the closing steps, for both changes.
     const SelectScanOutcome outcome =

@@ -116,6 +116,44 @@ bool SharedFile::isOpen() const
     return m_handle != nullptr;
 }
 
+namespace {
+FileStamp fileStampOf(const BY_HANDLE_FILE_INFORMATION& info)
+{
+    FileStamp stamp;
+    stamp.volume = info.dwVolumeSerialNumber;
+    stamp.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    stamp.length = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    stamp.lastWrite = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime);
+    return stamp;
+}
+} // namespace
+
+Result<FileStamp> fileStampAt(const std::string& path)
+{
+    // No access asked for: the stamp can be read while another program
+    // holds the file with any share mode.
+    HANDLE h = CreateFileW(widePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return Status::failure(fileErrorText("read", path, lastErrorText()));
+    BY_HANDLE_FILE_INFORMATION info;
+    const BOOL got = GetFileInformationByHandle(h, &info);
+    const std::string reason = got ? std::string() : lastErrorText();
+    CloseHandle(h);
+    if (!got)
+        return Status::failure(fileErrorText("read", path, reason));
+    return fileStampOf(info);
+}
+
+Result<FileStamp> SharedFile::stamp() const
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(m_handle, &info))
+        return Status::failure(fileErrorText("read", m_path, lastErrorText()));
+    return fileStampOf(info);
+}
+
 Result<std::uint64_t> SharedFile::length() const
 {
     LARGE_INTEGER size;
@@ -306,6 +344,39 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
 bool SharedFile::isOpen() const
 {
     return m_fd >= 0;
+}
+
+namespace {
+FileStamp fileStampOf(const struct stat& st)
+{
+    FileStamp stamp;
+    stamp.volume = static_cast<std::uint64_t>(st.st_dev);
+    stamp.file = static_cast<std::uint64_t>(st.st_ino);
+    stamp.length = static_cast<std::uint64_t>(st.st_size);
+#ifdef __APPLE__
+    const struct timespec& written = st.st_mtimespec;
+#else
+    const struct timespec& written = st.st_mtim;
+#endif
+    stamp.lastWrite = static_cast<std::int64_t>(written.tv_sec) * 1000000000 + written.tv_nsec;
+    return stamp;
+}
+} // namespace
+
+Result<FileStamp> fileStampAt(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return Status::failure(fileErrorText("read", path, std::strerror(errno)));
+    return fileStampOf(st);
+}
+
+Result<FileStamp> SharedFile::stamp() const
+{
+    struct stat st {};
+    if (fstat(m_fd, &st) != 0)
+        return Status::failure(fileErrorText("read", m_path, std::strerror(errno)));
+    return fileStampOf(st);
 }
 
 Result<std::uint64_t> SharedFile::length() const

@@ -25,6 +25,22 @@ enum class FileCreation { OpenExisting, CreateOrTruncate, OpenOrCreate };
 // DenyWrite: others may read but not write. Exclusive: nobody else may open it.
 enum class FileShare { DenyWrite, Exclusive };
 
+// What tells one version of a file from another: which file it is, its
+// length and the time of its last write. Two equal stamps: no program wrote
+// to the file or put another one in its place in between (as far as the file
+// system's clock can tell).
+struct FileStamp {
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+    std::uint64_t length = 0;
+    std::int64_t lastWrite = 0; // in the file system's own unit
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at path now, read without opening it for reading or
+// writing (a symbolic link is followed).
+Result<FileStamp> fileStampAt(const std::string& path);
+
 class SharedFile {
 public:
     SharedFile() = default;
@@ -41,6 +57,7 @@ public:
     const std::string& path() const { return m_path; }
 
     Result<std::uint64_t> length() const;
+    Result<FileStamp> stamp() const;
     // The length the file had when it was opened (0 for a file created or
     // truncated by the open).
     std::uint64_t lengthAtOpen() const { return m_lengthAtOpen; }

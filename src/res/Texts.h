@@ -65,6 +65,19 @@ inline constexpr std::string_view kFileWorkWithoutLoad =
     "Reload. The rows of the list do not stand for its records, so nothing has been changed.\n\n"
     "Choose Reload to load the areas first.";
 
+// Save, when another program has written QUARVEL.PRO or replaced it since
+// the rows were loaded or saved.
+inline constexpr std::string_view kSaveAfterChange =
+    "QUARVEL.PRO has been changed by another program since the areas were loaded. Its records may no longer be "
+    "the ones the rows stand for, so saving now could give areas the wrong definitions: nothing has been saved.\n\n"
+    "Choose Reload to load the areas as they are now.";
+
+// A command that works on QUARVEL.PRO by record position, in the same state.
+inline constexpr std::string_view kFileWorkAfterChange =
+    "QUARVEL.PRO has been changed by another program since the areas were loaded. Its records may no longer be "
+    "the ones the rows stand for, so nothing has been changed.\n\n"
+    "Choose Reload to load the areas as they are now.";
+
 // A Save that failed while writing; reason names the file.
 std::string areasNotSaved(std::string_view reason);
 // A Load of more areas than the memory holds.

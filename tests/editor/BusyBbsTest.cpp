@@ -5,6 +5,7 @@
 
 #include "editor/AreaEditorController.h"
 #include "res/Strings.h"
+#include "res/Texts.h"
 #include "script/ScriptRunner.h"
 #include "script/ScriptServices.h"
 #include "support/OtherProcess.h"
@@ -12,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
 namespace quarvel::test {
@@ -112,6 +116,62 @@ TEST_F(BusyBbs, aReloadUnderTheLockRefusesSaveUntilAReloadSucceeds)
     controller.save();
     EXPECT_EQ(prompt.shown.size(), shown);
     EXPECT_EQ(dir.read("QUARVEL.PRO").substr(0, kAreaRecordSize), std::string(kAreaRecordSize, '\0'));
+}
+
+TEST_F(BusyBbs, aFileChangedByAnotherProgramSinceTheLoadIsNeverSavedOver)
+{
+    const std::string path = dir.file("QUARVEL.PRO");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a record rewritten in place",
+         [&] {
+             {
+                 auto other = SharedFile::open(path, FileAccess::Write, FileShare::Exclusive);
+                 ASSERT_TRUE(other.ok());
+                 ASSERT_TRUE(other->seek(kAreaRecordSize).ok());
+                 ASSERT_TRUE(other->write("Games II", 8).ok());
+             }
+             // Whatever the clock's resolution: the write is later.
+             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+         }},
+        {"a record appended", [&] { dir.write("QUARVEL.PRO", dir.read("QUARVEL.PRO") + original.substr(0, 266)); }},
+        {"replaced by another editor's Save",
+         [&] {
+             dir.write("QUARVEL.BIN", original.substr(2 * 266) + original.substr(0, 2 * 266));
+             std::filesystem::rename(dir.file("QUARVEL.BIN"), path);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("QUARVEL.PRO", original);
+        prompt.shown.clear();
+        controller.open();
+        controller.clickRow(2);
+        controller.moveAreaUp();
+        c.change();
+        const std::string changed = dir.read("QUARVEL.PRO");
+        controller.save();
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_EQ(prompt.shown[0].text, texts::kSaveAfterChange);
+        EXPECT_EQ(prompt.shown[0].icon, MessageIcon::Error);
+        EXPECT_EQ(dir.read("QUARVEL.PRO"), changed);
+        EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+        EXPECT_TRUE(controller.dirty());
+        EXPECT_TRUE(controller.fileCommandFailed());
+
+        prompt.answers = {MessageAnswer::No};
+        controller.reload(); // the areas as they are now
+        EXPECT_EQ(controller.list().count(), static_cast<int>(changed.size() / kAreaRecordSize));
+        controller.insertEmptyArea();
+        controller.save();
+        EXPECT_EQ(prompt.shown.size(), 2u); // the question of the Reload only
+        const std::string saved = dir.read("QUARVEL.PRO");
+        EXPECT_EQ(saved.size(), changed.size() + kAreaRecordSize);
+        EXPECT_NE(saved.find(changed.substr(kAreaRecordSize, kAreaRecordSize)), std::string::npos); // kept
+    }
 }
 
 TEST_F(BusyBbs, withoutAnyAreaFileTheWindowOpensSilentlyAndSaveSaysWhy)

@@ -132,6 +132,11 @@ TEST_F(EditCurrent, editsTheRecordTheRowStandsFor)
     EXPECT_EQ(view.scrolled.back(), 4);
     EXPECT_GE(view.focus, 1);
     EXPECT_TRUE(controller.dirty()); // the move is still unsaved
+
+    // The window's own write is no change by another program: the move saves.
+    controller.save();
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(recordAt(file(), 4), recordAt(after, 5));
 }
 
 TEST_F(EditCurrent, okWithoutChangesWritesTheSameBytesAndCancelWritesNothing)
@@ -240,8 +245,10 @@ TEST_F(EditCurrent, aUserOnlineGives121BeforeAnd130AfterTheSheet)
 }
 
 // QUARVEL.PRO shortened by another program: before the sheet, or while it is open.
-TEST_F(EditCurrent, aRecordBeyondTheEndOfTheFileIsToldAndNeitherReadNorWritten)
+TEST_F(EditCurrent, aFileChangedByAnotherProgramIsToldAndNeitherReadNorWritten)
 {
+    // Shortened before the command, and while the sheet is open: the row may
+    // stand for another record now, or for none.
     open();
     const std::string path = areaFilePath(dir.path());
     controller.clickRow(6);
@@ -249,17 +256,18 @@ TEST_F(EditCurrent, aRecordBeyondTheEndOfTheFileIsToldAndNeitherReadNorWritten)
     controller.editCurrentArea();
     EXPECT_TRUE(sheet.requests.empty());
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_NE(prompt.shown[0].text.find("QUARVEL.PRO holds 5 areas now, and this row stands for area 7"),
-              std::string::npos);
+    EXPECT_NE(prompt.shown[0].text.find("QUARVEL.PRO has been changed by another program"), std::string::npos);
     EXPECT_TRUE(controller.fileCommandFailed());
 
-    dir.write("QUARVEL.PRO", original);
+    controller.reload();
+    controller.clickRow(4);
     prompt.shown.clear();
-    sheet.during = [&] { std::filesystem::resize_file(path, 6 * 266); };
+    sheet.during = [&] { std::filesystem::resize_file(path, 5 * 266); };
+    sheet.edit = [](AreaPageValues& v) { v.location.name = "Changed"; };
     controller.editCurrentArea();
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_NE(prompt.shown[0].text.find("holds 6 areas"), std::string::npos);
-    EXPECT_EQ(file(), original.substr(0, 6 * 266)); // no record made at 6
+    EXPECT_NE(prompt.shown[0].text.find("has been changed by another program"), std::string::npos);
+    EXPECT_EQ(file(), original.substr(0, 5 * 266)); // record 4 as it was
 }
 
 TEST_F(EditCurrent, groupListsComeFromTheGroupFile)

@@ -81,6 +81,14 @@ TEST_F(GlobalCommand, changesTheSelectedRecordsAndLeavesTheListAlone)
     EXPECT_FALSE(controller.dirty());
     EXPECT_EQ(controller.list().selectedRows(), (std::vector<int>{1, 2}));
     EXPECT_EQ(controller.list().count(), static_cast<int>(rowsBefore.size()));
+
+    // The pass is the window's own write: the next one runs, and so does Save.
+    controller.runCommand(1024);
+    EXPECT_EQ(dialog.shown, 2);
+    controller.insertEmptyArea();
+    controller.save();
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(minAgeOf(2), 21);
 }
 
 TEST_F(GlobalCommand, withoutTheGroupFileNoDialogOpens)

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 
 namespace quarvel::test {
@@ -41,6 +43,8 @@ public:
     std::optional<LevelChoice> chooseLevel() override
     {
         ++opened;
+        if (during)
+            during();
         return level;
     }
     std::optional<TypeChoice> chooseType() override
@@ -53,6 +57,7 @@ public:
     std::optional<TypeChoice> type;
     std::vector<std::string> shownGroups;
     int opened = 0;
+    std::function<void()> during; // what happens while the level dialog is open
 };
 
 struct Area {
@@ -167,11 +172,13 @@ TEST_F(SelectBy, theOtherCommandsRouteToTheirDialogs)
     dialogs.type =
         TypeChoice{LocationCriterion::LocalOnly, AreaTypeCriterion::Ignore, ListingCriterion::Ignore, Combine::Or};
     writeAreas({{"A", 0, {}, 0, 1}, {"B", 0}, {"C", 0, {}, 0, 1}, {"D", 0}, {"E", 0, {}, 0, 2}, {"F", 0}});
+    controller.reload(); // the file another program wrote
     controller.runCommand(ids::kCmdSelectByType);
     EXPECT_EQ(selected(), (std::vector<int>{1, 3, 5}));
 
     writeGroups({"Sysop", "Games"});
     writeAreas({{"A", 0, {0, 0, 0, 2}}, {"B", 0, {}, 1}, {"C", 0, {2, 1, 0, 0}}, {"D", 0}, {"E", 0}, {"F", 0}});
+    controller.reload();
     dialogs.group = GroupChoice{1, true};
     controller.runCommand(ids::kCmdSelectByGroup);
     EXPECT_EQ(selected(), (std::vector<int>{0, 1, 2}));
@@ -280,20 +287,51 @@ TEST_F(SelectBy, anAreaFileHeldForWritingGivesMessage121AndKeepsTheSelection)
     EXPECT_TRUE(controller.fileCommandFailed());
 }
 
-TEST_F(SelectBy, aReadErrorIsToldNamingTheFile)
+TEST_F(SelectBy, aFileChangedByAnotherProgramIsRefused)
 {
-    openSix();
-    std::filesystem::remove(dir.file("QUARVEL.PRO"));
-    std::filesystem::create_symlink("/proc/self/mem", dir.file("QUARVEL.PRO"));
-    dialogs.level = kAbove5;
-    controller.selectByAccessLevel();
-    ASSERT_EQ(prompt.shown.size(), 1u);
-    const Message& m = prompt.shown[0];
-    EXPECT_EQ(m.icon, MessageIcon::Error);
-    EXPECT_NE(m.text.find(dir.file("QUARVEL.PRO")), std::string::npos) << m.text;
-    EXPECT_NE(m.text.find(texts::kSelectScanStopped), std::string::npos) << m.text;
-    EXPECT_TRUE(selected().empty()); // cleared once the file was open, nothing found
-    EXPECT_TRUE(controller.fileCommandFailed());
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool beforeTheDialog;
+    };
+    const Case cases[] = {
+        {"rewritten",
+         [this] {
+             writeAreas({{"F", 9}, {"E", 9}});
+         },
+         true},
+        {"replaced by a file that cannot be read",
+         [this] {
+             std::filesystem::remove(dir.file("QUARVEL.PRO"));
+             std::filesystem::create_symlink("/proc/self/mem", dir.file("QUARVEL.PRO"));
+         },
+         true},
+        {"rewritten while the dialog is open",
+         [this] {
+             writeAreas({{"F", 9}, {"E", 9}});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openSix();
+        controller.clickRow(2);
+        prompt.shown.clear();
+        dialogs.level = kAbove5;
+        dialogs.opened = 0;
+        if (c.beforeTheDialog)
+            c.change();
+        else
+            dialogs.during = c.change;
+        controller.selectByAccessLevel();
+        dialogs.during = nullptr;
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_EQ(prompt.shown[0].text, texts::kFileWorkAfterChange);
+        EXPECT_EQ(dialogs.opened, c.beforeTheDialog ? 0 : 1);
+        EXPECT_EQ(selected(), std::vector<int>{2});
+        EXPECT_TRUE(controller.fileCommandFailed());
+        std::filesystem::remove(dir.file("QUARVEL.PRO"));
+    }
 }
 
 TEST_F(SelectBy, rowsThatWereNotLoadedFromTheFileAreRefusedBeforeTheDialog)

@@ -38,13 +38,15 @@ std::string recordAt(const TempDir& dir, int index)
     return dir.read("QUARVEL.PRO").substr(static_cast<std::size_t>(index) * kAreaRecordSize, kAreaRecordSize);
 }
 
-// Puts a record of our own in place of record index of the open window's file.
-void replaceRecord(const TempDir& dir, int index, const AreaDefinition& record)
+// Puts a record of our own in place of record index of the open window's
+// file, and reloads it.
+void replaceRecord(EditorWindow& w, int index, const AreaDefinition& record)
 {
-    std::string bytes = dir.read("QUARVEL.PRO");
+    std::string bytes = w.dir().read("QUARVEL.PRO");
     bytes.replace(static_cast<std::size_t>(index) * kAreaRecordSize, kAreaRecordSize,
                   reinterpret_cast<const char*>(record.bytes().data()), kAreaRecordSize);
-    dir.write("QUARVEL.PRO", bytes);
+    w.dir().write("QUARVEL.PRO", bytes);
+    w.controller().reload();
 }
 
 void writeGroups(const TempDir& dir, const std::vector<std::string>& names)
@@ -200,7 +202,7 @@ void PropsSheetTest::groupsPageEnablesAListWhileItsBoxIsChecked()
     record.setGroup(1, 0);
     record.setGroup(2, 3);
     record.setGroup(3, 0);
-    replaceRecord(w.dir(), 0, record);
+    replaceRecord(w, 0, record);
     WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
         showPage(sheet, 3);
         ui::CPropFileGroup& page = *sheet.groupsPage();
@@ -273,7 +275,7 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
     w.dir().write("LISTS/AREA1.BBS", "");
     w.dir().write("LISTS/OTHER.BBS", "");
     AreaDefinition record(makeRecord("Alpha", (folder + QStringLiteral("/AREA1.BBS")).toStdString(), 1));
-    replaceRecord(w.dir(), 0, record);
+    replaceRecord(w, 0, record);
     const QString cwd = QDir::currentPath();
     QString openedIn;
     QStringList filters;
@@ -332,7 +334,7 @@ void PropsSheetTest::screenshotsOfThePages()
     record.setGroup(1, 0);
     record.setGroup(2, 0);
     record.setGroup(3, 0);
-    replaceRecord(w.dir(), 0, record);
+    replaceRecord(w, 0, record);
     WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
         const char* names[] = {"sheet-location", "sheet-security", "sheet-properties", "sheet-groups-page"};
         for (int page = 0; page < 4; ++page) {

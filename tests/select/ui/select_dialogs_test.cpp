@@ -57,7 +57,8 @@ void clickButton(QWidget& dialog, const char* name)
 
 // Rewrites QUARVEL.PRO of the window's directory with one record per level,
 // so that a scan finds these levels under the rows already loaded.
-void writeLevels(const EditorWindow& w, const std::vector<std::uint16_t>& levels)
+// Writes the window's QUARVEL.PRO anew and reloads it.
+void writeLevels(EditorWindow& w, const std::vector<std::uint16_t>& levels)
 {
     std::vector<AreaRecordBytes> records;
     for (std::uint16_t level : levels) {
@@ -67,6 +68,7 @@ void writeLevels(const EditorWindow& w, const std::vector<std::uint16_t>& levels
         records.push_back(d.bytes());
     }
     w.dir().write("QUARVEL.PRO", recordsToBytes(records));
+    w.controller().reload();
 }
 
 } // namespace
