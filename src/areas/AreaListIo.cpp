@@ -175,15 +175,16 @@ SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSin
         written = target->replace(proPath);
     if (!written)
         (void)removeFile(binPath); // still ours: removed before the lock goes
-    // The new QUARVEL.PRO as written, before anyone else can write it.
-    auto stamp = written ? target->stamp() : Result<FileStamp>(FileStamp{});
-    (void)target->close(); // written and flushed already
+    (void)target->close();         // written and flushed already
     if (!written)
         return SaveOutcome::failure(SaveFailure::Write, written.message());
     renumberAreaList(list);
+    // Read once the file is closed: some file systems set the time of the
+    // last write only then.
+    const auto stamp = fileStampAt(proPath);
     // A stamp that cannot be read leaves one that matches no file: the next
     // command that works by record position asks for a Reload.
-    return stamp ? *stamp : FileStamp{};
+    return stamp ? stamp.value() : FileStamp{};
 }
 
 void renumberAreaList(AreaList& list)

@@ -85,7 +85,6 @@ void AreaEditorController::editCurrentArea()
             }
         }
         Status written = file->writeRecord(s, record.bytes());
-        const auto stamp = file->stamp();
         Status closed = file->close();
         if (!written || !closed) {
             noteFileFailure();
@@ -94,7 +93,9 @@ void AreaEditorController::editCurrentArea()
                         MessageIcon::Stop);
             return;
         }
-        noteOwnWrite(stamp);
+        // Read once the file is closed: some file systems set the time of
+        // the last write only then.
+        noteOwnWrite(fileStampAt(path));
     }
 
     AreaListEntry row;
