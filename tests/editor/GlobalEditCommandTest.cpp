@@ -15,13 +15,6 @@
 namespace quarvel::test {
 namespace {
 
-std::string groupRecord(const std::string& name)
-{
-    std::string record(100, '\0');
-    record.replace(0, name.size(), name);
-    return record;
-}
-
 class FakeGlobalDialog : public GlobalEditPort {
 public:
     std::optional<GlobalEditValues> askGlobalEdit(const std::vector<std::string>& groupList) override
@@ -40,7 +33,7 @@ protected:
     void SetUp() override
     {
         writeAreaFile(dir, {"A", "B", "C", "D"});
-        dir.write("FGROUPS.VK", groupRecord("Members") + std::string(100, '\0'));
+        writeGroupFile(dir, {"Members", ""});
         original = dir.read("QUARVEL.PRO");
         GlobalEditValues v;
         v.setMinAge = true;

@@ -60,41 +60,12 @@ public:
     std::function<void()> during; // what happens while the level dialog is open
 };
 
-struct Area {
-    const char* name;
-    std::uint16_t level;
-    std::array<std::uint8_t, 4> groups{};
-    std::uint8_t allGroups = 0;
-    std::uint8_t copyLocal = 0;
-};
+using Area = AreaFields;
 
 class SelectBy : public ::testing::Test {
 protected:
-    void writeAreas(const std::vector<Area>& areas)
-    {
-        std::vector<AreaRecordBytes> records;
-        for (const Area& a : areas) {
-            AreaDefinition d;
-            d.setName(a.name);
-            d.setAccessLevel(a.level);
-            for (std::size_t slot = 0; slot < 4; ++slot)
-                d.setGroup(slot, a.groups[slot]);
-            d.setAllGroups(a.allGroups);
-            d.setCopyLocal(a.copyLocal);
-            records.push_back(d.bytes());
-        }
-        dir.write("QUARVEL.PRO", recordsToBytes(records));
-    }
-    void writeGroups(const std::vector<std::string>& names)
-    {
-        std::string bytes;
-        for (const std::string& n : names) {
-            std::string record(kGroupRecordSize, '\0');
-            record.replace(0, n.size(), n);
-            bytes += record;
-        }
-        dir.write(std::string(kGroupFileName), bytes);
-    }
+    void writeAreas(const std::vector<Area>& areas) { writeAreaFields(dir, areas); }
+    void writeGroups(const std::vector<std::string>& names) { writeGroupFile(dir, names); }
     // Opens on six areas whose levels are 9, 0, 7, 0, 0, 8, with rows 1 and 3
     // selected and the caret on row 4.
     void openSix()

@@ -12,9 +12,7 @@ namespace {
 // Two groups, the second an empty slot.
 void writeGroups(const TempDir& dir)
 {
-    std::string groups(200, '\0');
-    groups.replace(0, 5, "Games");
-    dir.write("FGROUPS.VK", groups);
+    writeGroupFile(dir, {"Games", ""});
 }
 
 AreaDefinition oddRecord()

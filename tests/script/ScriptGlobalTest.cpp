@@ -21,11 +21,8 @@ namespace {
 
 void writeGroups(const TempDir& dir, int count = 2)
 {
-    const char* names[] = {"Games", "Utils"};
-    std::string groups(static_cast<std::size_t>(count) * 100, '\0');
-    for (int i = 0; i < count; ++i)
-        groups.replace(static_cast<std::size_t>(i) * 100, 5, names[i]);
-    dir.write("FGROUPS.VK", groups);
+    const std::vector<std::string> names = {"Games", "Utils"};
+    writeGroupFile(dir, {names.begin(), names.begin() + count});
 }
 
 // Four areas whose paths all hold C:\FILES twice, and whose flags and group

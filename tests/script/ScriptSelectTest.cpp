@@ -17,34 +17,14 @@ namespace {
 // 40000, CD-ROM, free, excluded.
 void writeFixture(const TempDir& dir, bool withGroups = true)
 {
-    struct Area {
-        const char* name;
-        std::uint16_t level;
-        std::array<std::uint8_t, 4> groups;
-        std::uint8_t allGroups, copyLocal, freeDownload, excludeFromTops;
-    };
-    const Area areas[] = {
-        {"A", 10, {1, 0, 0, 0}, 0, 1, 0, 0},
-        {"B", 0, {0, 0, 0, 2}, 1, 0, 1, 1},
-        {"C", 20, {0, 2, 0, 0}, 0, 0, 0, 0},
-        {"D", 40000, {0, 0, 0, 0}, 0, 1, 1, 1},
-    };
-    std::vector<AreaRecordBytes> records;
-    for (const Area& a : areas) {
-        AreaDefinition d;
-        d.setName(a.name);
-        d.setAccessLevel(a.level);
-        for (std::size_t slot = 0; slot < 4; ++slot)
-            d.setGroup(slot, a.groups[slot]);
-        d.setAllGroups(a.allGroups);
-        d.setCopyLocal(a.copyLocal);
-        d.setFreeDownload(a.freeDownload);
-        d.setExcludeFromTops(a.excludeFromTops);
-        records.push_back(d.bytes());
-    }
-    dir.write("QUARVEL.PRO", recordsToBytes(records));
+    writeAreaFields(dir, {
+                             {"A", 10, {1, 0, 0, 0}, 0, 1, 0, 0},
+                             {"B", 0, {0, 0, 0, 2}, 1, 0, 1, 1},
+                             {"C", 20, {0, 2, 0, 0}, 0, 0, 0, 0},
+                             {"D", 40000, {0, 0, 0, 0}, 0, 1, 1, 1},
+                         });
     if (withGroups)
-        dir.write(std::string(kGroupFileName), "Sysop" + std::string(95, '\0') + "Games" + std::string(95, '\0'));
+        writeGroupFile(dir, {"Sysop", "Games"});
 }
 
 ScriptRun run(const std::string& script, bool withGroups = true)

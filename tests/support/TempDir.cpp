@@ -1,5 +1,7 @@
 #include "support/TempDir.h"
 
+#include "areas/GroupDefinitions.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +74,35 @@ std::string writeAreaFile(const TempDir& dir, const std::vector<std::string>& na
     const std::string bytes = recordsToBytes(records);
     dir.write("QUARVEL.PRO", bytes);
     return bytes;
+}
+
+void writeAreaFields(const TempDir& dir, const std::vector<AreaFields>& areas)
+{
+    std::vector<AreaRecordBytes> records;
+    for (const AreaFields& a : areas) {
+        AreaDefinition d;
+        d.setName(a.name);
+        d.setAccessLevel(a.level);
+        for (std::size_t slot = 0; slot < kAreaGroupSlots; ++slot)
+            d.setGroup(slot, a.groups[slot]);
+        d.setAllGroups(a.allGroups);
+        d.setCopyLocal(a.copyLocal);
+        d.setFreeDownload(a.freeDownload);
+        d.setExcludeFromTops(a.excludeFromTops);
+        records.push_back(d.bytes());
+    }
+    dir.write("QUARVEL.PRO", recordsToBytes(records));
+}
+
+void writeGroupFile(const TempDir& dir, const std::vector<std::string>& names)
+{
+    std::string bytes;
+    for (const std::string& n : names) {
+        std::string record(kGroupRecordSize, '\0');
+        record.replace(0, n.size(), n);
+        bytes += record;
+    }
+    dir.write(std::string(kGroupFileName), bytes);
 }
 
 } // namespace quarvel::test

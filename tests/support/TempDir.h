@@ -2,6 +2,7 @@
 // A fresh directory per test, removed afterwards, with byte-level file helpers.
 #include "areas/AreaDefinition.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,5 +33,22 @@ AreaRecordBytes makeRecord(const std::string& oemName, const std::string& listin
 std::string recordsToBytes(const std::vector<AreaRecordBytes>& records);
 // Writes QUARVEL.PRO with one record per name ("" gives an empty definition).
 std::string writeAreaFile(const TempDir& dir, const std::vector<std::string>& names);
+
+// The fields that the selection tests vary; every other byte of the record
+// is zero.
+struct AreaFields {
+    const char* name;
+    std::uint16_t level;
+    std::array<std::uint8_t, 4> groups{};
+    std::uint8_t allGroups = 0;
+    std::uint8_t copyLocal = 0;
+    std::uint8_t freeDownload = 0;
+    std::uint8_t excludeFromTops = 0;
+};
+// Writes QUARVEL.PRO with one record per entry.
+void writeAreaFields(const TempDir& dir, const std::vector<AreaFields>& areas);
+
+// Writes FGROUPS.VK with one record per name ("" gives an empty slot).
+void writeGroupFile(const TempDir& dir, const std::vector<std::string>& names);
 
 } // namespace quarvel::test

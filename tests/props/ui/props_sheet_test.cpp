@@ -49,17 +49,6 @@ void replaceRecord(EditorWindow& w, int index, const AreaDefinition& record)
     w.controller().reload();
 }
 
-void writeGroups(const TempDir& dir, const std::vector<std::string>& names)
-{
-    std::string bytes;
-    for (const std::string& n : names) {
-        std::string record(100, '\0');
-        record.replace(0, n.size(), n);
-        bytes += record;
-    }
-    dir.write("FGROUPS.VK", bytes);
-}
-
 void showPage(CEditCurrentSheet& sheet, int index)
 {
     QTabBar* bar = sheet.tabs()->tabBar();
@@ -196,7 +185,7 @@ void PropsSheetTest::typingRulesOfTheBoxes()
 void PropsSheetTest::groupsPageEnablesAListWhileItsBoxIsChecked()
 {
     EditorWindow w({"Alpha"});
-    writeGroups(w.dir(), {"Games", "", "Utilities"});
+    writeGroupFile(w.dir(), {"Games", "", "Utilities"});
     AreaDefinition record(makeRecord("Alpha", "", 1));
     record.setGroup(0, 2);
     record.setGroup(1, 0);
@@ -326,7 +315,7 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
 void PropsSheetTest::screenshotsOfThePages()
 {
     EditorWindow w({"Alpha"});
-    writeGroups(w.dir(), {"Games", "", "Utilities"});
+    writeGroupFile(w.dir(), {"Games", "", "Utilities"});
     AreaDefinition record(makeRecord("MS-DOS Utilities", "C:\\BBS\\LISTS\\UTILDOS.BBS", 1));
     record.setFilesPath("C:\\BBS\\FILES\\UTILDOS\\");
     record.setDateFormat(1);
