@@ -83,11 +83,13 @@ std::string readFile(const std::string& path)
 
 std::string indexedEntries(std::size_t blockSize, quarvel::ListingScan scan = quarvel::ListingScan::Widest)
 {
-    auto index = quarvel::IndexWriter::create(indexPath());
-    if (!index)
+    auto file = quarvel::SharedFile::open(indexPath(), quarvel::FileAccess::Write, quarvel::FileShare::Exclusive,
+                                          quarvel::FileCreation::CreateOrTruncate);
+    if (!file)
         std::abort();
+    quarvel::IndexWriter index(*file);
     quarvel::ListingReader reader(blockSize, scan);
-    if (!quarvel::indexListing(listingPath(), 7, *index, reader) || !index->close())
+    if (!quarvel::indexListing(listingPath(), 7, index, reader) || !index.finish() || !file->close())
         std::abort();
     return readFile(indexPath());
 }

@@ -10,7 +10,6 @@
 namespace quarvel {
 
 namespace {
-constexpr std::size_t kWindowRecords = kAreaFileWindowRecords;
 
 struct OpenMode {
     FileAccess access;
@@ -21,12 +20,8 @@ struct OpenMode {
 OpenMode modeFor(AreaFileUse use)
 {
     switch (use) {
-    case AreaFileUse::SaveTarget:
-        return {FileAccess::Write, FileShare::Exclusive, FileCreation::CreateOrTruncate};
     case AreaFileUse::EditWrite:
         return {FileAccess::Write, FileShare::Exclusive, FileCreation::OpenExisting};
-    case AreaFileUse::GlobalEdit:
-        return {FileAccess::ReadWrite, FileShare::DenyWrite, FileCreation::OpenExisting};
     default:
         return {FileAccess::Read, FileShare::DenyWrite, FileCreation::OpenExisting};
     }
@@ -135,36 +130,9 @@ Status AreaFile::writeRecord(std::uint64_t index, const AreaRecordBytes& record)
     return Status::success();
 }
 
-Status AreaFile::appendRecord(const AreaRecordBytes& record)
-{
-    m_pending.insert(m_pending.end(), record.begin(), record.end());
-    m_length += kAreaRecordSize;
-    if (m_pending.size() >= kWindowRecords * kAreaRecordSize)
-        return writePending();
-    return Status::success();
-}
-
-Status AreaFile::writePending()
-{
-    if (m_pending.empty())
-        return Status::success();
-    Status s = m_file.write(m_pending.data(), m_pending.size());
-    m_pending.clear();
-    return s;
-}
-
-Status AreaFile::flush()
-{
-    if (Status s = writePending(); !s)
-        return s;
-    return m_file.flush();
-}
-
 Status AreaFile::close()
 {
-    Status pending = writePending();
-    Status closed = m_file.close();
-    return pending ? closed : pending;
+    return m_file.close();
 }
 
 } // namespace quarvel

@@ -1,6 +1,7 @@
 #pragma once
-// One open use of QUARVEL.PRO, or of a file of its format (Save's QUARVEL.BIN).
-// Each use opens with the sharing mode the running BBS expects of it.
+// One open use of QUARVEL.PRO. Each use opens with the sharing mode the
+// running BBS expects of it. (Save and the Global pass replace the file
+// whole through a ReplacingWrite.)
 #include "areas/AreaDefinition.h"
 #include "platform/Result.h"
 #include "platform/SharedFile.h"
@@ -15,17 +16,14 @@ namespace quarvel {
 
 inline constexpr std::string_view kAreaFileName = "QUARVEL.PRO";
 inline constexpr std::string_view kAreaTempFileName = "QUARVEL.BIN";
-inline constexpr std::size_t kAreaFileWindowRecords = 256; // read ahead, and written at once
+inline constexpr std::size_t kAreaFileWindowRecords = 256; // read ahead, and written at once by Save
 
 enum class AreaFileUse {
-    Load,       // sequential read, deny writers
-    SaveSource, // read by index, deny writers
-    SaveTarget, // create or truncate, sequential write, exclusive
-    EditRead,   // one record by index, deny writers
-    EditWrite,  // one record in place, not truncated, exclusive
-    GlobalEdit, // read and rewrite records in place, deny writers
-    Select,     // sequential read, deny writers
-    Index,      // sequential read, deny writers
+    Load,      // sequential read, deny writers
+    EditRead,  // one record by index, deny writers
+    EditWrite, // one record in place, not truncated, exclusive
+    Select,    // sequential read, deny writers
+    Index,     // sequential read, deny writers
 };
 
 std::string areaFilePath(std::string_view systemDir);
@@ -50,19 +48,11 @@ public:
     // whole records of the next window, valid until the next call, or none at
     // the end. A partial record at the end is left out.
     Result<std::span<const AreaDefinition>> nextRecords();
-    // Sequential write (Save's new file); buffered until flush or close.
-    Status appendRecord(const AreaRecordBytes& record);
-    Status copyPermissionsFrom(const AreaFile& other) { return m_file.copyPermissionsFrom(other.m_file); }
-    // Writes buffered records and flushes the file to the disk.
-    Status flush();
-    // Renames the open file over target (see SharedFile::replace); flush first.
-    Status replace(const std::string& target) { return m_file.replace(target); }
     Status close();
 
 private:
     explicit AreaFile(SharedFile file, std::uint64_t length);
     Status fill(std::uint64_t offset);
-    Status writePending();
 
     SharedFile m_file;
     std::uint64_t m_length = 0;
@@ -73,7 +63,6 @@ private:
     std::size_t m_bufferLength = 0; // valid bytes in m_buffer
     std::uint64_t m_bufferStart = 0;
     std::vector<AreaDefinition> m_records; // the window of nextRecords
-    std::vector<std::uint8_t> m_pending;   // appended, not yet written
 };
 
 } // namespace quarvel

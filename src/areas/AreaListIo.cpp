@@ -3,13 +3,16 @@
 #include "areas/AreaFile.h"
 #include "areas/CodePage.h"
 #include "platform/FileSystem.h"
+#include "platform/ReplacingWrite.h"
 #include "platform/VectorPaths.h"
 #include "res/Texts.h"
 
 #include <bit>
 #include <cstring>
 #include <exception>
+#include <span>
 #include <string>
+#include <vector>
 
 #if QUARVEL_SSE2
 #include <emmintrin.h>
@@ -27,27 +30,32 @@ std::string progressTextOf(const AreaRecordBytes& record, const CodePages& pages
     return areaDisplayName(def, pages);
 }
 
-// Writes every row's record to target; the caller owns both files.
-Status writeRows(const AreaList& list, AreaFile& source, AreaFile& target, ProgressSink& progress,
+// Writes every row's record to target, a window of records at a time:
+// copied from source (the old file whole) by its sourceIndex, or zeros.
+Status writeRows(const AreaList& list, std::span<const std::uint8_t> source, SharedFile& target, ProgressSink& progress,
                  const CodePages& pages)
 {
-    const std::uint64_t old = source.recordCount();
+    const std::uint64_t old = source.size() / kAreaRecordSize;
+    std::vector<std::uint8_t> window;
+    window.reserve(kAreaFileWindowRecords * kAreaRecordSize);
     AreaRecordBytes record{};
     for (const AreaListEntry& row : list.rows()) {
-        const auto index = savedRecordIndex(row, old);
-        if (index) {
-            if (Status s = source.readRecord(*index, record); !s)
-                return s;
+        if (const auto index = savedRecordIndex(row, old)) {
+            std::memcpy(record.data(), source.data() + *index * kAreaRecordSize, kAreaRecordSize);
             progress.setText(progressTextOf(record, pages));
         } else {
             record.fill(0);
             progress.setText(texts::kEmptyAreaProgressText);
         }
-        if (Status s = target.appendRecord(record); !s)
-            return s;
+        window.insert(window.end(), record.begin(), record.end());
+        if (window.size() == window.capacity()) {
+            if (Status s = target.write(window.data(), window.size()); !s)
+                return s;
+            window.clear();
+        }
         progress.stepIt();
     }
-    return target.flush();
+    return target.write(window.data(), window.size());
 }
 
 struct NameExtent {
@@ -143,45 +151,32 @@ Result<FileStamp> loadAreaList(AreaList& list, std::string_view systemDir, Progr
 SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages,
                          const std::optional<FileStamp>& rowsFrom)
 {
-    // Through a symbolic link the file it points to is replaced, and the link stays.
-    const std::string proPath = linkTarget(areaFilePath(systemDir));
-    const std::string binPath = siblingPath(proPath, kAreaTempFileName);
-    auto source = AreaFile::open(proPath, AreaFileUse::SaveSource);
-    if (!source)
-        return SaveOutcome::failure(SaveFailure::CannotOpenOriginal, source.message());
+    ReplacingWrite replace(areaFilePath(systemDir), kAreaTempFileName);
     // Checked with the file held: nobody can write it from here to the end.
-    if (rowsFrom) {
-        auto now = source->stamp();
-        if (!now)
-            return SaveOutcome::failure(SaveFailure::CannotOpenOriginal, now.message());
-        if (*now != *rowsFrom)
-            return SaveOutcome::failure(SaveFailure::Changed, proPath + " has been changed by another program");
+    if (const ReplaceOutcome held = replace.holdOriginal(Original::MustExist, rowsFrom); !held) {
+        const bool changed = held.kind() == ReplaceFailure::Changed;
+        return SaveOutcome::failure(changed ? SaveFailure::Changed : SaveFailure::CannotOpenOriginal, held.message());
     }
-    auto target = AreaFile::open(binPath, AreaFileUse::SaveTarget);
-    if (!target) {
-        (void)source->close();
-        return SaveOutcome::failure(SaveFailure::CannotCreateNew, target.message());
-    }
-    // The new file keeps the original's permissions, which the BBS relies on.
-    Status written = target->copyPermissionsFrom(*source);
-    if (written) {
+    const auto source = replace.readOriginal();
+    if (!source)
+        return SaveOutcome::failure(SaveFailure::Write, source.message());
+    if (const ReplaceOutcome made = replace.createNewFile(); !made)
+        return SaveOutcome::failure(SaveFailure::CannotCreateNew, made.message());
+    Status written = Status::success();
+    {
         ProgressScope scope(progress, 0, list.count(), 1);
-        written = writeRows(list, *source, *target, progress, pages);
+        written = writeRows(list, source.value(), replace.newFile(), progress, pages);
     }
-    (void)source->close();
-    // QUARVEL.BIN stays open, and locked, until it has replaced QUARVEL.PRO:
-    // a second Save cannot open it in between and empty it.
-    if (written)
-        written = target->replace(proPath);
-    if (!written)
-        (void)removeFile(binPath); // still ours: removed before the lock goes
-    (void)target->close();         // written and flushed already
     if (!written)
         return SaveOutcome::failure(SaveFailure::Write, written.message());
+    if (const ReplaceOutcome committed = replace.commit(); !committed) {
+        const bool changed = committed.kind() == ReplaceFailure::Changed;
+        return SaveOutcome::failure(changed ? SaveFailure::Changed : SaveFailure::Write, committed.message());
+    }
     renumberAreaList(list);
     // Read once the file is closed: some file systems set the time of the
     // last write only then.
-    const auto stamp = fileStampAt(proPath);
+    const auto stamp = fileStampAt(replace.path());
     // A stamp that cannot be read leaves one that matches no file: the next
     // command that works by record position asks for a Reload.
     return stamp ? stamp.value() : FileStamp{};

@@ -87,11 +87,21 @@ bool AreaEditorController::fileWorkAllowed()
     return fileWorkAllowed(texts::kFileWorkWithoutLoad, texts::kFileWorkAfterChange);
 }
 
-void AreaEditorController::noteOwnWrite(const Result<FileStamp>& stamp)
+void AreaEditorController::noteOwnWrite(const FileStamp& stamp)
 {
-    // A stamp that cannot be read matches no file: the next command that
-    // works by record position then asks for a Reload.
-    m_rowsFrom = stamp ? stamp.value() : FileStamp{};
+    m_rowsFrom = stamp;
+}
+
+void AreaEditorController::reportRecordFailure(RecordIoFailure kind, const std::string& message, int cannotOpen,
+                                               MessageIcon icon)
+{
+    noteFileFailure();
+    if (kind == RecordIoFailure::CannotOpen)
+        showMessage(cannotOpen, loadString(cannotOpen), MessageIcon::Stop);
+    else if (kind == RecordIoFailure::Changed)
+        showMessage(-1, std::string(texts::kFileWorkAfterChange), MessageIcon::Error);
+    else
+        showMessage(-1, message, icon);
 }
 
 MessageAnswer AreaEditorController::showMessage(int stringId, std::string text, MessageIcon icon,

@@ -4,6 +4,7 @@
 // window. The Qt window (and the command line's script) drive exactly this;
 // the window only shows what the controller decides.
 #include "areas/AreaList.h"
+#include "areas/AreaRecordIo.h"
 #include "areas/CodePage.h"
 #include "editor/CommandTable.h"
 #include "platform/ProgressSink.h"
@@ -192,7 +193,10 @@ private:
     bool fileWorkAllowed(std::string_view notLoaded, std::string_view changed);
     bool fileWorkAllowed();
     // The window's own write left QUARVEL.PRO as the rows stand for it.
-    void noteOwnWrite(const Result<FileStamp>& stamp);
+    void noteOwnWrite(const FileStamp& stamp);
+    // A command by record position failed: cannotOpen is the message for a
+    // file that could not be opened, icon the one for a read or write error.
+    void reportRecordFailure(RecordIoFailure kind, const std::string& message, int cannotOpen, MessageIcon icon);
     void reportLoadFailure(); // message 121
     // A file command failed: noted for the script's exit code.
     void noteFileFailure() { m_fileCommandFailed = true; }

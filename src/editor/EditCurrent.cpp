@@ -2,7 +2,7 @@
 // edited in the four-page sheet, and written back in place on OK.
 #include "editor/AreaEditorController.h"
 
-#include "areas/AreaFile.h"
+#include "areas/AreaRecordIo.h"
 #include "areas/CodePage.h"
 #include "areas/GroupDefinitions.h"
 #include "props/AreaPageMapping.h"
@@ -26,28 +26,13 @@ void AreaEditorController::editCurrentArea()
     if (m_list.entry(p).origin.kind != RowOrigin::Kind::FileRecord && !askSaveFirst())
         return;
     const std::uint64_t s = m_list.sourceIndex(p);
-    const std::string path = areaFilePath(m_systemDir);
 
-    AreaDefinition record;
-    {
-        auto file = AreaFile::open(path, AreaFileUse::EditRead);
-        if (!file) {
-            noteFileFailure();
-            showMessage(strings::kUnableToLoad, loadString(strings::kUnableToLoad), MessageIcon::Stop);
-            return;
-        }
-        if (s >= file->recordCount()) {
-            noteFileFailure();
-            showMessage(-1, texts::recordBeyondEnd(s, file->recordCount()), MessageIcon::Stop);
-            return;
-        }
-        if (Status read = file->readRecord(s, record.bytes()); !read) {
-            noteFileFailure();
-            showMessage(-1, read.message(), MessageIcon::Stop);
-            return;
-        }
-        (void)file->close(); // the file is not held while the sheet is open
+    auto read = readAreaRecord(m_systemDir, s, m_rowsFrom);
+    if (!read) {
+        reportRecordFailure(*read.kind(), read.message(), strings::kUnableToLoad, MessageIcon::Stop);
+        return;
     }
+    AreaDefinition record = read.value();
 
     const CodePages& pages = m_services.codePages;
     AreaSheetRequest request;
@@ -61,42 +46,20 @@ void AreaEditorController::editCurrentArea()
         return;
     recordFromPageValues(*edited, request.values, record, pages);
 
-    {
-        auto file = AreaFile::open(path, AreaFileUse::EditWrite);
-        if (!file) {
-            noteFileFailure();
-            showMessage(strings::kCannotUpdateRecord, loadString(strings::kCannotUpdateRecord), MessageIcon::Stop);
-            return;
-        }
-        // Shortened while the sheet was open: a write there would make a new record.
-        if (s >= file->recordCount()) {
-            noteFileFailure();
-            showMessage(-1, texts::recordBeyondEnd(s, file->recordCount()), MessageIcon::Stop);
-            return;
-        }
-        // Checked with the file held: changed while the sheet was open, the
-        // record at s may be another area's now.
-        if (m_rowsFrom) {
-            const auto now = file->stamp();
-            if (now && now.value() != *m_rowsFrom) {
-                noteFileFailure();
-                showMessage(-1, std::string(texts::kFileWorkAfterChange), MessageIcon::Error);
-                return;
-            }
-        }
-        Status written = file->writeRecord(s, record.bytes());
-        Status closed = file->close();
-        if (!written || !closed) {
-            noteFileFailure();
-            showMessage(strings::kCannotUpdateRecord,
-                        loadString(strings::kCannotUpdateRecord) + "\n\n" + (written ? closed : written).message(),
-                        MessageIcon::Stop);
-            return;
-        }
-        // Read once the file is closed: some file systems set the time of
-        // the last write only then.
-        noteOwnWrite(fileStampAt(path));
+    // Changed while the sheet was open, the record at s may be another
+    // area's now: the write checks on the file it holds.
+    const auto written = writeAreaRecord(m_systemDir, s, record, m_rowsFrom);
+    if (written.kind() == RecordIoFailure::ReadWrite) {
+        noteFileFailure();
+        showMessage(strings::kCannotUpdateRecord, loadString(strings::kCannotUpdateRecord) + "\n\n" + written.message(),
+                    MessageIcon::Stop);
+        return;
     }
+    if (!written) {
+        reportRecordFailure(*written.kind(), written.message(), strings::kCannotUpdateRecord, MessageIcon::Stop);
+        return;
+    }
+    noteOwnWrite(written.value());
 
     AreaListEntry row;
     row.text = areaRowText(record, pages);

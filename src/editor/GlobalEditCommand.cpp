@@ -1,7 +1,6 @@
 // The Global Area Editor command: many areas changed in one pass.
 #include "editor/AreaEditorController.h"
 
-#include "areas/AreaFile.h"
 #include "areas/GroupDefinitions.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
@@ -31,17 +30,12 @@ void AreaEditorController::applyGlobalEdit()
     GlobalPassOutcome outcome;
     {
         auto progress = m_services.progress.makeWorking();
-        outcome = rewriteSelectedAreas(m_systemDir, m_list, *values, *progress);
+        outcome = rewriteSelectedAreas(m_systemDir, m_list, *values, *progress, m_rowsFrom);
     }
-    if (outcome.ok()) {
-        noteOwnWrite(fileStampAt(areaFilePath(m_systemDir)));
-        return;
-    }
-    noteFileFailure();
-    if (outcome.kind() == GlobalPassFailure::CannotOpen)
-        showMessage(strings::kUnableToLoad, loadString(strings::kUnableToLoad), MessageIcon::Stop);
+    if (outcome.ok())
+        noteOwnWrite(outcome.value());
     else
-        showMessage(-1, outcome.message(), MessageIcon::Error);
+        reportRecordFailure(*outcome.kind(), outcome.message(), strings::kUnableToLoad, MessageIcon::Error);
 }
 
 } // namespace quarvel

@@ -2,6 +2,7 @@
 
 #include "areas/AreaFile.h"
 #include "platform/FileSystem.h"
+#include "platform/ReplacingWrite.h"
 #include "res/Texts.h"
 
 #include <cstddef>
@@ -77,45 +78,35 @@ IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, 
         return failed(IndexFailure::TooManyAreas, texts::tooManyAreasToIndex(areas->path(), count, kMaxIndexAreas));
 
     // Through a symbolic link the file it points to is replaced, and the link
-    // stays. The old index is held for writing for the whole build: no other
-    // writer, and no reader that denies writers, can have it meanwhile.
-    const std::string indexPath = linkTarget(indexFilePath(systemDir));
-    const bool hadIndex = !fileMissing(indexPath);
-    auto old = SharedFile::open(indexPath, FileAccess::Write, FileShare::DenyWrite, FileCreation::OpenOrCreate);
-    if (!old)
-        return failed(IndexFailure::IndexCreate, old.message());
-    // An index made only to hold the lock goes again when the build fails.
-    auto dropMadeIndex = [&] {
-        if (!hadIndex)
-            (void)removeFile(indexPath);
-    };
-    auto index = IndexWriter::create(siblingPath(indexPath, kIndexTempFileName));
-    if (!index) {
-        dropMadeIndex();
-        return failed(IndexFailure::IndexCreate, index.message());
-    }
-    if (hadIndex) // the BBS may rely on the index's permissions
-        (void)index->copyPermissionsFrom(*old);
+    // stays. The old index is held for the whole build: the BBS may read it,
+    // but no other build or writer can have it meanwhile. Where there is no
+    // index yet, the new one is simply put in place.
+    ReplacingWrite replace(indexFilePath(systemDir), kIndexTempFileName);
+    if (const ReplaceOutcome held = replace.holdOriginal(Original::MayBeMissing); !held)
+        return failed(IndexFailure::IndexCreate, held.message());
+    const bool hadIndex = replace.holdsOriginal();
+    if (const ReplaceOutcome made = replace.createNewFile(); !made)
+        return failed(IndexFailure::IndexCreate, made.message());
 
+    IndexWriter index(replace.newFile());
     IndexCounts counts;
     IndexPass pass;
     {
         ProgressScope scope(progress, 0, static_cast<int>(count));
-        pass = indexAreas(*areas, *index, scope, pages, counts);
+        pass = indexAreas(*areas, index, scope, pages, counts);
     }
     (void)areas->close();
-    counts.entries = index->entries();
+    counts.entries = index.entries();
     if (pass) {
-        if (Status committed = index->commit(indexPath); !committed)
+        if (Status written = index.finish(); !written)
+            pass = IndexPass::failure(IndexFailure::ReadWrite, written.message());
+    }
+    if (pass) {
+        if (const ReplaceOutcome committed = replace.commit(); !committed)
             pass = IndexPass::failure(IndexFailure::ReadWrite, committed.message());
     }
-    if (pass) {
-        (void)old->close();
+    if (pass)
         return counts;
-    }
-    index->discard();
-    dropMadeIndex(); // while the lock is still held
-    (void)old->close();
     return failed(*pass.kind(), texts::indexUnchanged(pass.message(), hadIndex));
 }
 

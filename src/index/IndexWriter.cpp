@@ -1,25 +1,15 @@
 #include "index/IndexWriter.h"
 
-#include "platform/FileSystem.h"
-
 namespace quarvel {
 
 namespace {
 constexpr std::size_t kBlockEntries = 65536; // 960 KB per write
 }
 
-IndexWriter::IndexWriter(SharedFile file)
-    : m_file(std::move(file)), m_pending(kBlockEntries * kIndexEntrySize - kIndexEntrySize + kEntrySlotSize),
+IndexWriter::IndexWriter(SharedFile& file)
+    : m_file(file), m_pending(kBlockEntries * kIndexEntrySize - kIndexEntrySize + kEntrySlotSize),
       m_blockSize(kBlockEntries * kIndexEntrySize)
 {
-}
-
-Result<IndexWriter> IndexWriter::create(const std::string& path)
-{
-    auto file = SharedFile::open(path, FileAccess::Write, FileShare::Exclusive, FileCreation::CreateOrTruncate);
-    if (!file)
-        return file.status();
-    return IndexWriter(std::move(*file));
 }
 
 Status IndexWriter::writePending()
@@ -36,35 +26,6 @@ Status IndexWriter::writePending()
     m_written += m_used;
     m_used = 0;
     return Status::success();
-}
-
-Status IndexWriter::close()
-{
-    if (!m_file.isOpen())
-        return m_failure;
-    Status written = writePending();
-    Status closed = m_file.close();
-    return written ? closed : written;
-}
-
-Status IndexWriter::commit(const std::string& target)
-{
-    Status done = writePending();
-    if (done)
-        done = m_file.flush();
-    if (done)
-        done = m_file.replace(target);
-    if (done)
-        (void)m_file.close(); // written, flushed and in place
-    return done;
-}
-
-void IndexWriter::discard()
-{
-    if (!m_file.isOpen())
-        return;
-    (void)removeFile(m_file.path()); // removed while still locked: no other build can have opened it
-    (void)m_file.close();
 }
 
 } // namespace quarvel

@@ -1,8 +1,7 @@
 #pragma once
-// A new filebase index being written: a file created (or emptied) for one
-// build, write-only and exclusive. Entries are gathered and written in large
-// blocks. commit() makes it the index in one atomic step; a writer that is
-// discarded (or a build that is killed) leaves the old index as it was.
+// The entries of a filebase index being written to a file the caller has
+// open for writing (the new file of a replacing write), gathered and
+// written in large blocks.
 #include "index/FileIndexEntry.h"
 #include "index/PageBuffer.h"
 #include "platform/Result.h"
@@ -15,7 +14,9 @@ namespace quarvel {
 
 class IndexWriter {
 public:
-    static Result<IndexWriter> create(const std::string& path);
+    explicit IndexWriter(SharedFile& file);
+    IndexWriter(const IndexWriter&) = delete;
+    IndexWriter& operator=(const IndexWriter&) = delete;
 
     const std::string& path() const { return m_file.path(); }
     std::uint64_t entries() const { return (m_written + m_used) / kIndexEntrySize; }
@@ -36,21 +37,13 @@ public:
         return m_used < m_blockSize || writePending().ok();
     }
     const Status& failure() const { return m_failure; }
-    Status copyPermissionsFrom(const SharedFile& original) { return m_file.copyPermissionsFrom(original); }
-    // Writes what is gathered and closes the file where it is.
-    Status close();
-    // Writes what is gathered, flushes it to the disk, renames the file over
-    // target in one step and closes it. On failure target is as it was and
-    // the file is still there for discard().
-    Status commit(const std::string& target);
-    // Closes and removes the file (after a failure).
-    void discard();
+    // Writes what is gathered; the file stays open.
+    Status finish() { return writePending(); }
 
 private:
-    explicit IndexWriter(SharedFile file);
     Status writePending();
 
-    SharedFile m_file;
+    SharedFile& m_file;
     PageBuffer<std::uint8_t> m_pending; // one block and slack; [0, m_used) gathered
     std::size_t m_blockSize = 0;        // bytes written at a time, whole entries
     std::size_t m_used = 0;

@@ -112,6 +112,8 @@ std::string linkTarget(const std::string& path)
     return path;
 }
 
+void syncFolderOf(const std::string&) {}
+
 Status removeFile(const std::string& path)
 {
     if (!DeleteFileW(widePath(path).c_str()))

@@ -33,10 +33,9 @@ std::string linkTarget(const std::string& path);
 // The path of fileName in the folder of path.
 std::string siblingPath(const std::string& path, std::string_view fileName);
 
-#ifndef _WIN32
 // Makes the entries of the folder that holds path durable (after a rename).
+// On Windows the rename itself is written through: nothing to do.
 void syncFolderOf(const std::string& path);
-#endif
 
 #ifdef _WIN32
 std::wstring widePath(const std::string& utf8);

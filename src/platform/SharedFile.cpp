@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -17,6 +18,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,7 +94,11 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
         desired |= GENERIC_WRITE;
     if (creation == FileCreation::CreateOrTruncate)
         desired |= DELETE; // a new file may be renamed over its original while open (replace)
-    const DWORD shareMode = share == FileShare::DenyWrite ? FILE_SHARE_READ : 0;
+    // A replacer lets the file be renamed over while it holds it. Holding it
+    // for writing keeps out other writers and replacers.
+    const DWORD shareMode = share == FileShare::DenyWrite   ? FILE_SHARE_READ
+                            : share == FileShare::Replacing ? FILE_SHARE_READ | FILE_SHARE_DELETE
+                                                            : 0;
     const DWORD disposition = creation == FileCreation::CreateOrTruncate ? CREATE_ALWAYS
                               : creation == FileCreation::OpenOrCreate   ? OPEN_ALWAYS
                                                                          : OPEN_EXISTING;
@@ -198,9 +205,44 @@ Status SharedFile::truncate(std::uint64_t length)
     return Status::success();
 }
 
-Status SharedFile::copyPermissionsFrom(const SharedFile&)
+Status SharedFile::keepOwnerAndModeOf(const SharedFile&)
 {
     return Status::success(); // a new file inherits the folder's access rights
+}
+
+Result<SharedFile> SharedFile::createNew(const std::string& path)
+{
+    const std::wstring wide = widePath(path);
+    for (int attempt = 1;; ++attempt) {
+        // DELETE: the new file is renamed over its original while open.
+        HANDLE h = CreateFileW(wide.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD code = GetLastError();
+            // Something left or planted there is deleted (a link itself, not
+            // what it points to), then the file is made anew.
+            if ((code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) && attempt < 8 && DeleteFileW(wide.c_str()))
+                continue;
+            SetLastError(code);
+            return Status::failure(fileErrorText("create", path, lastErrorText()));
+        }
+        SharedFile file;
+        file.m_path = path;
+        file.m_handle = h;
+        return file;
+    }
+}
+
+Status SharedFile::shareAs(FileShare)
+{
+    return Status::success(); // a share mode is the open's for good
+}
+
+bool SharedFile::isAt(const std::string& path) const
+{
+    const auto here = fileStampAt(path);
+    const auto mine = stamp();
+    return here && mine && here->volume == mine->volume && here->file == mine->file;
 }
 
 Status SharedFile::flush()
@@ -212,16 +254,29 @@ Status SharedFile::flush()
 
 void SharedFile::startWriteback(std::uint64_t, std::uint64_t) {}
 
-Status SharedFile::replace(const std::string& target)
+namespace {
+bool renameByHandle(HANDLE h, const std::wstring& target)
 {
-    const std::wstring wide = widePath(target);
-    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + wide.size() * sizeof(wchar_t));
+    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + target.size() * sizeof(wchar_t));
     auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
     info->ReplaceIfExists = TRUE;
     info->RootDirectory = nullptr;
-    info->FileNameLength = static_cast<DWORD>(wide.size() * sizeof(wchar_t));
-    std::memcpy(info->FileName, wide.data(), info->FileNameLength);
-    if (!SetFileInformationByHandle(m_handle, FileRenameInfo, info, static_cast<DWORD>(buffer.size())))
+    info->FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
+    std::memcpy(info->FileName, target.data(), info->FileNameLength);
+    return SetFileInformationByHandle(h, FileRenameInfo, info, static_cast<DWORD>(buffer.size())) != 0;
+}
+} // namespace
+
+Status SharedFile::replace(const std::string& target, SharedFile* heldTarget)
+{
+    const std::wstring wide = widePath(target);
+    bool renamed = renameByHandle(m_handle, wide);
+    // A file held open cannot be renamed over: the hold ends just before.
+    if (!renamed && heldTarget != nullptr && heldTarget->isOpen()) {
+        (void)heldTarget->close();
+        renamed = renameByHandle(m_handle, wide);
+    }
+    if (!renamed)
         return Status::failure(fileErrorText("replace", target, lastErrorText()));
     if (!FlushFileBuffers(m_handle))
         return Status::failure(fileErrorText("write", target, lastErrorText()));
@@ -243,28 +298,61 @@ Status SharedFile::close()
 #else
 
 namespace {
-// Locks the whole file, now or never: a held conflicting lock is a sharing
-// violation. Both kinds of lock belong to the open file description, so two
-// opens in one process exclude each other as two processes do.
-bool lockWholeFile(int fd, short type, int& err)
+// The locks that stand for the sharing modes, now or never: a held
+// conflicting lock is a sharing violation. They belong to the open file
+// description, so two opens in one process exclude each other as two
+// processes do.
+//
+// A reader (deny-write) read-locks the bytes below kReplaceByte; a writer
+// write-locks the whole file. A replacer read-locks what a reader does and
+// write-locks the one byte at kReplaceByte, far beyond any end of file: it
+// shares the file with readers and excludes writers and other replacers.
+constexpr off_t kReplaceByte = off_t{1} << 62;
+
+#ifdef F_OFD_SETLK
+bool setLock(int fd, short type, off_t start, off_t length, int& err)
 {
-#ifndef F_OFD_SETLK
-    // macOS and the BSDs have no OFD locks; flock locks are per open file
-    // description there.
-    if (flock(fd, (type == F_WRLCK ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
-        return true;
-    err = errno == EWOULDBLOCK ? EAGAIN : errno;
-    return false;
-#else
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;
+    lock.l_start = start;
+    lock.l_len = length;
     if (fcntl(fd, F_OFD_SETLK, &lock) == 0)
         return true;
     err = errno;
     return false;
+}
+#endif
+
+bool lockFor(int fd, FileShare share, FileAccess access, int& err)
+{
+#ifndef F_OFD_SETLK
+    // macOS and the BSDs have no OFD locks; flock locks are per open file
+    // description there, over the whole file only: a replacer excludes
+    // readers too.
+    const bool shared = share == FileShare::DenyWrite && access == FileAccess::Read;
+    if (flock(fd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0)
+        return true;
+    err = errno == EWOULDBLOCK ? EAGAIN : errno;
+    return false;
+#else
+    if (share == FileShare::Replacing) {
+        // The replace byte first: a second replacer fails there, before it
+        // has touched the readers' range. Changing a held lock's type is one
+        // step, so a file that turns replacer keeps out writers throughout.
+        if (!setLock(fd, F_WRLCK, kReplaceByte, 1, err))
+            return false;
+        if (setLock(fd, F_RDLCK, 0, kReplaceByte, err))
+            return true;
+        int ignored = 0;
+        (void)setLock(fd, F_UNLCK, kReplaceByte, 1, ignored);
+        return false;
+    }
+    // Writing denies other writers whatever the share mode asks, as a share
+    // mode does: another deny-write holder would refuse this open.
+    if (share == FileShare::Exclusive || access != FileAccess::Read)
+        return setLock(fd, F_WRLCK, 0, 0, err);
+    return setLock(fd, F_RDLCK, 0, kReplaceByte, err);
 #endif
 }
 } // namespace
@@ -296,9 +384,6 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
     flags |= access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
     if (creation != FileCreation::OpenExisting)
         flags |= O_CREAT; // truncated only once the lock is held
-    // Writing denies other writers whatever the share mode asks, as a share
-    // mode does: another deny-write holder would refuse this open.
-    const short type = (share == FileShare::Exclusive || access != FileAccess::Read) ? F_WRLCK : F_RDLCK;
     for (int attempt = 1;; ++attempt) {
         const int fd = ::open(path.c_str(), flags, 0666);
         if (fd < 0)
@@ -314,7 +399,7 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
                                                               : std::strerror(e)));
         }
         int err = 0;
-        if (!lockWholeFile(fd, type, err)) {
+        if (!lockFor(fd, share, access, err)) {
             ::close(fd);
             return Status::failure(fileErrorText("open", path, lockFailureText(err)));
         }
@@ -429,15 +514,147 @@ Status SharedFile::truncate(std::uint64_t length)
     return Status::success();
 }
 
-Status SharedFile::copyPermissionsFrom(const SharedFile& other)
+namespace {
+std::string userName(uid_t uid)
+{
+    if (const passwd* user = getpwuid(uid))
+        return user->pw_name;
+    return std::to_string(uid);
+}
+
+std::string groupName(gid_t gid)
+{
+    if (const group* g = getgrgid(gid))
+        return g->gr_name;
+    return std::to_string(gid);
+}
+
+bool userInGroup(uid_t uid, gid_t gid)
+{
+    const passwd* user = getpwuid(uid);
+    if (user == nullptr)
+        return false;
+    if (user->pw_gid == gid)
+        return true;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const std::string name = user->pw_name; // getgrouplist may reuse getpwuid's storage
+    if (getgrouplist(name.c_str(), user->pw_gid, groups.data(), &count) < 0) {
+        groups.resize(static_cast<std::size_t>(count));
+        if (getgrouplist(name.c_str(), user->pw_gid, groups.data(), &count) < 0)
+            return false;
+    }
+    groups.resize(static_cast<std::size_t>(count));
+    return std::find(groups.begin(), groups.end(), gid) != groups.end();
+}
+
+// The rwx bits that apply to a user of the given class in mode.
+unsigned accessBits(mode_t mode, int shift)
+{
+    return (static_cast<unsigned>(mode) >> shift) & 07u;
+}
+
+// Whether the original's owner and group can do on a file owned by newUid
+// (group and mode as the original's) all they could do on the original.
+bool accessKept(const struct stat& original, uid_t newUid)
+{
+    if (newUid == original.st_uid)
+        return true;
+    const unsigned owner = accessBits(original.st_mode, 6);
+    const unsigned group = accessBits(original.st_mode, 3);
+    const unsigned others = accessBits(original.st_mode, 0);
+    // The original's owner now falls under the group's bits (as a member)
+    // or the others' bits.
+    const unsigned ownerNow = userInGroup(original.st_uid, original.st_gid) ? group : others;
+    return (owner & ~ownerNow) == 0;
+}
+} // namespace
+
+Status SharedFile::keepOwnerAndModeOf(const SharedFile& original)
 {
     struct stat st {};
-    if (fstat(other.m_fd, &st) != 0)
-        return Status::failure(fileErrorText("read", other.m_path, std::strerror(errno)));
-    (void)!fchown(m_fd, st.st_uid, st.st_gid); // only root may give a file away; the mode still follows
+    if (fstat(original.m_fd, &st) != 0)
+        return Status::failure(fileErrorText("read", original.m_path, std::strerror(errno)));
+    struct stat mine {};
+    if (fstat(m_fd, &mine) != 0)
+        return Status::failure(fileErrorText("read", m_path, std::strerror(errno)));
+    if (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid) {
+        // Only root may give a file away; a member of the original's group
+        // may give it that group.
+        if (fchown(m_fd, st.st_uid, st.st_gid) != 0) {
+            const bool groupKept = mine.st_gid == st.st_gid || fchown(m_fd, static_cast<uid_t>(-1), st.st_gid) == 0;
+            if (!groupKept || !accessKept(st, mine.st_uid))
+                return Status::failure(
+                    fileErrorText("replace", original.m_path,
+                                  "it belongs to user " + userName(st.st_uid) + " and group " + groupName(st.st_gid) +
+                                      ", which a new file made by user " + userName(mine.st_uid) +
+                                      " cannot keep; run as that user, or let the group write the file"));
+        }
+    }
+    // After the owner: giving a file away clears its set-user and set-group bits.
     if (fchmod(m_fd, st.st_mode & 07777) != 0)
         return Status::failure(fileErrorText("change", m_path, std::strerror(errno)));
     return Status::success();
+}
+
+Result<SharedFile> SharedFile::createNew(const std::string& path)
+{
+    // Private until its mode is set; O_NOFOLLOW and O_EXCL: never a link
+    // followed or a file someone else made and may still hold open.
+    // Open for reading too: a read lock needs it (shareAs).
+    const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    for (int attempt = 1;; ++attempt) {
+        const int fd = ::open(path.c_str(), flags, 0600);
+        if (fd < 0) {
+            const int e = errno;
+            struct stat st {};
+            if (e != EEXIST || attempt == kOpenTries || lstat(path.c_str(), &st) != 0)
+                return Status::failure(fileErrorText("create", path, std::strerror(e)));
+            if (S_ISDIR(st.st_mode))
+                return Status::failure(fileErrorText("create", path, std::strerror(EISDIR)));
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                return Status::failure(fileErrorText("create", path, std::strerror(errno)));
+            continue;
+        }
+        int err = 0;
+        if (!lockFor(fd, FileShare::Exclusive, FileAccess::Write, err)) {
+            ::close(fd);
+            return Status::failure(fileErrorText("create", path, lockFailureText(err)));
+        }
+        SharedFile file;
+        file.m_path = path;
+        file.m_fd = fd;
+        return file;
+    }
+}
+
+Status SharedFile::shareAs(FileShare share)
+{
+#ifdef F_OFD_SETLK
+    int err = 0;
+    bool done = true;
+    if (share == FileShare::Replacing) {
+        // From any lock this file holds: the replace byte kept or taken
+        // first, the readers' range then shared, the rest let go.
+        done = setLock(m_fd, F_WRLCK, kReplaceByte, 1, err) && setLock(m_fd, F_RDLCK, 0, kReplaceByte, err) &&
+               setLock(m_fd, F_UNLCK, kReplaceByte + 1, 0, err);
+    } else if (share == FileShare::Exclusive) {
+        done = setLock(m_fd, F_WRLCK, 0, 0, err);
+    } else {
+        done = setLock(m_fd, F_RDLCK, 0, kReplaceByte, err) && setLock(m_fd, F_UNLCK, kReplaceByte, 0, err);
+    }
+    if (!done)
+        return Status::failure(fileErrorText("lock", m_path, lockFailureText(err)));
+#else
+    (void)share; // a flock lock cannot be changed without a moment unlocked
+#endif
+    return Status::success();
+}
+
+bool SharedFile::isAt(const std::string& path) const
+{
+    struct stat st {};
+    return fstat(m_fd, &st) == 0 && pathNamesFile(path, st);
 }
 
 Status SharedFile::flush()
@@ -457,12 +674,12 @@ void SharedFile::startWriteback(std::uint64_t offset, std::uint64_t length)
 #endif
 }
 
-Status SharedFile::replace(const std::string& target)
+Status SharedFile::replace(const std::string& target, SharedFile*)
 {
+    // A held file can be renamed over here: its holder keeps the old file.
     if (std::rename(m_path.c_str(), target.c_str()) != 0)
         return Status::failure(fileErrorText("replace", target, std::strerror(errno)));
     m_path = target;
-    syncFolderOf(target);
     return Status::success();
 }
 

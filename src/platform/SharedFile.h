@@ -22,8 +22,11 @@ enum class FileAccess { Read, Write, ReadWrite };
 // OpenOrCreate keeps what the file holds, for a writer that overwrites it in
 // place and cuts it to its new length at the end.
 enum class FileCreation { OpenExisting, CreateOrTruncate, OpenOrCreate };
-// DenyWrite: others may read but not write. Exclusive: nobody else may open it.
-enum class FileShare { DenyWrite, Exclusive };
+// DenyWrite: others may read but not write. Exclusive: nobody else may open
+// it. Replacing: the hold of a file being replaced whole; others may read it,
+// but nobody may write it or replace it too, so two replacers never both
+// work from the same old version.
+enum class FileShare { DenyWrite, Exclusive, Replacing };
 
 // What tells one version of a file from another: which file it is, its
 // length and the time of its last write. Two equal stamps: no program wrote
@@ -52,6 +55,12 @@ public:
 
     static Result<SharedFile> open(const std::string& path, FileAccess access, FileShare share,
                                    FileCreation creation = FileCreation::OpenExisting);
+    // A new file at path, made by this call and open to this process alone
+    // (for writing, exclusive, readable by its owner only until its mode is
+    // set). Whatever is at path already (a file left by a killed run, a
+    // symbolic link, another file planted there) is removed first, never
+    // opened or followed; a folder there is a failure.
+    static Result<SharedFile> createNew(const std::string& path);
 
     bool isOpen() const;
     const std::string& path() const { return m_path; }
@@ -75,20 +84,33 @@ public:
     Result<std::size_t> writeOnce(const void* buffer, std::size_t size);
     // Cuts the file to length bytes (or extends it with zeros).
     Status truncate(std::uint64_t length);
-    // Gives this file the access permissions (and, where allowed, the owner)
-    // of other, so that a replacement keeps what the original allowed.
-    Status copyPermissionsFrom(const SharedFile& other);
+    // Gives this file the owner, group and access permissions of original,
+    // so that a replacement allows whoever the original allowed. Where this
+    // process may not give the file away (a user other than root), the file
+    // keeps this user as its owner and takes the original's group; when the
+    // original's owner or group would then lose any access, it fails and
+    // says whose file it is.
+    Status keepOwnerAndModeOf(const SharedFile& original);
+    // Takes the sharing mode share in place of the one of the open, in one
+    // step: no other program can take the file in between. Where the system
+    // cannot change a held sharing mode, the file keeps the one it has.
+    Status shareAs(FileShare share);
+    // Whether path names this open file now (and not a file renamed over it
+    // since, or nothing).
+    bool isAt(const std::string& path) const;
     // Flushes the file's data to the disk.
     Status flush();
     // Asks the system to start writing the given bytes to the disk now,
     // without waiting, so that a later flush() has less left to wait for.
     // Only a hint: where the system has no such call it does nothing.
     void startWriteback(std::uint64_t offset, std::uint64_t length);
-    // Renames this open file over target in one atomic step and makes the
-    // rename durable; the file stays open, and its lock held, so no second
-    // writer can open the same file between the last write and the rename.
-    // On failure target is as it was.
-    Status replace(const std::string& target);
+    // Renames this open file over target in one atomic step; the file stays
+    // open, and its lock held, so no second writer can open the same file
+    // between the last write and the rename. The caller makes the rename
+    // durable (syncFolderOf). heldTarget: target as this process holds it
+    // open, where the system cannot rename over a file held open (it is then
+    // closed just before the rename). On failure target is as it was.
+    Status replace(const std::string& target, SharedFile* heldTarget = nullptr);
     Status close();
 
 private:

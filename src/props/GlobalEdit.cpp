@@ -1,12 +1,7 @@
 #include "props/GlobalEdit.h"
 
-#include "areas/AreaFile.h"
-#include "platform/FileSystem.h"
-#include "res/Texts.h"
-
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace quarvel {
 
@@ -63,74 +58,11 @@ void applyGlobalChanges(AreaDefinition& record, const GlobalEditValues& v)
     }
 }
 
-namespace {
-
-GlobalPassOutcome failed(GlobalPassFailure failure, std::string message)
-{
-    return GlobalPassOutcome::failure(failure, std::move(message));
-}
-
-} // namespace
-
 GlobalPassOutcome rewriteSelectedAreas(std::string_view systemDir, const AreaList& list, const GlobalEditValues& values,
-                                       ProgressSink& progress)
+                                       ProgressSink& progress, const std::optional<FileStamp>& rowsFrom)
 {
-    // Through a symbolic link the file it points to is replaced, and the link stays.
-    const std::string proPath = linkTarget(areaFilePath(systemDir));
-    const std::string binPath = siblingPath(proPath, kAreaTempFileName);
-    auto source = SharedFile::open(proPath, FileAccess::Read, FileShare::DenyWrite);
-    if (!source)
-        return failed(GlobalPassFailure::CannotOpen, source.message());
-    auto length = source->length();
-    if (!length)
-        return failed(GlobalPassFailure::CannotOpen, length.message());
-    const std::uint64_t records = *length / kAreaRecordSize;
-    const std::vector<int> selected = list.selectedRows();
-    if (!selected.empty() && static_cast<std::uint64_t>(selected.back()) >= records) {
-        return failed(GlobalPassFailure::BeyondEnd,
-                      texts::noAreaChanged(texts::selectedRowBeyondEnd(proPath, records, selected.back())));
-    }
-    // The whole file is read at once: every byte the pass does not change,
-    // a partial last record included, goes to the new file as it was.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(*length));
-    auto got = source->read(bytes.data(), bytes.size());
-    if (!got)
-        return failed(GlobalPassFailure::CannotOpen, got.message());
-    bytes.resize(*got);
-
-    {
-        ProgressScope scope(progress, 0, list.count(), 1);
-        for (int row = 0; row < list.count(); ++row) {
-            scope->setText(list.text(row));
-            scope->stepIt();
-            if (!list.isSelected(row) || (static_cast<std::uint64_t>(row) + 1) * kAreaRecordSize > bytes.size())
-                continue;
-            std::uint8_t* at = bytes.data() + static_cast<std::size_t>(row) * kAreaRecordSize;
-            AreaRecordBytes record;
-            std::memcpy(record.data(), at, kAreaRecordSize);
-            AreaDefinition definition(record);
-            applyGlobalChanges(definition, values);
-            std::memcpy(at, definition.bytes().data(), kAreaRecordSize);
-        }
-    }
-
-    auto target = SharedFile::open(binPath, FileAccess::Write, FileShare::Exclusive, FileCreation::CreateOrTruncate);
-    if (!target)
-        return failed(GlobalPassFailure::Write, texts::noAreaChanged(target.message()));
-    Status written = target->copyPermissionsFrom(*source);
-    if (written)
-        written = target->write(bytes.data(), bytes.size());
-    if (written)
-        written = target->flush();
-    (void)source->close();
-    if (written)
-        written = target->replace(proPath);
-    if (!written)
-        (void)removeFile(binPath); // still ours: removed before the lock goes
-    (void)target->close();
-    if (!written)
-        return failed(GlobalPassFailure::Write, texts::noAreaChanged(written.message()));
-    return {};
+    return rewriteSelectedRecords(
+        systemDir, list, [&values](AreaDefinition& record) { applyGlobalChanges(record, values); }, progress, rowsFrom);
 }
 
 } // namespace quarvel

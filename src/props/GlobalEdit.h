@@ -4,6 +4,7 @@
 // selected area of QUARVEL.PRO at once.
 #include "areas/AreaDefinition.h"
 #include "areas/AreaList.h"
+#include "areas/AreaRecordIo.h"
 #include "platform/ProgressSink.h"
 #include "platform/Result.h"
 
@@ -68,23 +69,11 @@ public:
     virtual std::optional<GlobalEditValues> askGlobalEdit(const std::vector<std::string>& groups) = 0;
 };
 
-enum class GlobalPassFailure {
-    CannotOpen, // QUARVEL.PRO could not be opened: nothing written
-    BeyondEnd,  // a selected row has no record in the file: nothing written
-    Write,      // the new file could not be written or put in place: nothing changed
-};
-
-// The failure's text names the file and the reason.
-using GlobalPassOutcome = Outcome<GlobalPassFailure>;
-
-// The pass: the record of row i is record i of QUARVEL.PRO (the list is
-// saved). Every selected row's record is changed; the progress window shows
-// each row's text and steps for every row, selected or not. All or nothing:
-// QUARVEL.PRO is held denying writers, the changed file is written to
-// QUARVEL.BIN, flushed and renamed over it, so a pass that fails or is
-// killed leaves every area as it was, and the BBS reads either all the old
-// records or all the new ones. The list is not changed.
+// The pass over the selected areas (see rewriteSelectedRecords), each
+// changed as values ask. Gives the stamp of the new QUARVEL.PRO.
+using GlobalPassFailure = RecordIoFailure;
+using GlobalPassOutcome = RecordIoOutcome<FileStamp>;
 GlobalPassOutcome rewriteSelectedAreas(std::string_view systemDir, const AreaList& list, const GlobalEditValues& values,
-                                       ProgressSink& progress);
+                                       ProgressSink& progress, const std::optional<FileStamp>& rowsFrom = std::nullopt);
 
 } // namespace quarvel

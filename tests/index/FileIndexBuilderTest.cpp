@@ -89,11 +89,14 @@ TEST(IndexListing, GivesTheEntriesOfAPlainSplitWhateverTheBlockSize)
         const auto area = static_cast<std::uint16_t>(round + 1);
         for (const std::size_t block : {1u, 2u, 3u, 15u, 16u, 17u, 63u, 64u, 65u, 127u, 1000u, 1u << 16}) {
             for (const ListingScan scan : {ListingScan::Widest, ListingScan::Baseline}) {
-                auto index = IndexWriter::create(dir.file("FILESIDX.VK"));
-                ASSERT_TRUE(index.ok()) << index.message();
+                auto file = SharedFile::open(dir.file("FILESIDX.VK"), FileAccess::Write, FileShare::Exclusive,
+                                             FileCreation::CreateOrTruncate);
+                ASSERT_TRUE(file.ok()) << file.message();
+                IndexWriter index(*file);
                 ListingReader reader(block, scan);
-                ASSERT_TRUE(indexListing(dir.file("FILES.BBS"), area, *index, reader));
-                ASSERT_TRUE(index->close());
+                ASSERT_TRUE(indexListing(dir.file("FILES.BBS"), area, index, reader));
+                ASSERT_TRUE(index.finish());
+                ASSERT_TRUE(file->close());
                 ASSERT_EQ(dir.read("FILESIDX.VK"), expectedEntries(bytes, area))
                     << "round " << round << " block " << block << " scan " << static_cast<int>(scan);
             }
@@ -199,8 +202,10 @@ TEST(BuildFileIndex, FailuresBeforeTheBuildLeaveTheOldIndex)
     EXPECT_EQ(outcome.kind(), IndexFailure::AreaFileOpen);
     EXPECT_NE(outcome.message().find("QUARVEL.PRO"), std::string::npos) << outcome.message();
 
+    // Another build or writer holds the index (a reader does not stop the
+    // build: it keeps reading the old index, which is replaced, not written).
     writeAreas(dir, {{"Alpha", ""}});
-    auto holder = SharedFile::open(dir.file("FILESIDX.VK"), FileAccess::Read, FileShare::DenyWrite);
+    auto holder = SharedFile::open(dir.file("FILESIDX.VK"), FileAccess::Write, FileShare::DenyWrite);
     ASSERT_TRUE(holder.ok());
     outcome = buildFileIndex(dir.path(), progress, kPages);
     EXPECT_EQ(outcome.kind(), IndexFailure::IndexCreate);

@@ -86,12 +86,8 @@ TEST_P(SharingTest, SecondProcessSeesTheSharingMode)
 INSTANTIATE_TEST_SUITE_P(
     AreaFileUses, SharingTest,
     ::testing::Values(ShareCase{"ReadersCoexist", AreaFileUse::Load, AreaFileUse::Index, true},
-                      ShareCase{"ReaderBesideSaveSource", AreaFileUse::SaveSource, AreaFileUse::Select, true},
                       ShareCase{"WriterFailsWhileReaderHolds", AreaFileUse::Load, AreaFileUse::EditWrite, false},
-                      ShareCase{"GlobalEditFailsWhileReaderHolds", AreaFileUse::Index, AreaFileUse::GlobalEdit, false},
                       ShareCase{"ReaderFailsWhileWriterHolds", AreaFileUse::EditWrite, AreaFileUse::Load, false},
-                      ShareCase{"ReaderFailsWhileGlobalEditHolds", AreaFileUse::GlobalEdit, AreaFileUse::EditRead,
-                                false},
                       ShareCase{"WriterFailsWhileWriterHolds", AreaFileUse::EditWrite, AreaFileUse::EditWrite, false}),
     [](const ::testing::TestParamInfo<ShareCase>& param) { return std::string(param.param.name); });
 
@@ -102,7 +98,7 @@ TEST(SharedFileTest, CreateOrTruncateDoesNotTruncateAFileInUse)
     const std::string path = areaFilePath(dir.path());
     HeldByOtherProcess other(path, AreaFileUse::Load);
     ASSERT_TRUE(other.opened());
-    EXPECT_FALSE(AreaFile::open(path, AreaFileUse::SaveTarget).ok());
+    EXPECT_FALSE(SharedFile::open(path, FileAccess::Write, FileShare::Exclusive, FileCreation::CreateOrTruncate).ok());
     EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
 }
 

@@ -263,7 +263,7 @@ TEST_F(GlobalPass, aWriteErrorChangesNothing)
         const rlimit limit{kAreaRecordSize * 2, kAreaRecordSize * 2};
         setrlimit(RLIMIT_FSIZE, &limit);
         const GlobalPassOutcome outcome = rewriteSelectedAreas(dir.path(), list, values, progress);
-        const bool told = outcome.kind() == GlobalPassFailure::Write &&
+        const bool told = outcome.kind() == GlobalPassFailure::ReadWrite &&
                           outcome.message().find("QUARVEL.BIN") != std::string::npos &&
                           outcome.message().find("has not been changed") != std::string::npos;
         _exit(told && !progress.alive ? 0 : 1);

@@ -1,0 +1,118 @@
+#include "platform/ReplacingWrite.h"
+
+#include "platform/FileSystem.h"
+
+namespace quarvel {
+
+namespace {
+ReplaceOutcome failed(ReplaceFailure failure, std::string message)
+{
+    return ReplaceOutcome::failure(failure, std::move(message));
+}
+} // namespace
+
+ReplacingWrite::ReplacingWrite(const std::string& path, std::string_view newFileName)
+    : m_path(linkTarget(path)), m_newPath(siblingPath(m_path, newFileName))
+{
+}
+
+ReplacingWrite::~ReplacingWrite()
+{
+    if (!m_committed)
+        discard();
+}
+
+ReplaceOutcome ReplacingWrite::holdOriginal(Original original, const std::optional<FileStamp>& expected)
+{
+    if (original == Original::MayBeMissing && fileMissing(m_path))
+        return {};
+    auto held = SharedFile::open(m_path, FileAccess::ReadWrite, FileShare::Replacing);
+    if (!held)
+        return failed(ReplaceFailure::Original, held.message());
+    auto stamp = held->stamp();
+    if (!stamp)
+        return failed(ReplaceFailure::Original, stamp.message());
+    if (expected && *stamp != *expected)
+        return failed(ReplaceFailure::Changed, m_path + " has been changed by another program");
+    m_original = std::move(*held);
+    m_originalStamp = *stamp;
+    return {};
+}
+
+Result<std::vector<std::uint8_t>> ReplacingWrite::readOriginal()
+{
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(m_originalStamp.length));
+    if (!m_original.isOpen())
+        return bytes;
+    if (Status s = m_original.seek(0); !s)
+        return s;
+    auto got = m_original.read(bytes.data(), bytes.size());
+    if (!got)
+        return got.status();
+    if (*got != bytes.size())
+        return Status::failure(fileErrorText("read", m_path, "it was cut short while being read"));
+    return bytes;
+}
+
+ReplaceOutcome ReplacingWrite::createNewFile()
+{
+    auto made = SharedFile::createNew(m_newPath);
+    if (!made)
+        return failed(ReplaceFailure::NewFile, made.message());
+    m_new = std::move(*made);
+    // The BBS may rely on the original's owner, group and permissions.
+    if (m_original.isOpen()) {
+        if (Status kept = m_new.keepOwnerAndModeOf(m_original); !kept) {
+            discard();
+            return failed(ReplaceFailure::NewFile, kept.message());
+        }
+    }
+    return {};
+}
+
+ReplaceOutcome ReplacingWrite::commit()
+{
+    auto fail = [this](ReplaceFailure failure, const std::string& message) {
+        discard();
+        return failed(failure, message);
+    };
+    if (Status flushed = m_new.flush(); !flushed)
+        return fail(ReplaceFailure::Write, flushed.message());
+    // A program that takes no lock may still have written the file held.
+    if (m_original.isOpen()) {
+        auto now = m_original.stamp();
+        if (!now)
+            return fail(ReplaceFailure::Write, now.message());
+        if (*now != m_originalStamp)
+            return fail(ReplaceFailure::Changed, m_path + " has been changed by another program");
+    }
+    // The rename goes by name: the new file must still be the one at it.
+    if (!m_new.isAt(m_newPath))
+        return fail(ReplaceFailure::Write,
+                    fileErrorText("replace", m_path, m_newPath + " has been removed or replaced by another program"));
+    // From the rename on, the new file is the one others open: it is held as
+    // the original was, open to readers, until it is let go.
+    if (Status shared = m_new.shareAs(FileShare::Replacing); !shared)
+        return fail(ReplaceFailure::Write, shared.message());
+    if (Status renamed = m_new.replace(m_path, &m_original); !renamed)
+        return fail(ReplaceFailure::Write, renamed.message());
+    m_committed = true;
+    // Both let go before the folder is flushed, which may take a while.
+    (void)m_new.close(); // written and flushed already
+    (void)m_original.close();
+    syncFolderOf(m_path);
+    return {};
+}
+
+void ReplacingWrite::discard()
+{
+    if (m_new.isOpen()) {
+        // Removed while still held, and only when the name is still ours.
+        if (m_new.isAt(m_newPath))
+            (void)removeFile(m_newPath);
+        (void)m_new.close();
+    }
+    (void)m_original.close();
+}
+
+} // namespace quarvel
