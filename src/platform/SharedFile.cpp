@@ -240,8 +240,8 @@ Status SharedFile::shareAs(FileShare)
 
 bool SharedFile::isAt(const std::string& path) const
 {
-    const auto here = fileStampAt(path);
-    const auto mine = stamp();
+    auto here = fileStampAt(path);
+    auto mine = stamp();
     return here && mine && here->volume == mine->volume && here->file == mine->file;
 }
 

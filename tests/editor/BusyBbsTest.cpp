@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace quarvel::test {
 namespace {
@@ -205,6 +206,42 @@ TEST_F(BusyBbs, theScriptTellsTheLockAndExitsOne)
     EXPECT_NE(text.find("message - error: The areas were not loaded from QUARVEL.PRO"), std::string::npos) << text;
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+}
+
+// As a user who may not write QUARVEL.PRO (read-only, though the folder
+// would let a new file be put in its place): Edit Current, the Global pass
+// and Save each refuse with their message, and the file stays as it was,
+// its owner and mode included.
+TEST_F(BusyBbs, aFileTheUserMayNotWriteIsNeverReplaced)
+{
+    const int code = runAsUserNotRoot(
+        [&](uid_t uid, gid_t gid) {
+            writeGroupFile(dir, {"Sysops"}); // the Global Area Editor needs one
+            ASSERT_EQ(::chown(dir.path().c_str(), uid, gid), 0);
+            ASSERT_EQ(::chown(dir.file("QUARVEL.PRO").c_str(), uid, gid), 0);
+            ASSERT_EQ(::chmod(dir.file("QUARVEL.PRO").c_str(), 0444), 0);
+        },
+        [&] {
+            std::istringstream script("click 0\nedit accessLevel=7\nselect-all\nglobal setAccessLevel=1 "
+                                      "accessLevel=9\nclick 1\ndelete\nsave\nanswer no\nexit\n");
+            std::ostringstream out;
+            std::ostringstream err;
+            ScriptRunner runner(dir.path(), out, err);
+            const int exitCode = runner.run(script);
+            dir.write("out.txt", out.str() + err.str());
+            return exitCode;
+        });
+    if (code < 0)
+        GTEST_SKIP() << "no user who is not root to run as";
+    EXPECT_EQ(code, kScriptFileFailed);
+    const std::string text = dir.read("out.txt");
+    for (const char* expected : {"message 130 stop:", "message 121 stop:", "message 123 error:"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+    EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("QUARVEL.PRO").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
 } // namespace

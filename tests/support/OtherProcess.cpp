@@ -1,5 +1,7 @@
 #include "support/OtherProcess.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +55,33 @@ void HeldByOtherProcess::release()
         m_child = -1;
     }
     m_holding = false;
+}
+
+int runAsUserNotRoot(const std::function<void(uid_t, gid_t)>& prepare, const std::function<int()>& body)
+{
+    uid_t uid = ::getuid();
+    gid_t gid = ::getgid();
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (nobody == nullptr || nobody->pw_uid == 0)
+            return -1;
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+    }
+    prepare(uid, gid);
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            _exit(125);
+        _exit(body());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 126;
+    return WEXITSTATUS(status);
 }
 
 } // namespace quarvel::test

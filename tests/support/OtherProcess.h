@@ -3,6 +3,7 @@
 // sharing mode until the test lets it go.
 #include "platform/SharedFile.h"
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -25,5 +26,11 @@ private:
     int m_release = -1; // closing it lets the other process go
     bool m_holding = false;
 };
+
+// Runs body in a child process as a user whom permissions bind (nobody when
+// this process is root, this user otherwise) and gives its exit code, or -1
+// when there is no such user. prepare(uid, gid) runs first, in this process,
+// to hand that user what the test needs.
+int runAsUserNotRoot(const std::function<void(uid_t, gid_t)>& prepare, const std::function<int()>& body);
 
 } // namespace quarvel::test
