@@ -48,8 +48,8 @@ void runUnpaced(QWidget* owner)
 {
     ui::CWorkingDlg dlg(owner, CodePages::defaults(), kShownAtOnce);
     dlg.create();
-    auto* text = dlg.findChild<QLabel*>("text1005");
-    auto* bar = dlg.findChild<QProgressBar*>("progress1003");
+    auto* text = dlg.findChild<QLabel*>("textLabel");
+    auto* bar = dlg.findChild<QProgressBar*>("progressBar");
     bar->setRange(0, kSteps);
     for (int i = 0; i < kSteps; ++i) {
         text->setText(QString("Area number %1").arg(i));

@@ -19,20 +19,20 @@ CWorkingDlg::CWorkingDlg(QWidget* parent, const CodePages& pages, qint64 showDel
     setWindowTitle(QString::fromStdString(loadString(strings::kWorkingCaption)));
 
     auto* animation = new CAnimationLabel(kWorkingClip, this);
-    animation->setObjectName("animation1105");
+    animation->setObjectName("animation");
     setAnimation(animation);
     m_textLabel = new QLabel(this);
-    m_textLabel->setObjectName("text1005");
+    m_textLabel->setObjectName("textLabel");
     m_textLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_textLabel->setWordWrap(false);
     m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setFixedWidth(kTextWidth);
     m_percentLabel = new QLabel(QString::fromLatin1(kInitialPercentText), this);
-    m_percentLabel->setObjectName("percent1004");
+    m_percentLabel->setObjectName("percentLabel");
     m_percentLabel->setAlignment(Qt::AlignCenter);
     m_bar = new QProgressBar(this);
-    m_bar->setObjectName("progress1003");
+    m_bar->setObjectName("progressBar");
     m_bar->setTextVisible(false);
     m_bar->setFixedWidth(kTextWidth);
     m_bar->setFixedHeight(16);

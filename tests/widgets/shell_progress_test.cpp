@@ -274,8 +274,8 @@ void ProgressWindowTest::percentageAfterEachStep()
     QFETCH(QStringList, texts);
     CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce, clock());
     dlg.create();
-    auto* percent = dlg.findChild<QLabel*>("percent1004");
-    auto* bar = dlg.findChild<QProgressBar*>("progress1003");
+    auto* percent = dlg.findChild<QLabel*>("percentLabel");
+    auto* bar = dlg.findChild<QProgressBar*>("progressBar");
     QVERIFY(percent && bar);
     QCOMPARE(percent->text(), QString(" 0 %"));
     dlg.setRange(0, high);
@@ -296,7 +296,7 @@ void ProgressWindowTest::emptyRangeKeepsInitialText()
     dlg.setRange(0, 0);
     dlg.setStep(1);
     dlg.destroy();
-    QCOMPARE(dlg.findChild<QLabel*>("percent1004")->text(), QString(" 0 %"));
+    QCOMPARE(dlg.findChild<QLabel*>("percentLabel")->text(), QString(" 0 %"));
 }
 
 void ProgressWindowTest::textLineShowsAnsiTextAsUnicode()
@@ -308,7 +308,7 @@ void ProgressWindowTest::textLineShowsAnsiTextAsUnicode()
     dlg.setText("Caf\xe9 files"); // ANSI (1252) e acute
     waitForDrain();
     dlg.stepIt();
-    QCOMPARE(dlg.findChild<QLabel*>("text1005")->text(), QString::fromUtf8("Caf\u00e9 files"));
+    QCOMPARE(dlg.findChild<QLabel*>("textLabel")->text(), QString::fromUtf8("Caf\u00e9 files"));
     dlg.destroy();
 }
 
@@ -324,9 +324,9 @@ void ProgressWindowTest::finalStateShownAtDestroyDespitePacing()
         dlg.stepIt();
     }
     dlg.destroy();
-    QCOMPARE(dlg.findChild<QLabel*>("percent1004")->text(), QString("100%"));
-    QCOMPARE(dlg.findChild<QLabel*>("text1005")->text(), QString("Area 9999"));
-    QCOMPARE(dlg.findChild<QProgressBar*>("progress1003")->value(), 10000);
+    QCOMPARE(dlg.findChild<QLabel*>("percentLabel")->text(), QString("100%"));
+    QCOMPARE(dlg.findChild<QLabel*>("textLabel")->text(), QString("Area 9999"));
+    QCOMPARE(dlg.findChild<QProgressBar*>("progressBar")->value(), 10000);
 }
 
 void ProgressWindowTest::callsWithoutCreateAreHarmless()
@@ -398,8 +398,8 @@ void ProgressWindowTest::screenshotsMidRun()
     }
     QTRY_VERIFY(sorting.findChild<CAnimationLabel*>()->frame() >= 3);
     QVERIFY(quarvel::test::saveScreenshot(sorting, "sorting_dialog"));
-    QCOMPARE(sorting.findChild<QProgressBar*>("progress1123")->value(), 6);
-    QVERIFY(sorting.findChild<QWidget*>("animation1124") != nullptr);
+    QCOMPARE(sorting.findChild<QProgressBar*>("progressBar")->value(), 6);
+    QVERIFY(sorting.findChild<QWidget*>("animation") != nullptr);
     sorting.destroy();
 }
 
