@@ -13,8 +13,8 @@ namespace {
 constexpr int kTextWidth = 280;
 }
 
-CWorkingDlg::CWorkingDlg(QWidget* parent, const CodePages& pages, qint64 showDelayMs, ProgressClock clock)
-    : CProgressDlg(parent, showDelayMs, std::move(clock)), m_pages(pages)
+CWorkingDlg::CWorkingDlg(QWidget* parent, ScreenText screenText, qint64 showDelayMs, ProgressClock clock)
+    : CProgressDlg(parent, showDelayMs, std::move(clock)), m_screenText(std::move(screenText))
 {
     setWindowTitle(QString::fromStdString(loadString(strings::kWorkingCaption)));
 
@@ -48,9 +48,9 @@ CWorkingDlg::CWorkingDlg(QWidget* parent, const CodePages& pages, qint64 showDel
     showState();
 }
 
-void CWorkingDlg::setText(std::string_view ansiText)
+void CWorkingDlg::setText(std::string_view text)
 {
-    m_text.assign(ansiText);
+    m_text.assign(text);
     m_textDirty = true;
 }
 
@@ -62,7 +62,7 @@ void CWorkingDlg::showState()
         m_percentLabel->setText(percent);
     }
     if (m_textDirty) {
-        m_textLabel->setText(QString::fromStdString(m_pages.ansiToUtf8(m_text)));
+        m_textLabel->setText(m_screenText(m_text));
         m_textDirty = false;
     }
 }
