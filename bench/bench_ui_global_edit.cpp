@@ -5,6 +5,7 @@
 #include "areas/AreaFile.h"
 #include "areas/AreaList.h"
 #include "areas/AreaListIo.h"
+#include "editor/ui/AnsiOnScreen.h"
 #include "platform/FileSystem.h"
 #include "platform/SharedFile.h"
 #include "props/GlobalEdit.h"
@@ -102,7 +103,7 @@ int main(int argc, char** argv)
         pass.push_back(millisecondsOf([&] {
             // Shown from the first row (a pass this short shows none by
             // default), so that its painting and draining are in the figure.
-            ui::CWorkingDlg progress(&owner, CodePages::defaults(), 0);
+            ui::CWorkingDlg progress(&owner, ui::ansiOnScreen(CodePages::defaults()), 0);
             if (!rewriteSelectedAreas(dir, list, values, progress).ok())
                 std::fprintf(stderr, "the pass failed\n");
         }));

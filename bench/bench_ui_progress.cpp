@@ -3,6 +3,7 @@
 // a window that drains and repaints at every step, as a naive loop would.
 // The windows are shown from the first step here (no show delay), so that
 // their painting is measured; a pass this short shows none by default.
+#include "editor/ui/AnsiOnScreen.h"
 #include "widgets/CSortingDlg.h"
 #include "widgets/CWorkingDlg.h"
 #include "widgets/ProgressWindow.h"
@@ -46,10 +47,10 @@ void runSteps(ProgressSink& sink)
 // Every step sets the texts, repaints and drains, as a window without pacing does.
 void runUnpaced(QWidget* owner)
 {
-    ui::CWorkingDlg dlg(owner, CodePages::defaults(), kShownAtOnce);
+    ui::CWorkingDlg dlg(owner, ui::ansiOnScreen(CodePages::defaults()), kShownAtOnce);
     dlg.create();
-    auto* text = dlg.findChild<QLabel*>("text1005");
-    auto* bar = dlg.findChild<QProgressBar*>("progress1003");
+    auto* text = dlg.findChild<QLabel*>("textLabel");
+    auto* bar = dlg.findChild<QProgressBar*>("progressBar");
     bar->setRange(0, kSteps);
     for (int i = 0; i < kSteps; ++i) {
         text->setText(QString("Area number %1").arg(i));
@@ -71,12 +72,12 @@ int main(int argc, char** argv)
     owner.show();
     NullProgress none;
     const double delayed = millisecondsOf([&] {
-        ui::CWorkingDlg dlg(&owner, CodePages::defaults());
+        ui::CWorkingDlg dlg(&owner, ui::ansiOnScreen(CodePages::defaults()));
         runSteps(dlg);
     });
     const double bare = millisecondsOf([&] { runSteps(none); });
     const double working = millisecondsOf([&] {
-        ui::CWorkingDlg dlg(&owner, CodePages::defaults(), kShownAtOnce);
+        ui::CWorkingDlg dlg(&owner, ui::ansiOnScreen(CodePages::defaults()), kShownAtOnce);
         runSteps(dlg);
     });
     const double sorting = millisecondsOf([&] {

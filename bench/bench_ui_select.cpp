@@ -143,7 +143,7 @@ struct Figures {
 // From the press of the button to the list painted, each run starting from
 // row 0 alone selected, and after each the plain read.
 Figures runInWindow(ui::CAreaEditorDlg& dlg, const std::string& dir, PaintCounter& counter, EditorCommand command,
-                    const std::function<void(QDialog&)>& set, const char* button = "button1")
+                    const std::function<void(QDialog&)>& set, const char* button = "selectButton")
 {
     std::vector<double> times;
     std::vector<double> core;
@@ -175,14 +175,14 @@ struct Command {
 
 const Command kCommands[] = {
     {"Select by Group (group 2)", EditorCommand::SelectByGroup,
-     [](QDialog& d) { d.findChild<QListWidget*>(QStringLiteral("list1075"))->setCurrentRow(1); }},
+     [](QDialog& d) { d.findChild<QListWidget*>(QStringLiteral("groupList"))->setCurrentRow(1); }},
     {"Select by Access Level (>= 32768)", EditorCommand::SelectByLevel,
      [](QDialog& d) {
-         d.findChild<QLineEdit*>(QStringLiteral("edit1082"))->setText(QStringLiteral("32768"));
-         d.findChild<QAbstractButton*>(QStringLiteral("radio1086"))->click();
+         d.findChild<QLineEdit*>(QStringLiteral("accessLevelEdit"))->setText(QStringLiteral("32768"));
+         d.findChild<QAbstractButton*>(QStringLiteral("greaterOrEqualRadio"))->click();
      }},
     {"Select by Type (CD-ROM only)", EditorCommand::SelectByType,
-     [](QDialog& d) { d.findChild<QAbstractButton*>(QStringLiteral("button1094"))->click(); }},
+     [](QDialog& d) { d.findChild<QAbstractButton*>(QStringLiteral("cdRomOnlyButton"))->click(); }},
 };
 
 void runLayout(const std::string& dir, bool blocks)
@@ -207,7 +207,7 @@ void runLayout(const std::string& dir, bool blocks)
                     c.name, f.selected, f.core, f.window, f.window / f.core, f.painted);
     }
     const Figures cancel = runInWindow(
-        *dlg, dir, *counter, EditorCommand::SelectByType, [](QDialog&) {}, "button2");
+        *dlg, dir, *counter, EditorCommand::SelectByType, [](QDialog&) {}, "cancelButton");
     std::printf("  %-34s                                      window %6.2f ms             rows painted %d\n",
                 "Cancel (closing steps only)", cancel.window, cancel.painted);
 }

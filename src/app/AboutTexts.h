@@ -6,11 +6,12 @@
 
 namespace quarvel {
 
-// The total physical memory in whole kilobytes: "16384 KB" (string 106).
+// The total physical memory in whole kilobytes: "16384 KB"
+// (strings::kMemoryFormat).
 std::string aboutMemoryText(const SystemFacts& facts);
 // The free space in whole kilobytes and where it is: "200 KB Free on C:"
-// (string 107), elsewhere than Windows "... KB Free on /home"; "Unavailable"
-// (string 108) when it cannot be had.
+// (strings::kDiskFreeFormat), elsewhere than Windows "... KB Free on /home";
+// "Unavailable" (strings::kUnavailable) when it cannot be had.
 std::string aboutDiskText(const SystemFacts& facts);
 
 } // namespace quarvel

@@ -45,8 +45,8 @@ public:
     // Reads the next tip from the file's position into tip, going round to the
     // start at the end of the file. The search ends, for good, after one full
     // pass over a file that holds no tip, and when the file cannot be read
-    // from its start again (message 115): tip is left as it was, tipText()
-    // says why, and canShowNextTip() is false.
+    // from its start again (strings::kTipsFileTrouble): tip is left as it
+    // was, tipText() says why, and canShowNextTip() is false.
     bool nextTip(std::string& tip);
 
 private:

@@ -17,8 +17,9 @@ struct SaveMessage {
     std::string text;
 };
 
-// What the operator is told of a Save that failed: messages 123 and 124 for
-// the files that could not be opened, the reason of a failed write.
+// What the operator is told of a Save that failed: strings::kCannotOpenOriginal
+// and strings::kCannotCreateNew for the files that could not be opened, the
+// reason of a failed write.
 SaveMessage saveMessage(const SaveOutcome& failure)
 {
     switch (*failure.kind()) {

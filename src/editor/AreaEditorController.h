@@ -88,8 +88,8 @@ public:
     AreaEditorController(std::string systemDir, AreaEditorServices services);
 
     // Opening: state reset, then Load. A QUARVEL.PRO that exists but cannot
-    // be read is told with message 121; a missing one opens an empty list
-    // silently.
+    // be read is told with strings::kUnableToLoad; a missing one opens an
+    // empty list silently.
     void open();
 
     AreaList& list() { return m_list; }
@@ -111,8 +111,10 @@ public:
     // another file in its place since the rows were loaded or saved (or since
     // the window's own last write to it).
     bool rowsFromFile() const { return m_rowsFrom.has_value(); }
-    // Whether a command since the opening failed on a file (messages 121,
-    // 123, 124, 130, or a refusal for want of a Load): the script's exit code.
+    // Whether a command since the opening failed on a file (the strings
+    // kUnableToLoad, kCannotOpenOriginal, kCannotCreateNew and
+    // kCannotUpdateRecord, or a refusal for want of a Load): the script's exit
+    // code.
     bool fileCommandFailed() const { return m_fileCommandFailed; }
 
     // A change of the selection made by the user (mouse or keyboard), already
@@ -197,7 +199,7 @@ private:
     // A command by record position failed: cannotOpen is the message for a
     // file that could not be opened, icon the one for a read or write error.
     void reportRecordFailure(RecordIoFailure kind, const std::string& message, int cannotOpen, MessageIcon icon);
-    void reportLoadFailure(); // message 121
+    void reportLoadFailure(); // strings::kUnableToLoad
     // A file command failed: noted for the script's exit code.
     void noteFileFailure() { m_fileCommandFailed = true; }
     bool loadFromFile();

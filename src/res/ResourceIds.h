@@ -46,7 +46,35 @@ inline constexpr int kButtonSwap = 1033;
 inline constexpr int kButtonSort = 1034;
 inline constexpr int kButtonExit = 1011;
 
-// Menu 130
+// The Global Area Editor and the Select by dialogs
+inline constexpr int kGlobalEditTemplate = 150;
+inline constexpr int kSelectGroupTemplate = 159;
+inline constexpr int kSelectLevelTemplate = 160;
+inline constexpr int kSelectTypeTemplate = 174;
+inline constexpr int kGroupList = 1075;
+inline constexpr int kIncludeAllGroups = 1076;
+inline constexpr int kLevelEdit = 1082;
+inline constexpr int kLevelSpin = 1083;
+inline constexpr int kLevelExact = 1084;
+inline constexpr int kLevelLessOrEqual = 1085;
+inline constexpr int kLevelGreaterOrEqual = 1086;
+inline constexpr int kTypeCdRomOnly = 1094;
+inline constexpr int kTypeLocalOnly = 1095;
+inline constexpr int kTypeIgnoreLocation = 1096;
+inline constexpr int kTypeFreeAreas = 1097;
+inline constexpr int kTypeRestricted = 1098;
+inline constexpr int kTypeIgnoreAreaType = 1099;
+inline constexpr int kTypeInTopFiles = 1100;
+inline constexpr int kTypeExcluded = 1101;
+inline constexpr int kTypeIgnoreListing = 1102;
+inline constexpr int kTypeOr = 1103;
+inline constexpr int kTypeAnd = 1104;
+
+// The About box's two figures
+inline constexpr int kAboutMemory = 1088;
+inline constexpr int kAboutDisk = 1089;
+
+// Commands of kAreaEditorMenu
 inline constexpr int kCmdSave = 32771;
 inline constexpr int kCmdReload = 32772;
 inline constexpr int kCmdExit = 32773;
@@ -73,14 +101,14 @@ inline constexpr int kCmdTipOfTheDay = 32827;
 inline constexpr int kCmdSortAscending = 32835;
 inline constexpr int kCmdSortDescending = 32836;
 
-// Context menu 143
+// Items of kAreaContextMenu
 inline constexpr int kCtxInsert = 32812;
 inline constexpr int kCtxDelete = 32818;
 inline constexpr int kCtxClear = 32819;
 inline constexpr int kCtxProperties = 32820;
 inline constexpr int kCtxClone = 32821;
 
-// Tool bar (image i of bitmap 173 goes with command 32828 + i)
+// Tool bar (image i of kToolBarBitmap goes with command kTbMoveUp + i)
 inline constexpr int kTbMoveUp = 32828;
 inline constexpr int kTbMoveDown = 32829;
 inline constexpr int kTbInsert = 32830;

@@ -10,8 +10,8 @@ namespace quarvel::texts {
 
 // The program.
 
-// The program's name: the caption of its message boxes (string 118) and the
-// start of its window titles.
+// The program's name: the caption of its message boxes
+// (strings::kMessageCaption) and the start of its window titles.
 inline constexpr std::string_view kProgramName = "Quarvel/95";
 inline constexpr std::string_view kProgramVersion = "4.0r2";
 

@@ -16,8 +16,8 @@ struct ClipFormat {
     int framesPerSecond;
 };
 
-inline constexpr ClipFormat kWorkingClip{":/quarvel/working.png", 17, 260, 40, 10}; // clip 181
-inline constexpr ClipFormat kSortingClip{":/quarvel/sorting.png", 29, 80, 48, 6};   // clip 188
+inline constexpr ClipFormat kWorkingClip{":/quarvel/working.png", 17, 260, 40, 10}; // ids::kWorkingClip
+inline constexpr ClipFormat kSortingClip{":/quarvel/sorting.png", 29, 80, 48, 6};   // ids::kSortingClip
 
 class CAnimationLabel : public QWidget {
     Q_OBJECT

@@ -20,13 +20,13 @@ CSortingDlg::CSortingDlg(QWidget* parent, qint64 showDelayMs, ProgressClock cloc
     setWindowTitle(QString::fromStdString(texts::sortingTitle()));
     setFixedSize(kWindowSize);
     auto* animation = new CAnimationLabel(kSortingClip, this);
-    animation->setObjectName("animation1124");
+    animation->setObjectName("animation");
     setAnimation(animation);
     QRect clip(QPoint(0, 0), animation->size());
     clip.moveCenter(kClipCell.center());
     animation->move(clip.topLeft());
     m_bar = new QProgressBar(this);
-    m_bar->setObjectName("progress1123");
+    m_bar->setObjectName("progressBar");
     m_bar->setTextVisible(false);
     m_bar->setGeometry(kBarRect);
     model().setStep(1);

@@ -13,26 +13,26 @@ namespace {
 constexpr int kTextWidth = 280;
 }
 
-CWorkingDlg::CWorkingDlg(QWidget* parent, const CodePages& pages, qint64 showDelayMs, ProgressClock clock)
-    : CProgressDlg(parent, showDelayMs, std::move(clock)), m_pages(pages)
+CWorkingDlg::CWorkingDlg(QWidget* parent, ScreenText screenText, qint64 showDelayMs, ProgressClock clock)
+    : CProgressDlg(parent, showDelayMs, std::move(clock)), m_screenText(std::move(screenText))
 {
     setWindowTitle(QString::fromStdString(loadString(strings::kWorkingCaption)));
 
     auto* animation = new CAnimationLabel(kWorkingClip, this);
-    animation->setObjectName("animation1105");
+    animation->setObjectName("animation");
     setAnimation(animation);
     m_textLabel = new QLabel(this);
-    m_textLabel->setObjectName("text1005");
+    m_textLabel->setObjectName("textLabel");
     m_textLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_textLabel->setWordWrap(false);
     m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setFixedWidth(kTextWidth);
     m_percentLabel = new QLabel(QString::fromLatin1(kInitialPercentText), this);
-    m_percentLabel->setObjectName("percent1004");
+    m_percentLabel->setObjectName("percentLabel");
     m_percentLabel->setAlignment(Qt::AlignCenter);
     m_bar = new QProgressBar(this);
-    m_bar->setObjectName("progress1003");
+    m_bar->setObjectName("progressBar");
     m_bar->setTextVisible(false);
     m_bar->setFixedWidth(kTextWidth);
     m_bar->setFixedHeight(16);
@@ -48,9 +48,9 @@ CWorkingDlg::CWorkingDlg(QWidget* parent, const CodePages& pages, qint64 showDel
     showState();
 }
 
-void CWorkingDlg::setText(std::string_view ansiText)
+void CWorkingDlg::setText(std::string_view text)
 {
-    m_text.assign(ansiText);
+    m_text.assign(text);
     m_textDirty = true;
 }
 
@@ -62,7 +62,7 @@ void CWorkingDlg::showState()
         m_percentLabel->setText(percent);
     }
     if (m_textDirty) {
-        m_textLabel->setText(QString::fromStdString(m_pages.ansiToUtf8(m_text)));
+        m_textLabel->setText(m_screenText(m_text));
         m_textDirty = false;
     }
 }

@@ -6,9 +6,9 @@
 
 namespace quarvel::ui {
 
-inline constexpr const char* kLauncherIconPath = ":/quarvel/launcher.png"; // 32x32, icon 128
+inline constexpr const char* kLauncherIconPath = ":/quarvel/launcher.png"; // 32x32, ids::kLauncherIcon
 inline constexpr const char* kAboutIconPath = ":/quarvel/about.png";       // 32x32
-inline constexpr const char* kToolBarStripPath = ":/quarvel/toolbar.png";  // 96x15, bitmap 173
+inline constexpr const char* kToolBarStripPath = ":/quarvel/toolbar.png";  // 96x15, ids::kToolBarBitmap
 inline constexpr const char* kSplashPath = ":/quarvel/splash.png";         // 520x317
 inline constexpr const char* kTipPicturePath = ":/quarvel/tip.png";        // 40x53
 inline constexpr int kToolBarImageWidth = 16;

@@ -26,8 +26,12 @@ namespace {
 
 // Most windows here show at create, without the delay a short pass has.
 constexpr qint64 kShownAtOnce = 0;
-// The code pages of the text line: the pair without a setting.
-const quarvel::CodePages kPages = quarvel::CodePages::defaults();
+// The creator's reading of the text line's bytes, which the window shows as it
+// is given: Latin-1 here, which agrees with the ANSI page 1252 on the bytes
+// these cases set.
+const ScreenText kLatin1 = [](std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+};
 
 } // namespace
 
@@ -48,7 +52,7 @@ private slots:
     void percentageAfterEachStep_data();
     void percentageAfterEachStep();
     void emptyRangeKeepsInitialText();
-    void textLineShowsAnsiTextAsUnicode();
+    void textLineShowsTheCreatorsReading();
     void finalStateShownAtDestroyDespitePacing();
     void callsWithoutCreateAreHarmless();
     void textReadLateAgreesWithEveryStepRule();
@@ -77,7 +81,7 @@ std::unique_ptr<CProgressDlg> makeWindow(const QString& kind, QWidget* parent, c
 {
     const qint64 showDelay = delay.value_or(ProgressWindow::kShowDelayMs);
     if (kind == "working")
-        return std::make_unique<CWorkingDlg>(parent, kPages, showDelay, clock);
+        return std::make_unique<CWorkingDlg>(parent, kLatin1, showDelay, clock);
     return std::make_unique<CSortingDlg>(parent, showDelay, clock);
 }
 
@@ -272,10 +276,10 @@ void ProgressWindowTest::percentageAfterEachStep()
 {
     QFETCH(int, high);
     QFETCH(QStringList, texts);
-    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce, clock());
+    CWorkingDlg dlg(m_owner.get(), kLatin1, kShownAtOnce, clock());
     dlg.create();
-    auto* percent = dlg.findChild<QLabel*>("percent1004");
-    auto* bar = dlg.findChild<QProgressBar*>("progress1003");
+    auto* percent = dlg.findChild<QLabel*>("percentLabel");
+    auto* bar = dlg.findChild<QProgressBar*>("progressBar");
     QVERIFY(percent && bar);
     QCOMPARE(percent->text(), QString(" 0 %"));
     dlg.setRange(0, high);
@@ -291,31 +295,31 @@ void ProgressWindowTest::percentageAfterEachStep()
 
 void ProgressWindowTest::emptyRangeKeepsInitialText()
 {
-    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce, clock());
+    CWorkingDlg dlg(m_owner.get(), kLatin1, kShownAtOnce, clock());
     dlg.create();
     dlg.setRange(0, 0);
     dlg.setStep(1);
     dlg.destroy();
-    QCOMPARE(dlg.findChild<QLabel*>("percent1004")->text(), QString(" 0 %"));
+    QCOMPARE(dlg.findChild<QLabel*>("percentLabel")->text(), QString(" 0 %"));
 }
 
-void ProgressWindowTest::textLineShowsAnsiTextAsUnicode()
+void ProgressWindowTest::textLineShowsTheCreatorsReading()
 {
-    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce, clock());
+    CWorkingDlg dlg(m_owner.get(), kLatin1, kShownAtOnce, clock());
     dlg.create();
     dlg.setRange(0, 2);
     dlg.setStep(1);
-    dlg.setText("Caf\xe9 files"); // ANSI (1252) e acute
+    dlg.setText("Caf\xe9 files"); // e acute in 1252 and in Latin-1
     waitForDrain();
     dlg.stepIt();
-    QCOMPARE(dlg.findChild<QLabel*>("text1005")->text(), QString::fromUtf8("Caf\u00e9 files"));
+    QCOMPARE(dlg.findChild<QLabel*>("textLabel")->text(), QString::fromUtf8("Caf\u00e9 files"));
     dlg.destroy();
 }
 
 void ProgressWindowTest::finalStateShownAtDestroyDespitePacing()
 {
     // 10,000 quick steps repaint only when due; destroy still shows the end.
-    CWorkingDlg dlg(m_owner.get(), kPages, kShownAtOnce, clock());
+    CWorkingDlg dlg(m_owner.get(), kLatin1, kShownAtOnce, clock());
     dlg.create();
     dlg.setRange(0, 10000);
     dlg.setStep(1);
@@ -324,9 +328,9 @@ void ProgressWindowTest::finalStateShownAtDestroyDespitePacing()
         dlg.stepIt();
     }
     dlg.destroy();
-    QCOMPARE(dlg.findChild<QLabel*>("percent1004")->text(), QString("100%"));
-    QCOMPARE(dlg.findChild<QLabel*>("text1005")->text(), QString("Area 9999"));
-    QCOMPARE(dlg.findChild<QProgressBar*>("progress1003")->value(), 10000);
+    QCOMPARE(dlg.findChild<QLabel*>("percentLabel")->text(), QString("100%"));
+    QCOMPARE(dlg.findChild<QLabel*>("textLabel")->text(), QString("Area 9999"));
+    QCOMPARE(dlg.findChild<QProgressBar*>("progressBar")->value(), 10000);
 }
 
 void ProgressWindowTest::callsWithoutCreateAreHarmless()
@@ -376,7 +380,7 @@ void ProgressWindowTest::textReadLateAgreesWithEveryStepRule()
 
 void ProgressWindowTest::screenshotsMidRun()
 {
-    CWorkingDlg working(m_owner.get(), kPages, kShownAtOnce, clock());
+    CWorkingDlg working(m_owner.get(), kLatin1, kShownAtOnce, clock());
     working.create();
     working.setRange(0, 8);
     working.setStep(1);
@@ -398,8 +402,8 @@ void ProgressWindowTest::screenshotsMidRun()
     }
     QTRY_VERIFY(sorting.findChild<CAnimationLabel*>()->frame() >= 3);
     QVERIFY(quarvel::test::saveScreenshot(sorting, "sorting_dialog"));
-    QCOMPARE(sorting.findChild<QProgressBar*>("progress1123")->value(), 6);
-    QVERIFY(sorting.findChild<QWidget*>("animation1124") != nullptr);
+    QCOMPARE(sorting.findChild<QProgressBar*>("progressBar")->value(), 6);
+    QVERIFY(sorting.findChild<QWidget*>("animation") != nullptr);
     sorting.destroy();
 }
 

@@ -50,9 +50,9 @@ CAboutBox::CAboutBox(const SystemFacts& facts, QWidget* parent) : QDialog(parent
     auto* factsLayout = new QGridLayout(factsBox);
     factsLayout->setHorizontalSpacing(12);
     factsLayout->addWidget(addLabel(factsBox, QStringLiteral("Available physical memory:"), "memoryLabel"), 0, 0);
-    factsLayout->addWidget(addLabel(factsBox, QString::fromStdString(aboutMemoryText(facts)), "static1088"), 0, 1);
+    factsLayout->addWidget(addLabel(factsBox, QString::fromStdString(aboutMemoryText(facts)), "memoryText"), 0, 1);
     factsLayout->addWidget(addLabel(factsBox, QStringLiteral("Free diskspace available:"), "diskLabel"), 1, 0);
-    factsLayout->addWidget(addLabel(factsBox, QString::fromStdString(aboutDiskText(facts)), "static1089"), 1, 1);
+    factsLayout->addWidget(addLabel(factsBox, QString::fromStdString(aboutDiskText(facts)), "diskText"), 1, 1);
     factsLayout->setColumnStretch(1, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

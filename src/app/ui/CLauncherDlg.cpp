@@ -41,10 +41,10 @@ CLauncherDlg::CLauncherDlg(const DesktopServices& desktop, bool showLogo, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setSpacing(8);
-    m_editButton = addButton("Configure and edit the file &areas...", "button1004");
-    m_indexButton = addButton("Create the filebase &index", "button1008");
+    m_editButton = addButton("Configure and edit the file &areas...", "editAreasButton");
+    m_indexButton = addButton("Create the filebase &index", "buildIndexButton");
     layout->addSpacing(4);
-    m_exitButton = addButton("E&xit", "button1011");
+    m_exitButton = addButton("E&xit", "exitButton");
     m_exitButton->setDefault(true);
     m_resultLine = new QLabel(this);
     m_resultLine->setObjectName(QStringLiteral("indexResult"));

@@ -30,9 +30,9 @@ public:
     QLabel* resultLine() const { return m_resultLine; }
 
 public slots:
-    void editAreas();  // command 1004
-    void buildIndex(); // command 1008
-    void showAbout();  // system command 16
+    void editAreas();  // ids::kLauncherEditAreas
+    void buildIndex(); // ids::kLauncherBuildIndex
+    void showAbout();  // ids::kSysCommandAbout
 
 protected:
     // The start-up logo: the splash window, then the tip of the day when its

@@ -3,8 +3,8 @@
 #include "app/ui/AppHelpWindows.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
-#include "widgets/CWorkingDlg.h"
 
+#include "editor/ui/AnsiOnScreen.h"
 #include "editor/ui/CAreaEditorDlg.h"
 #include "index/FileIndex.h"
 
@@ -23,7 +23,7 @@ std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launch
 {
     IndexOutcome outcome;
     {
-        CWorkingDlg progress(launcher, desktop.codePages);
+        CWorkingDlg progress(launcher, ansiOnScreen(desktop.codePages));
         outcome = buildFileIndex(systemDir, progress, desktop.codePages);
     }
     if (outcome.ok())

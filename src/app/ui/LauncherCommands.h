@@ -8,13 +8,13 @@ class QWidget;
 
 namespace quarvel::ui {
 
-// Command 1004: the File Areas window, modal over the launcher.
+// ids::kLauncherEditAreas: the File Areas window, modal over the launcher.
 void openAreaEditor(const std::string& systemDir, const DesktopServices& desktop, QWidget* launcher);
 
-// Command 1008: builds FILESIDX.VK under a progress window over the launcher.
-// Gives the summary of a build that succeeded; a build that could not run
-// or failed is shown in a message box with the stop icon, naming the file
-// and the reason, and gives an empty text.
+// ids::kLauncherBuildIndex: builds FILESIDX.VK under a progress window over
+// the launcher. Gives the summary of a build that succeeded; a build that
+// could not run or failed is shown in a message box with the stop icon, naming
+// the file and the reason, and gives an empty text.
 std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launcher, const DesktopServices& desktop);
 
 } // namespace quarvel::ui

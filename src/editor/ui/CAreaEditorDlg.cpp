@@ -1,5 +1,6 @@
 #include "editor/ui/CAreaEditorDlg.h"
 
+#include "editor/ui/AnsiOnScreen.h"
 #include "editor/ui/AreaListBinding.h"
 #include "editor/ui/AreaListDelegate.h"
 #include "editor/ui/AreaListModel.h"
@@ -14,7 +15,6 @@
 #include "res/Texts.h"
 #include "select/ui/SelectByDialogs.h"
 #include "widgets/CSortingDlg.h"
-#include "widgets/CWorkingDlg.h"
 
 #include <QAction>
 #include <QEvent>
@@ -323,7 +323,7 @@ void CAreaEditorDlg::closeWindow()
 
 std::unique_ptr<ProgressSink> CAreaEditorDlg::makeWorking()
 {
-    return std::make_unique<CWorkingDlg>(this, m_desktop.codePages);
+    return std::make_unique<CWorkingDlg>(this, ansiOnScreen(m_desktop.codePages));
 }
 
 std::unique_ptr<ProgressSink> CAreaEditorDlg::makeSorting()

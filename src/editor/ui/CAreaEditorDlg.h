@@ -1,7 +1,8 @@
 #pragma once
-// The File Areas window: its buttons and list, menu 130, the tool bar, the
-// context menu and the sort popup around the area list. Every command goes to
-// the AreaEditorController; this class only shows what the controller decides.
+// The File Areas window: its buttons and list, its menu (ids::kAreaEditorMenu),
+// the tool bar, the context menu and the sort popup around the area list.
+// Every command goes to the AreaEditorController; this class only shows what
+// the controller decides.
 // Each command of the command table has one action, which its menu item and
 // its button share; the tool bar, the context menu and the sort popup keep
 // their own states and have their own actions.

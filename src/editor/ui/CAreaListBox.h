@@ -1,9 +1,9 @@
 #pragma once
-// The area list control (1012): an extended-selection list view whose command
-// keys (Ins, Del, Backspace, Enter, with or without Shift or Ctrl) go to the
-// window before the list acts on them, whose right click asks for the context
-// menu without touching the selection, and whose input events are bracketed
-// for the selection binding.
+// The area list control (ids::kAreaList): an extended-selection list view
+// whose command keys (Ins, Del, Backspace, Enter, with or without Shift or
+// Ctrl) go to the window before the list acts on them, whose right click asks
+// for the context menu without touching the selection, and whose input events
+// are bracketed for the selection binding.
 #include <QListView>
 
 #include <functional>

@@ -31,7 +31,7 @@ CGlobalEditDlg::CGlobalEditDlg(const std::vector<std::string>& groups, UserPromp
     : QDialog(parent), m_ui(std::make_unique<Ui::CGlobalEditDlg>()), m_prompt(prompt), m_pages(pages)
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("globalEdit150"));
+    setObjectName(QStringLiteral("globalEdit"));
     // OK's place and look, with the dialog's own text, beside a standard Cancel.
     QPushButton* apply = m_ui->buttons->addButton(QDialogButtonBox::Ok);
     apply->setText(QStringLiteral("Apply"));

@@ -10,7 +10,7 @@ namespace quarvel::ui {
 
 CLevelSpinBox::CLevelSpinBox(QWidget* parent) : QAbstractSpinBox(parent)
 {
-    lineEdit()->setObjectName(QStringLiteral("edit1082"));
+    lineEdit()->setObjectName(QStringLiteral("accessLevelEdit"));
     setWrapping(true);
     setAccelerated(true);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);

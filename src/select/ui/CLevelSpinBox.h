@@ -1,9 +1,10 @@
 #pragma once
-// Edit 1082 with its spin control 1083: the edit takes whatever is typed
-// (the dialog checks it on OK), while the arrows, the arrow keys, Page Up and
-// Down and the wheel step the spin's own position within 0 to 32767, wrapping
-// around at either end, and write it into the edit. A step starts from the
-// edit's number when the spin can reach it, else from the spin's last position.
+// The access level edit (ids::kLevelEdit) with its spin control
+// (ids::kLevelSpin): the edit takes whatever is typed (the dialog checks it on
+// OK), while the arrows, the arrow keys, Page Up and Down and the wheel step
+// the spin's own position within 0 to 32767, wrapping around at either end,
+// and write it into the edit. A step starts from the edit's number when the
+// spin can reach it, else from the spin's last position.
 #include <QAbstractSpinBox>
 
 namespace quarvel::ui {

@@ -8,24 +8,24 @@ CSelectGroupDlg::CSelectGroupDlg(const std::vector<std::string>& groups, const C
     : QDialog(parent), m_ui(std::make_unique<::Ui::CSelectGroupDlg>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("selectGroup159"));
+    setObjectName(QStringLiteral("selectByGroup"));
     // A title bar without system menu: no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(groups.size()));
     for (const std::string& group : groups)
         texts << QString::fromStdString(pages.ansiToUtf8(group));
-    m_ui->list1075->addItems(texts);
-    m_ui->list1075->setFocus();
+    m_ui->groupList->addItems(texts);
+    m_ui->groupList->setFocus();
 }
 
 CSelectGroupDlg::~CSelectGroupDlg() = default;
 
 void CSelectGroupDlg::accept()
 {
-    const QList<QListWidgetItem*> chosen = m_ui->list1075->selectedItems();
-    m_selectedGroup = chosen.isEmpty() ? -1 : m_ui->list1075->row(chosen.front());
-    m_includeAllGroups = m_ui->check1076->isChecked();
+    const QList<QListWidgetItem*> chosen = m_ui->groupList->selectedItems();
+    m_selectedGroup = chosen.isEmpty() ? -1 : m_ui->groupList->row(chosen.front());
+    m_includeAllGroups = m_ui->includeAllGroupsCheck->isChecked();
     QDialog::accept();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Select By Group (template 159): the list of every group of FGROUPS.VK in
-// file order and the All Groups box. Opens with no entry chosen and the box
-// off; no close box, Esc cancels.
+// Select By Group (ids::kSelectGroupTemplate): the list of every group of
+// FGROUPS.VK in file order and the All Groups box. Opens with no entry chosen
+// and the box off; no close box, Esc cancels.
 #include "areas/CodePage.h"
 #include "select/RecordTests.h"
 

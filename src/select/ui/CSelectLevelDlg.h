@@ -1,6 +1,7 @@
 #pragma once
-// Select By Access Level (template 160): the level edit with its spin control
-// and the three Match buttons. Opens showing 0 with "E&xact level match" on.
+// Select By Access Level (ids::kSelectLevelTemplate): the level edit with its
+// spin control and the three Match buttons. Opens showing 0 with "E&xact level
+// match" on.
 // "&Select" takes a whole number from 0 to 65535; anything else is refused
 // with one message, and the focus goes back to the edit.
 #include "platform/UserPrompt.h"

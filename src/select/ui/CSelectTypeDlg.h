@@ -1,7 +1,7 @@
 #pragma once
-// Select by Type (template 174): three rows of push-like buttons, one on per
-// row (File Location, Area Type, Listing Status), and "&Or" / "&And". Opens
-// with the three Ignore buttons and "&Or" on.
+// Select by Type (ids::kSelectTypeTemplate): three rows of push-like buttons,
+// one on per row (File Location, Area Type, Listing Status), and "&Or" /
+// "&And". Opens with the three Ignore buttons and "&Or" on.
 #include "select/RecordTests.h"
 
 #include <QDialog>

@@ -316,16 +316,16 @@ void ShellWindowsTest::aboutBoxFigures()
     QCOMPARE(about.findChild<QLabel*>("aboutIcon")->pixmap().size(), QSize(32, 32));
     QCOMPARE(about.findChild<QLabel*>("memoryLabel")->text(), QString("Available physical memory:"));
     QCOMPARE(about.findChild<QLabel*>("diskLabel")->text(), QString("Free diskspace available:"));
-    QTEST(about.findChild<QLabel*>("static1088")->text(), "memoryText");
-    QTEST(about.findChild<QLabel*>("static1089")->text(), "diskText");
+    QTEST(about.findChild<QLabel*>("memoryText")->text(), "memoryText");
+    QTEST(about.findChild<QLabel*>("diskText")->text(), "diskText");
     QTest::keyClick(&about, Qt::Key_Return);
     QVERIFY(!about.isVisible());
 
     CAboutBox machine; // this machine's own figures
     machine.show();
     QVERIFY(QTest::qWaitForWindowExposed(&machine));
-    QVERIFY(machine.findChild<QLabel*>("static1088")->text().endsWith(" KB"));
-    QVERIFY(machine.findChild<QLabel*>("static1089")->text().contains(" KB Free on "));
+    QVERIFY(machine.findChild<QLabel*>("memoryText")->text().endsWith(" KB"));
+    QVERIFY(machine.findChild<QLabel*>("diskText")->text().contains(" KB Free on "));
     QVERIFY(quarvel::test::saveScreenshot(machine, "about_box"));
     QTest::keyClick(&machine, Qt::Key_Escape);
     QVERIFY(!machine.isVisible());

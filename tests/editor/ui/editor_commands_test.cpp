@@ -2,12 +2,14 @@
 // the Find window, with the message boxes they ask, and screenshots.
 #include "editor_fixture.h"
 
+#include "editor/ui/AnsiOnScreen.h"
 #include "editor/ui/CFindDlg.h"
 #include "res/Strings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,6 +49,8 @@ private slots:
     void secondFindKeepsTheOpenWindow();
     void sortPopupSitsLeftOfTheButton();
     void commandsWithProgressGiveTheFocusToTheList();
+    void workingWindowShowsNamesInTheAnsiPage_data();
+    void workingWindowShowsNamesInTheAnsiPage();
     void stardateHasNoIcon();
     void windowLayout();
 };
@@ -219,6 +223,31 @@ void EditorCommandsTest::commandsWithProgressGiveTheFocusToTheList()
     QCOMPARE(w.texts(), (Texts{"Alpha", "delta", "Zulu"}));
     QVERIFY(w.dlg().isEnabled());
     QCOMPARE(w.dlg().focusWidget(), &w.list());
+}
+
+// The working window of Load, Save and the passes reads the names it is given
+// in the ANSI page of the window's code pages.
+void EditorCommandsTest::workingWindowShowsNamesInTheAnsiPage_data()
+{
+    QTest::addColumn<int>("oem");
+    QTest::addColumn<int>("ansi");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("437,1252") << 437 << 1252 << QString::fromUtf8("\u00c0 la \u00e9");
+    QTest::newRow("866,1251") << 866 << 1251 << QString::fromUtf8("\u0410 la \u0439");
+}
+
+void EditorCommandsTest::workingWindowShowsNamesInTheAnsiPage()
+{
+    QFETCH(int, oem);
+    QFETCH(int, ansi);
+    QFETCH(QString, shown);
+    ui::CWorkingDlg dlg(nullptr, ui::ansiOnScreen(CodePages::make(oem, ansi)), 0);
+    dlg.create();
+    dlg.setRange(0, 1);
+    dlg.setStep(1);
+    dlg.setText("\xC0 la \xE9");
+    dlg.destroy(); // shows the last state
+    QCOMPARE(dlg.findChild<QLabel*>("textLabel")->text(), shown);
 }
 
 void EditorCommandsTest::stardateHasNoIcon()

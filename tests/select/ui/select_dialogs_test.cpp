@@ -101,23 +101,23 @@ void SelectDialogsTest::groupDialogListsEveryGroupWithNoEntryChosen()
     QCOMPARE(dlg.windowTitle(), QString("Select By Group"));
     QVERIFY(!(dlg.windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
-    auto* list = child<QListWidget>(dlg, "list1075");
+    auto* list = child<QListWidget>(dlg, "groupList");
     QCOMPARE(list->count(), 3);
     QCOMPARE(list->item(1)->text(), QString::fromUtf8("\u00B7\u00B7\u00B7<empty definition>\u00B7\u00B7\u00B7"));
     QCOMPARE(list->item(2)->text(), QString::fromUtf8("Café"));
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(child<QLabel>(dlg, "labelGroups")->text(), QString("&Groups:"));
-    QCOMPARE(child<QLabel>(dlg, "labelGroups")->buddy(), list);
-    auto* box = child<QCheckBox>(dlg, "check1076");
+    QCOMPARE(child<QLabel>(dlg, "groupsLabel")->text(), QString("&Groups:"));
+    QCOMPARE(child<QLabel>(dlg, "groupsLabel")->buddy(), list);
+    auto* box = child<QCheckBox>(dlg, "includeAllGroupsCheck");
     QCOMPARE(box->text(), QString("&Include areas that have the All Groups flag set"));
     QVERIFY(!box->isChecked());
-    QCOMPARE(child<QPushButton>(dlg, "button1")->text(), QString("&Select"));
-    QVERIFY(child<QPushButton>(dlg, "button1")->isDefault());
-    QCOMPARE(child<QPushButton>(dlg, "button2")->text(), QString("Cancel"));
+    QCOMPARE(child<QPushButton>(dlg, "selectButton")->text(), QString("&Select"));
+    QVERIFY(child<QPushButton>(dlg, "selectButton")->isDefault());
+    QCOMPARE(child<QPushButton>(dlg, "cancelButton")->text(), QString("Cancel"));
     saveScreenshot(dlg, "select-by-group");
     // Confirmed at once: no entry, box off.
-    clickButton(dlg, "button1");
+    clickButton(dlg, "selectButton");
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.choice().selectedGroup, -1);
     QVERIFY(!dlg.choice().includeAllGroups);
@@ -128,10 +128,10 @@ void SelectDialogsTest::groupDialogGivesTheChosenPositionAndTheBox()
     ui::CSelectGroupDlg dlg({"Sysop", "Games", "Music"}, m_pages, nullptr);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    auto* list = child<QListWidget>(dlg, "list1075");
+    auto* list = child<QListWidget>(dlg, "groupList");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(2)).center());
-    clickButton(dlg, "check1076");
-    QVERIFY(child<QCheckBox>(dlg, "check1076")->isChecked());
+    clickButton(dlg, "includeAllGroupsCheck");
+    QVERIFY(child<QCheckBox>(dlg, "includeAllGroupsCheck")->isChecked());
     QTest::keyClick(&dlg, Qt::Key_Return);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.choice().selectedGroup, 2);
@@ -150,15 +150,15 @@ void SelectDialogsTest::levelSpinWrapsWithinItsRange()
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(dlg.windowTitle(), QString("Select By Access Level"));
-    auto* edit = child<QLineEdit>(dlg, "edit1082");
-    auto* spin = child<ui::CLevelSpinBox>(dlg, "spin1083");
+    auto* edit = child<QLineEdit>(dlg, "accessLevelEdit");
+    auto* spin = child<ui::CLevelSpinBox>(dlg, "accessLevelSpin");
     QCOMPARE(edit->text(), QString("0"));
-    QVERIFY(child<QRadioButton>(dlg, "radio1084")->isChecked());
-    QCOMPARE(child<QRadioButton>(dlg, "radio1084")->text(), QString("E&xact level match"));
-    QCOMPARE(child<QRadioButton>(dlg, "radio1085")->text(), QString("&Less than or equal"));
-    QCOMPARE(child<QRadioButton>(dlg, "radio1086")->text(), QString("&Greater than or equal"));
-    QCOMPARE(child<QGroupBox>(dlg, "groupMatch")->title(), QString("Match"));
-    QCOMPARE(child<QLabel>(dlg, "labelLevel")->text(), QString("&Access Level:"));
+    QVERIFY(child<QRadioButton>(dlg, "exactMatchRadio")->isChecked());
+    QCOMPARE(child<QRadioButton>(dlg, "exactMatchRadio")->text(), QString("E&xact level match"));
+    QCOMPARE(child<QRadioButton>(dlg, "lessOrEqualRadio")->text(), QString("&Less than or equal"));
+    QCOMPARE(child<QRadioButton>(dlg, "greaterOrEqualRadio")->text(), QString("&Greater than or equal"));
+    QCOMPARE(child<QGroupBox>(dlg, "matchGroup")->title(), QString("Match"));
+    QCOMPARE(child<QLabel>(dlg, "accessLevelLabel")->text(), QString("&Access Level:"));
     saveScreenshot(dlg, "select-by-level");
 
     QTest::keyClick(spin, Qt::Key_Down);
@@ -179,10 +179,10 @@ void SelectDialogsTest::levelAboveTheSpinsReachIsAccepted()
     ui::CSelectLevelDlg dlg(m_prompt, nullptr);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    auto* edit = child<QLineEdit>(dlg, "edit1082");
+    auto* edit = child<QLineEdit>(dlg, "accessLevelEdit");
     edit->selectAll();
     QTest::keyClicks(edit, "40000");
-    QTest::mouseClick(child<QRadioButton>(dlg, "radio1086"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(dlg, "greaterOrEqualRadio"), Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_Return); // Enter presses "&Select"
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.choice().level, 40000u);
@@ -198,16 +198,17 @@ void SelectDialogsTest::refusedLevelKeepsTheDialogOpen()
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QApplication::setActiveWindow(&dlg);
-        auto* edit = child<QLineEdit>(dlg, "edit1082");
+        auto* edit = child<QLineEdit>(dlg, "accessLevelEdit");
         edit->setText(QString::fromLatin1(typed));
-        clickButton(dlg, "button1"); // the focus is on the button now
+        clickButton(dlg, "selectButton"); // the focus is on the button now
         QCOMPARE(m_prompt.shown.size(), std::size_t{1});
         const Message& m = m_prompt.shown.front();
         QCOMPARE(m.text, std::string("Enter the access level as a whole number from 0 to 65535."));
         QCOMPARE(m.icon, MessageIcon::Exclamation);
         QVERIFY(dlg.isVisible());
         QCOMPARE(dlg.result(), 0);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(child<ui::CLevelSpinBox>(dlg, "spin1083")));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(child<ui::CLevelSpinBox>(dlg, "accessLevelSpin")));
         QCOMPARE(edit->text(), QString::fromLatin1(typed));
         QCOMPARE(edit->selectedText(), QString::fromLatin1(typed));
     }
@@ -219,9 +220,9 @@ void SelectDialogsTest::typeButtonsReleaseEachOtherInTheirRow()
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(dlg.windowTitle(), QString("Select by Type"));
-    const char* rows[3][3] = {{"button1094", "button1095", "button1096"},
-                              {"button1097", "button1098", "button1099"},
-                              {"button1100", "button1101", "button1102"}};
+    const char* rows[3][3] = {{"cdRomOnlyButton", "localOnlyButton", "ignoreLocationButton"},
+                              {"freeAreasButton", "restrictedButton", "ignoreAreaTypeButton"},
+                              {"inTopFilesButton", "excludedButton", "ignoreListingButton"}};
     const QStringList texts = {"&CD-ROM only", "&Local only",  "I&gnore",   "Fr&ee areas", "&Restricted",
                                "Ig&nore",      "In &TOPFILES", "E&xcluded", "Ignor&e"};
     for (int r = 0; r < 3; ++r) {
@@ -232,24 +233,24 @@ void SelectDialogsTest::typeButtonsReleaseEachOtherInTheirRow()
             QCOMPARE(button->isChecked(), b == 2); // Ignore is on in every row
         }
     }
-    QVERIFY(child<QRadioButton>(dlg, "radio1103")->isChecked());
-    QCOMPARE(child<QGroupBox>(dlg, "groupBoolean")->title(), QString("&Boolean"));
+    QVERIFY(child<QRadioButton>(dlg, "orRadio")->isChecked());
+    QCOMPARE(child<QGroupBox>(dlg, "booleanGroup")->title(), QString("&Boolean"));
     saveScreenshot(dlg, "select-by-type");
 
-    clickButton(dlg, "button1094");
-    QVERIFY(child<QPushButton>(dlg, "button1094")->isChecked());
-    QVERIFY(!child<QPushButton>(dlg, "button1096")->isChecked());
-    QVERIFY(child<QPushButton>(dlg, "button1099")->isChecked()); // other rows keep theirs
-    clickButton(dlg, "button1094");                              // pressing the one that is on keeps it on
-    QVERIFY(child<QPushButton>(dlg, "button1094")->isChecked());
-    clickButton(dlg, "button1095");
-    QVERIFY(!child<QPushButton>(dlg, "button1094")->isChecked());
-    clickButton(dlg, "button1097");
-    clickButton(dlg, "button1101");
-    clickButton(dlg, "radio1104");
-    QVERIFY(!child<QRadioButton>(dlg, "radio1103")->isChecked());
+    clickButton(dlg, "cdRomOnlyButton");
+    QVERIFY(child<QPushButton>(dlg, "cdRomOnlyButton")->isChecked());
+    QVERIFY(!child<QPushButton>(dlg, "ignoreLocationButton")->isChecked());
+    QVERIFY(child<QPushButton>(dlg, "ignoreAreaTypeButton")->isChecked()); // other rows keep theirs
+    clickButton(dlg, "cdRomOnlyButton");                                   // pressing the one that is on keeps it on
+    QVERIFY(child<QPushButton>(dlg, "cdRomOnlyButton")->isChecked());
+    clickButton(dlg, "localOnlyButton");
+    QVERIFY(!child<QPushButton>(dlg, "cdRomOnlyButton")->isChecked());
+    clickButton(dlg, "freeAreasButton");
+    clickButton(dlg, "excludedButton");
+    clickButton(dlg, "andRadio");
+    QVERIFY(!child<QRadioButton>(dlg, "orRadio")->isChecked());
     saveScreenshot(dlg, "select-by-type-chosen");
-    clickButton(dlg, "button1");
+    clickButton(dlg, "selectButton");
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     const TypeChoice c = dlg.choice();
     QCOMPARE(c.location, LocationCriterion::LocalOnly);
@@ -266,11 +267,11 @@ void SelectDialogsTest::windowSelectsByLevelThroughTheDialog()
         QVERIFY(w.menuAction(name)->isEnabled());
     bool opened = false;
     whenModalOpens([&](QDialog& dlg) {
-        opened = dlg.objectName() == QStringLiteral("selectLevel160");
-        auto* edit = child<QLineEdit>(dlg, "edit1082");
+        opened = dlg.objectName() == QStringLiteral("selectByLevel");
+        auto* edit = child<QLineEdit>(dlg, "accessLevelEdit");
         edit->setText("5");
-        clickButton(dlg, "radio1086"); // "&Greater than or equal"
-        clickButton(dlg, "button1");
+        clickButton(dlg, "greaterOrEqualRadio"); // "&Greater than or equal"
+        clickButton(dlg, "selectButton");
     });
     w.menuAction("selectByLevelAction")->trigger();
     QVERIFY(opened);
@@ -291,7 +292,7 @@ void SelectDialogsTest::cancelShowsTheCaretRow()
     w.list().scrollToTop();
     const QModelIndex caret = w.list().model()->index(150, 0);
     QVERIFY(!w.list().viewport()->rect().contains(w.list().visualRect(caret)));
-    whenModalOpens([](QDialog& dlg) { clickButton(dlg, "button2"); });
+    whenModalOpens([](QDialog& dlg) { clickButton(dlg, "cancelButton"); });
     w.menuAction("selectByTypeAction")->trigger();
     QCOMPARE(w.listSelection(), (Rows{150}));
     QVERIFY(w.list().viewport()->rect().contains(w.list().visualRect(caret)));
