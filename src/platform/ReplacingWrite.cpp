@@ -60,12 +60,12 @@ ReplaceOutcome ReplacingWrite::createNewFile()
     if (!made)
         return failed(ReplaceFailure::NewFile, made.message());
     m_new = std::move(*made);
-    // The BBS may rely on the original's owner, group and permissions.
-    if (m_original.isOpen()) {
-        if (Status kept = m_new.keepOwnerAndModeOf(m_original); !kept) {
-            discard();
-            return failed(ReplaceFailure::NewFile, kept.message());
-        }
+    // The BBS may rely on the original's owner, group and permissions; a
+    // file without an original gets those of any new file.
+    const Status kept = m_original.isOpen() ? m_new.keepOwnerAndModeOf(m_original) : m_new.useNewFileMode();
+    if (!kept) {
+        discard();
+        return failed(ReplaceFailure::NewFile, kept.message());
     }
     return {};
 }

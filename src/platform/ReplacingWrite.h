@@ -69,7 +69,8 @@ public:
     // program that takes no lock) is a failure.
     Result<std::vector<std::uint8_t>> readOriginal();
 
-    // Makes the new file, with the owner, group and mode of the file held.
+    // Makes the new file, with the owner, group and mode of the file held
+    // (or, with none, the mode of any new file).
     ReplaceOutcome createNewFile();
     // The new file, open for writing, after createNewFile().
     SharedFile& newFile() { return m_new; }

@@ -238,6 +238,11 @@ Status SharedFile::shareAs(FileShare)
     return Status::success(); // a share mode is the open's for good
 }
 
+Status SharedFile::useNewFileMode()
+{
+    return Status::success(); // the folder's access rights apply already
+}
+
 bool SharedFile::isAt(const std::string& path) const
 {
     auto here = fileStampAt(path);
@@ -593,6 +598,16 @@ Status SharedFile::keepOwnerAndModeOf(const SharedFile& original)
     }
     // After the owner: giving a file away clears its set-user and set-group bits.
     if (fchmod(m_fd, st.st_mode & 07777) != 0)
+        return Status::failure(fileErrorText("change", m_path, std::strerror(errno)));
+    return Status::success();
+}
+
+Status SharedFile::useNewFileMode()
+{
+    // The umask can only be read by setting it: set back at once.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    if (fchmod(m_fd, 0666 & ~mask) != 0)
         return Status::failure(fileErrorText("change", m_path, std::strerror(errno)));
     return Status::success();
 }

@@ -91,6 +91,10 @@ public:
     // original's owner or group would then lose any access, it fails and
     // says whose file it is.
     Status keepOwnerAndModeOf(const SharedFile& original);
+    // Gives this file the permissions an ordinary new file gets (read and
+    // write for all, less the process's umask): for a file made private
+    // that has no original to take them from.
+    Status useNewFileMode();
     // Takes the sharing mode share in place of the one of the open, in one
     // step: no other program can take the file in between. Where the system
     // cannot change a held sharing mode, the file keeps the one it has.

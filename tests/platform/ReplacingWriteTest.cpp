@@ -88,6 +88,12 @@ TEST(ReplacingWrite, aMissingOriginalIsPutInPlaceOnlyWhereAllowed)
     ASSERT_TRUE(replace.newFile().write(kNew.data(), kNew.size()));
     ASSERT_TRUE(replace.commit());
     EXPECT_EQ(dir.read("FILE"), kNew);
+    // Made private, then given the mode of any new file.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("FILE").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
 }
 
 // Each way the replace must refuse: the original stays byte for byte and no
