@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds everything and runs every test: the g++ build with the desktop
-# editor (GUI tests offscreen), the release build with the benchmarks, the
-# core with the vector paths off, the core under ASan+UBSan with clang, and
+# editor (GUI tests offscreen), the release build with the benchmarks (the
+# bench preset), the core with the vector paths off, the core under ASan+UBSan with clang, and
 # each fuzz target for a few seconds.
 set -eu
 cd "$(dirname "$0")/.."
@@ -20,9 +20,9 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$JOBS"
 ctest --preset debug -j "$JOBS"
 
-echo "== release (g++, benchmarks built)"
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$JOBS"
+echo "== bench (g++ release, tests and benchmarks built)"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$JOBS"
 
 echo "== portable (g++, vector paths off, core only)"
 cmake --preset portable >/dev/null

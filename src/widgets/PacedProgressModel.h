@@ -3,7 +3,7 @@
 // steps at every call, the percentage text is worked out (by the same rule
 // as ProgressModel) only when it is read. Thousands of steps between two
 // repaints then cost no text each.
-#include "app/ProgressRule.h"
+#include "widgets/ProgressRule.h"
 
 #include <string>
 

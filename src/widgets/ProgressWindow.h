@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "app/ProgressRule.h"
+#include "widgets/ProgressRule.h"
 
 class QDialog;
 class QKeyEvent;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace quarvel::test {
 namespace {
 
@@ -150,6 +152,12 @@ struct MalformedCase {
     std::string line;
     std::string err;
 };
+
+// Shown by its name in test listings and failures.
+void PrintTo(const MalformedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ScriptEditMalformed : public ::testing::TestWithParam<MalformedCase> {};
 

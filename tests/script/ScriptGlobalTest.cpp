@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <sys/stat.h>
@@ -130,6 +131,12 @@ struct FlagCase {
     int allGroups;
 };
 
+// Shown by its name in test listings and failures.
+void PrintTo(const FlagCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ScriptGlobalFlags : public ScriptGlobal, public ::testing::WithParamInterface<FlagCase> {};
 
 TEST_P(ScriptGlobalFlags, setEachSelectedRecordOrLeaveItsByte)
@@ -195,6 +202,12 @@ struct RefusalCase {
     std::string box; // as the message names it
     int maximum;
 };
+
+// Shown by its name in test listings and failures.
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ScriptGlobalRefusal : public ScriptGlobal, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -339,6 +352,12 @@ struct MalformedCase {
     std::string line;
     std::string err;
 };
+
+// Shown by its name in test listings and failures.
+void PrintTo(const MalformedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ScriptGlobalMalformed : public ScriptGlobal, public ::testing::WithParamInterface<MalformedCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 
 namespace quarvel::test {
@@ -51,6 +52,12 @@ struct SelectCase {
     std::string script;
     std::string expected;
 };
+
+// Shown by its name in test listings and failures.
+void PrintTo(const SelectCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ScriptSelect : public ::testing::TestWithParam<SelectCase> {};
 
@@ -131,6 +138,12 @@ struct MalformedCase {
     std::string script;
     std::string err;
 };
+
+// Shown by its name in test listings and failures.
+void PrintTo(const MalformedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ScriptSelectMalformed : public ::testing::TestWithParam<MalformedCase> {};
 

@@ -1,4 +1,4 @@
-#include "app/ProgressRule.h"
+#include "widgets/ProgressRule.h"
 
 namespace quarvel {
 
