@@ -30,6 +30,10 @@ foreach(layer IN LISTS ui_layers)
   list(APPEND known ${modules})
 endforeach()
 
+# The widgets every window uses show what they are given: no domain code,
+# so of the core only the platform's ports and the texts.
+set(allowed_widgets platform res widgets)
+
 # The module of a path under src/: "areas" or "props/ui".
 function(module_of path out)
   string(REGEX MATCH "^[^/]+(/ui/)?" module "${path}")
