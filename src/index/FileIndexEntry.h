@@ -44,8 +44,10 @@ std::string indexFilePath(std::string_view systemDir);
 // bytes or more) gives the same answer as the whole line. The vector encoder
 // (ListingEntryEncoder.h) takes its bytes from here.
 
-// A NUL ends the name as it ends a C string: the BBS could see no byte behind it.
-inline constexpr char kListingNameEnds[] = {' ', '\t', '\0'};
+// A NUL ends the name as it ends a C string: the BBS could see no byte behind
+// it. A CR ends it too: DOS listings have one only before their LF, and a
+// stray one inside a line must not join two words into a name.
+inline constexpr char kListingNameEnds[] = {' ', '\t', '\0', '\r'};
 
 constexpr bool endsListingName(char c)
 {

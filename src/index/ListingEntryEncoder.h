@@ -72,7 +72,7 @@ public:
     }
 
     // line: where a line begins in a block of a listing, kEntryEncoderWidth
-    // bytes readable. Its name also ends at the line's end: a CR, an LF, or a
+    // bytes readable. Its name also ends at the line's end: an LF, or a
     // Ctrl-Z (which ends the file). Writes the line's entry as encodeHead
     // does and gives the bytes it takes.
     std::size_t encodeLine(const char* line, std::uint8_t* out) const
@@ -80,8 +80,7 @@ public:
         using detail::bytesEqual;
         const __m128i v = load(line);
         // LF (0x0A) and Ctrl-Z (0x1A) differ in bit 4 only: one compare finds both.
-        const __m128i lineEnds =
-            _mm_or_si128(bytesEqual(v, '\r'), bytesEqual(_mm_or_si128(v, _mm_set1_epi8(0x10)), 0x1A));
+        const __m128i lineEnds = bytesEqual(_mm_or_si128(v, _mm_set1_epi8(0x10)), 0x1A);
         // A run of kIndexNameFieldSize bytes or more is too long in any case.
         const unsigned ends = detail::bitsOf(_mm_or_si128(nameEnds(v), lineEnds)) | (1u << kIndexNameFieldSize);
         return store(v, line[0], ends, out);
@@ -138,7 +137,7 @@ public:
     std::size_t encodeLine(const char* line, std::uint8_t* out) const
     {
         std::size_t length = 0;
-        while (length < kEntryEncoderWidth && line[length] != '\r' && line[length] != '\n' && line[length] != '\x1A')
+        while (length < kEntryEncoderWidth && line[length] != '\n' && line[length] != '\x1A')
             ++length;
         return encodeHead(line, length, out);
     }

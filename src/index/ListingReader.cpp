@@ -34,8 +34,9 @@ std::size_t lowestBit(std::uint64_t mask)
 
 // ---- Line by line ----
 
-// One bit per CR, LF or Ctrl-Z among the 64 bytes at p: one pass finds the
-// line ends and the end of the file.
+// One bit per LF or Ctrl-Z among the 64 bytes at p: one pass finds the line
+// ends and the end of the file. Only an LF ends a line (the CR of a CR LF
+// pair is cut from the line's head); a CR alone is a byte of the line.
 std::uint64_t stopMask(const char* p)
 {
     std::uint64_t mask = 0;
@@ -43,16 +44,14 @@ std::uint64_t stopMask(const char* p)
     // LF (0x0A) and Ctrl-Z (0x1A) differ in bit 4 only: one compare finds both.
     const __m128i bit4 = _mm_set1_epi8(0x10);
     const __m128i lfOrEof = _mm_set1_epi8(kCtrlZ);
-    const __m128i cr = _mm_set1_epi8('\r');
     for (int i = 0; i < 4; ++i) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-        const __m128i stops =
-            _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(block, bit4), lfOrEof), _mm_cmpeq_epi8(block, cr));
+        const __m128i stops = _mm_cmpeq_epi8(_mm_or_si128(block, bit4), lfOrEof);
         mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(stops)) & 0xFFFFu) << (16 * i);
     }
 #else
     for (std::size_t i = 0; i < kChunk; ++i) {
-        if (p[i] == '\n' || p[i] == '\r' || p[i] == kCtrlZ)
+        if (p[i] == '\n' || p[i] == kCtrlZ)
             mask |= std::uint64_t{1} << i;
     }
 #endif
@@ -69,21 +68,17 @@ constexpr std::size_t kStretch = 64 * kChunk;
 // Line starts written for every chunk, be they there or not.
 constexpr std::size_t kStartsAlways = 2;
 
-// Scan::lineEnds(p): bit i set where byte i of the 64 at p ends a line, an
-// LF or a CR whose next byte is no LF (the LF of a CR LF pair ends that
-// line). The byte behind the 64 is read too.
+// Scan::lineEnds(p): bit i set where byte i of the 64 at p ends a line: an
+// LF. (A CR, alone or before its LF, ends the name the line begins with.)
 #if QUARVEL_SSE2
 struct ScanSse2 {
     static std::uint64_t lineEnds(const char* p)
     {
         const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i cr = _mm_set1_epi8('\r');
         std::uint64_t ends = 0;
         for (int i = 0; i < 4; ++i) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i + 1));
-            const __m128i e = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf),
-                                           _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(bytes, cr)));
+            const __m128i e = _mm_cmpeq_epi8(bytes, lf);
             ends |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(e)) & 0xFFFFu) << (16 * i);
         }
         return ends;
@@ -94,10 +89,8 @@ struct ScanBytes {
     static std::uint64_t lineEnds(const char* p)
     {
         std::uint64_t ends = 0;
-        for (std::size_t i = 0; i < kChunk; ++i) {
-            const bool end = p[i] == '\n' || (p[i] == '\r' && p[i + 1] != '\n');
-            ends |= std::uint64_t{end} << i;
-        }
+        for (std::size_t i = 0; i < kChunk; ++i)
+            ends |= std::uint64_t{p[i] == '\n'} << i;
         return ends;
     }
 };
@@ -108,14 +101,10 @@ struct ScanAvx2 {
     __attribute__((target("avx2,bmi"))) static std::uint64_t lineEnds(const char* p)
     {
         const __m256i lf = _mm256_set1_epi8('\n');
-        const __m256i cr = _mm256_set1_epi8('\r');
         std::uint64_t ends = 0;
         for (int i = 0; i < 2; ++i) {
             const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * i));
-            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * i + 1));
-            const __m256i e =
-                _mm256_or_si256(_mm256_cmpeq_epi8(bytes, lf),
-                                _mm256_andnot_si256(_mm256_cmpeq_epi8(next, lf), _mm256_cmpeq_epi8(bytes, cr)));
+            const __m256i e = _mm256_cmpeq_epi8(bytes, lf);
             ends |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(e))) << (32 * i);
         }
         return ends;
@@ -298,16 +287,11 @@ bool ListingReader::Place::nextStop(const char* buffer, std::size_t end, std::si
     return true;
 }
 
-void ListingReader::Place::passPairedLf(const char* buffer)
+// 1 when the length bytes at line end with a CR: the CR of a CR LF pair,
+// or one at the end of a head cut short, which a name ends at anyway.
+std::size_t ListingReader::lfPairedCr(const char* line, std::size_t length)
 {
-    // The LF as the next bit of this chunk is passed over here; otherwise the
-    // next stop checks it. Past the block's end lie zeros.
-    if (buffer[pos] == '\n' && pos - chunk < kChunk) {
-        mask &= mask - 1;
-        ++pos;
-    } else {
-        afterCr = true;
-    }
+    return length > 0 && line[length - 1] == '\r' ? 1 : 0;
 }
 
 void ListingReader::carry(std::size_t& carried, std::size_t from, std::size_t to)
@@ -324,13 +308,6 @@ template <class OnLine> bool ListingReader::scanBlock(Place& at, std::size_t& ca
     std::size_t stop = 0;
     while (at.nextStop(buffer, end, stop)) {
         const char c = buffer[stop];
-        if (at.afterCr) {
-            at.afterCr = false;
-            if (stop == at.pos && c == '\n') { // the LF of a CR LF pair
-                at.pos = stop + 1;
-                continue;
-            }
-        }
         if (c == kCtrlZ) { // the end of the file: what came before is its last line
             carry(carried, at.pos, stop);
             at.pos = m_end = stop;
@@ -339,20 +316,19 @@ template <class OnLine> bool ListingReader::scanBlock(Place& at, std::size_t& ca
         }
         bool more = true;
         if (carried == 0) {
-            more = onLine(buffer + at.pos, std::min(stop - at.pos, kListingLineHeadSize));
+            const std::size_t length = stop - at.pos;
+            const std::size_t head = std::min(length, kListingLineHeadSize);
+            more = onLine(buffer + at.pos, head - lfPairedCr(buffer + at.pos, head));
         } else {
             carry(carried, at.pos, stop);
-            more = onLine(m_head.data(), carried);
+            more = onLine(m_head.data(), carried - lfPairedCr(m_head.data(), carried));
             carried = 0;
         }
         at.pos = stop + 1;
-        if (c == '\r')
-            at.passPairedLf(buffer);
         if (!more)
             return false;
     }
     // The line goes on in the next block.
-    at.afterCr = at.afterCr && at.pos == end;
     carry(carried, at.pos, end);
     at.pos = end;
     return true;

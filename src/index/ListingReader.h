@@ -48,17 +48,14 @@ public:
 
 private:
     // Where the scan is in the block. Line ends are found 64 bytes at a time:
-    // mask has a bit for every CR, LF or Ctrl-Z at or after pos among the 64
+    // mask has a bit for every LF or Ctrl-Z at or after pos among the 64
     // bytes from chunk.
     struct Place {
         std::size_t pos = 0; // where the rest of the current line starts
         std::size_t chunk = 0;
         std::uint64_t mask = 0;
-        bool afterCr = false; // the last line ended with CR: an LF next belongs to it
         // Moves to the next stop before end; false when the block has none left.
         bool nextStop(const char* buffer, std::size_t end, std::size_t& stop);
-        // After a CR just before pos: passes over the LF of a CR LF pair.
-        void passPairedLf(const char* buffer);
     };
 
     bool fill(); // false when no bytes came
@@ -68,6 +65,7 @@ private:
     // The same within the block; carried is the length of the head in m_head
     // of a line that began in an earlier block, 0 when none did.
     template <class OnLine> bool scanBlock(Place& at, std::size_t& carried, OnLine& onLine);
+    static std::size_t lfPairedCr(const char* line, std::size_t length);
     // Adds buffer[from, to) to the head of a line that runs on past a block.
     void carry(std::size_t& carried, std::size_t from, std::size_t to);
     Status appendLineEntries(std::uint16_t areaNumber, IndexWriter& index);

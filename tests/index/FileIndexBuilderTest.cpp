@@ -51,21 +51,22 @@ std::string entries(const std::vector<FileIndexEntry>& list)
 }
 
 // The entries of a listing held in memory, split plainly: a Ctrl-Z ends it,
-// lines end at LF, CR LF or CR.
+// lines end at LF (a CR before it is cut), and a CR inside a line ends the
+// name it begins with.
 std::string expectedEntries(std::string_view bytes, std::uint16_t area)
 {
     bytes = bytes.substr(0, bytes.find('\x1A'));
     std::string out;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", pos);
+        std::size_t end = bytes.find('\n', pos);
         if (end == std::string_view::npos)
             end = bytes.size();
-        if (const auto name = listingEntryName(bytes.substr(pos, end - pos)))
+        std::string_view line = bytes.substr(pos, end - pos);
+        line = line.substr(0, line.find('\r'));
+        if (const auto name = listingEntryName(line))
             out += entries({{*name, area}});
         pos = end + 1;
-        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
     }
     return out;
 }
@@ -107,7 +108,8 @@ TEST(IndexListing, GivesTheEntriesOfAPlainSplitWhateverTheBlockSize)
 TEST(BuildFileIndex, NumbersAreasOverAllRecordsAndStepsForEach)
 {
     TempDir dir;
-    dir.write("A.BBS", "pkzip.exe   Compression utility\r\nReadme.txt\tRead me\r\n"
+    // A stray CR in a description ends no line: "see" is no file.
+    dir.write("A.BBS", "pkzip.exe   Compression utility\rsee also the docs\r\nReadme.txt\tRead me\r\n"
                        "  continued\r\n; comment\r\n\r\npkzip.exe again\r\n");
     dir.write("B.BBS", "never read\n");
     dir.write("C.BBS", "PKZIP.EXE 1\n");

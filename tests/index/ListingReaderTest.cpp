@@ -32,13 +32,13 @@ struct LineCase {
     std::vector<std::string> heads;
 };
 
-TEST(ListingReader, SplitsLinesAtLfCrLfAndLoneCrAndStopsAtCtrlZ)
+TEST(ListingReader, SplitsLinesAtLfAndCrLfAndStopsAtCtrlZ)
 {
     const LineCase cases[] = {
         {"LF", "a\nb\n", {"a", "b"}},
         {"CR LF", "a\r\nb\r\n", {"a", "b"}},
-        {"lone CR", "a\rb\r", {"a", "b"}},
-        {"CR then CR LF", "a\r\r\nb", {"a", "", "b"}},
+        {"a lone CR is a byte of its line", "a\rb\r\nc\rd", {"a\rb", "c\rd"}},
+        {"CR then CR LF", "a\r\r\nb", {"a\r", "b"}},
         {"empty lines", "a\n\n\r\n\nb\n", {"a", "", "", "", "b"}},
         {"no final line end", "a\nlast", {"a", "last"}},
         {"empty file", "", {}},
@@ -73,7 +73,7 @@ TEST(ListingReader, LinesOfMegabytesAndLineEndsAcrossBlocks)
 TEST(ListingReader, IsReusableAcrossFiles)
 {
     test::TempDir dir;
-    dir.write("ONE.BBS", "one\rtwo\r");
+    dir.write("ONE.BBS", "one\ntwo\r");
     dir.write("TWO.BBS", "\nthree\n");
     ListingReader reader;
     std::string_view head;
