@@ -1,0 +1,94 @@
+#pragma once
+// The DOS paths a board's records hold (C:\BBS\FILES\AREA1.BBS,
+// \\SERVER\FILES\NEW) made host paths: the drive map names the folder that
+// stands for each drive letter or share, and the resolver turns a stored
+// path into the path to open, finding names without regard to ASCII case as
+// DOS does. On Windows paths open as stored and the map is not used.
+#include "platform/Result.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quarvel {
+
+// The environment variable and the settings entry ([Paths] Drives) of the map.
+inline constexpr std::string_view kDriveMapVariable = "QUARVEL_DRIVES";
+
+struct DriveMapping {
+    std::string key;    // "C:" or a share "\\SERVER\FILES", in capitals
+    std::string folder; // absolute, without a separator at its end (but "/")
+};
+
+class DriveMap {
+public:
+    DriveMap() = default;
+    // KEY=FOLDER pairs separated by ';': KEY a drive letter ("C" or "C:") or a
+    // share prefix ("\\SERVER\FILES"), both case-blind; FOLDER an absolute
+    // path. "C=/srv/dos/c;\\SERVER\FILES=/mnt/files". A bad pair fails,
+    // naming it.
+    static Result<DriveMap> parse(std::string_view text);
+
+    bool empty() const { return m_mappings.empty(); }
+    const std::vector<DriveMapping>& mappings() const { return m_mappings; }
+    // The mapping of the letter or the longest share that begins stored, or
+    // none; taken: the length of stored the key stands for.
+    const DriveMapping* mappingOf(std::string_view stored, std::size_t& taken) const;
+
+private:
+    std::vector<DriveMapping> m_mappings;
+};
+
+enum class PathProblem {
+    None,
+    DriveUnmapped, // a drive letter or share that the map does not name
+    Ambiguous,     // a name that matches two or more names differing only in case
+};
+
+struct ResolvedPath {
+    std::string path; // the host path to open; empty unless problem is None
+    PathProblem problem = PathProblem::None;
+    std::string reason; // "drive E: is not mapped", or which names are ambiguous
+    bool ok() const { return problem == PathProblem::None; }
+};
+
+// Resolves stored paths through a map. The folders it lists to find names
+// case-blind are kept for its lifetime (one index build, one check): make a
+// new one to see the disk anew.
+class PathResolver {
+public:
+    PathResolver() = default;
+    explicit PathResolver(DriveMap map) : m_map(std::move(map)) {}
+
+    const DriveMap& map() const { return m_map; }
+
+    // The host path stored names. A mapped letter or share opens under its
+    // folder; an unmapped one is a problem; a path without either keeps its
+    // form (backslashes become slashes; relative stays relative, to the
+    // current directory). Where a name on the way does not exist as
+    // spelled, the one name of its folder that matches it case-blind is
+    // taken; an exact match wins; two or more is a problem. A path to
+    // nothing is given as spelled: opening it says so.
+    ResolvedPath resolve(std::string_view stored);
+
+    // The stored form of a host path under a mapped folder: the letter or
+    // share, then the rest with backslashes, in capitals, as the path boxes
+    // take them. Nothing outside every mapped folder.
+    std::optional<std::string> storedPathOf(std::string_view hostPath) const;
+
+private:
+    struct Folder {
+        bool listed = false;
+        // Each name of the folder under its capitals.
+        std::unordered_map<std::string, std::vector<std::string>> byCapitals;
+    };
+    const Folder& folder(const std::string& path);
+    ResolvedPath lookUp(std::string base, std::string_view rest);
+
+    DriveMap m_map;
+    std::unordered_map<std::string, Folder> m_folders;
+};
+
+} // namespace quarvel

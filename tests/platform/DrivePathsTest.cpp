@@ -1,0 +1,127 @@
+// The drive map and the resolver of stored DOS paths.
+#include "platform/DrivePaths.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quarvel::test {
+namespace {
+
+TEST(DriveMap, takesLettersAndSharesCaseBlind)
+{
+    auto map = DriveMap::parse(" c=/srv/dos/c/ ; D:=/mnt/cdrom;\\\\server\\files\\=/mnt/files;;");
+    ASSERT_TRUE(map) << map.message();
+    ASSERT_EQ(map->mappings().size(), 3u);
+    EXPECT_EQ(map->mappings()[0].key, "C:");
+    EXPECT_EQ(map->mappings()[0].folder, "/srv/dos/c");
+    EXPECT_EQ(map->mappings()[1].key, "D:");
+    EXPECT_EQ(map->mappings()[2].key, "\\\\SERVER\\FILES");
+    EXPECT_EQ(map->mappings()[2].folder, "/mnt/files");
+    EXPECT_TRUE(DriveMap::parse("")->empty());
+}
+
+TEST(DriveMap, aBadPairIsNamed)
+{
+    for (const char* bad : {"C", "=/x", "C=", "CD=/x", "1=/x", "\\\\SERVER=/x", "C=relative/path", "C=/x;D"}) {
+        auto map = DriveMap::parse(bad);
+        ASSERT_FALSE(map) << bad;
+        EXPECT_NE(map.message().find("bad drive map pair"), std::string::npos) << map.message();
+    }
+    EXPECT_NE(DriveMap::parse("C=/x;Q").message().find("\"Q\""), std::string::npos);
+}
+
+struct ResolveCase {
+    const char* name;
+    const char* stored;
+    const char* path; // relative to the board's folder; "" with a problem
+    PathProblem problem = PathProblem::None;
+    const char* reason = "";
+};
+
+void PrintTo(const ResolveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Resolver : public ::testing::TestWithParam<ResolveCase> {
+protected:
+    void SetUp() override
+    {
+        for (const char* folder : {"c", "c/BBS", "c/BBS/Files", "c/BBS/twice", "share", "share/New"})
+            ASSERT_EQ(::mkdir(dir.file(folder).c_str(), 0755), 0);
+        for (const char* file :
+             {"c/BBS/Files/area1.bbs", "c/BBS/Files/AREA2.BBS", "c/BBS/Files/Area2.bbs", "c/BBS/twice/LIST.BBS",
+              "c/BBS/twice/list.bbs", "c/BBS/twice/List.bbs", "share/New/FILES.BBS"})
+            dir.write(file, "x");
+    }
+    TempDir dir;
+};
+
+TEST_P(Resolver, findsTheFileAStoredPathNames)
+{
+    const ResolveCase& c = GetParam();
+    auto map = DriveMap::parse("C=" + dir.file("c") + ";\\\\SERVER\\FILES=" + dir.file("share"));
+    ASSERT_TRUE(map);
+    PathResolver resolver(std::move(*map));
+    std::string stored = c.stored;
+    if (stored.rfind("@/", 0) == 0) // the board's folder, as a host path
+        stored = dir.path() + stored.substr(1);
+    const ResolvedPath got = resolver.resolve(stored);
+    EXPECT_EQ(got.problem, c.problem) << got.reason;
+    if (c.problem == PathProblem::None) {
+        EXPECT_EQ(got.path, dir.path() + "/" + c.path);
+    } else {
+        EXPECT_EQ(got.path, "");
+        EXPECT_NE(got.reason.find(c.reason), std::string::npos) << got.reason;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Resolver,
+    ::testing::Values(ResolveCase{"letterAsStored", "C:\\BBS\\Files\\area1.bbs", "c/BBS/Files/area1.bbs"},
+                      ResolveCase{"letterCaseBlind", "c:\\bbs\\FILES\\AREA1.BBS", "c/BBS/Files/area1.bbs"},
+                      ResolveCase{"exactMatchWins", "C:\\BBS\\FILES\\AREA2.BBS", "c/BBS/Files/AREA2.BBS"},
+                      ResolveCase{"ambiguousWithoutAnExactMatch", "C:\\BBS\\TWICE\\LisT.BBS", "",
+                                  PathProblem::Ambiguous, "LisT.BBS is ambiguous in"},
+                      ResolveCase{"uncUnderItsShare", "\\\\server\\files\\NEW\\files.bbs", "share/New/FILES.BBS"},
+                      ResolveCase{"missingIsSpelledForTheOpen", "C:\\BBS\\NONE\\X.BBS", "c/BBS/NONE/X.BBS"},
+                      ResolveCase{"unmappedLetter", "E:\\CDROM\\FILES.BBS", "", PathProblem::DriveUnmapped,
+                                  "drive E: is not mapped"},
+                      ResolveCase{"unmappedShare", "\\\\OTHER\\DISK\\A.BBS", "", PathProblem::DriveUnmapped,
+                                  "share \\\\OTHER\\DISK is not mapped"},
+                      ResolveCase{"hostPathCaseBlind", "@/C/bbs/files/AREA1.BBS", "c/BBS/Files/area1.bbs"}),
+    [](const ::testing::TestParamInfo<ResolveCase>& p) { return std::string(p.param.name); });
+
+TEST(Resolver, aRelativePathResolvesInTheCurrentFolder)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkdir(dir.file("Lists").c_str(), 0755), 0);
+    dir.write("Lists/Games.bbs", "x");
+    char here[4096];
+    ASSERT_NE(::getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+    PathResolver resolver;
+    const ResolvedPath got = resolver.resolve("LISTS\\GAMES.BBS");
+    ASSERT_EQ(::chdir(here), 0);
+    EXPECT_EQ(got.path, "Lists/Games.bbs");
+}
+
+TEST(Resolver, storesAChosenFileUnderAMappedFolderAsItsDosPath)
+{
+    auto map = DriveMap::parse("C=/srv/dos/c;D=/srv/dos/c/cd;\\\\S\\F=/mnt/f");
+    ASSERT_TRUE(map);
+    const PathResolver resolver(std::move(*map));
+    EXPECT_EQ(resolver.storedPathOf("/srv/dos/c/bbs/Files.bbs"), "C:\\BBS\\FILES.BBS");
+    EXPECT_EQ(resolver.storedPathOf("/srv/dos/c/cd/games.bbs"), "D:\\GAMES.BBS"); // the longest folder
+    EXPECT_EQ(resolver.storedPathOf("/mnt/f/new/a.bbs"), "\\\\S\\F\\NEW\\A.BBS");
+    EXPECT_EQ(resolver.storedPathOf("/srv/dos/cx/a.bbs"), std::nullopt);
+    EXPECT_EQ(resolver.storedPathOf("/home/sysop/a.bbs"), std::nullopt);
+}
+
+} // namespace
+} // namespace quarvel::test
