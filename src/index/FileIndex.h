@@ -9,6 +9,7 @@
 #include "index/FileIndexEntry.h"
 #include "index/IndexWriter.h"
 #include "index/ListingReader.h"
+#include "platform/DrivePaths.h"
 #include "platform/ProgressSink.h"
 #include "platform/Result.h"
 
@@ -27,27 +28,32 @@ enum class IndexFailure {
 
 // What a build that succeeded did.
 struct IndexCounts {
-    std::uint64_t areas = 0;           // records scanned, empty definitions included
-    std::uint64_t entries = 0;         // entries written
-    std::uint64_t missingListings = 0; // non-empty areas whose listing could not be opened
+    std::uint64_t areas = 0;               // records scanned, empty definitions included
+    std::uint64_t entries = 0;             // entries written
+    std::uint64_t missingListings = 0;     // non-empty areas whose listing could not be opened
+    std::uint64_t unresolvedPaths = 0;     // listing paths on an unmapped drive, or ambiguous
+    std::uint64_t areasWithoutListing = 0; // non-empty areas with no listing path at all
 };
 
 // The failure's text names the file and the reason.
 using IndexOutcome = Outcome<IndexFailure, IndexCounts>;
 
 // Scans QUARVEL.PRO in systemDir and writes FILESIDX.VK next to it. The
-// progress window shows each area's name in the ANSI page of pages.
-IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, const CodePages& pages);
+// progress window shows each area's name in the ANSI page of pages. The
+// listing paths are resolved through drives (see PathResolver).
+IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, const CodePages& pages,
+                            const DriveMap& drives = DriveMap());
 
 // What a build that succeeded did, in one line for the user: "Index built:
-// 4,870,211 files in 9,874 areas; 126 listings not found".
+// 4,870,211 files in 9,874 areas; 126 listings not found (quarvel-cli check
+// lists them); 3 areas without a listing".
 std::string indexSummary(const IndexCounts& counts);
 
-// Appends the entries of one listing to the index; gives whether the listing
-// could be opened. A listing that cannot be opened (missing, locked, no
+// Appends the entries of one listing (a host path) to the index; gives
+// whether the listing could be opened. A listing that cannot be opened (missing, locked, no
 // regular file) adds nothing and is no failure; a read or write error is one.
 // The reader's buffer is reused from call to call.
-Result<bool> indexListing(std::string_view listingPath, std::uint16_t areaNumber, IndexWriter& index,
+Result<bool> indexListing(const std::string& listingPath, std::uint16_t areaNumber, IndexWriter& index,
                           ListingReader& reader);
 
 } // namespace quarvel

@@ -9,12 +9,12 @@
 
 namespace quarvel {
 
-Result<bool> indexListing(std::string_view listingPath, std::uint16_t areaNumber, IndexWriter& index,
+Result<bool> indexListing(const std::string& listingPath, std::uint16_t areaNumber, IndexWriter& index,
                           ListingReader& reader)
 {
-    // No such file, an empty path, a directory, a device, a file another
-    // program writes: the area adds nothing and the build goes on.
-    if (!reader.open(nativePath(listingPath)))
+    // No such file, a directory, a device, a file another program writes:
+    // the area adds nothing and the build goes on.
+    if (!reader.open(listingPath))
         return false;
     Status appended = reader.appendEntries(areaNumber, index);
     reader.close();
@@ -36,7 +36,7 @@ IndexOutcome failed(IndexFailure failure, std::string message)
 // counted as they come, so a file that grows meanwhile cannot wrap their
 // numbers either.
 IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progress, const CodePages& pages,
-                     IndexCounts& counts)
+                     PathResolver& paths, IndexCounts& counts)
 {
     ListingReader reader;
     AreaDefinition record;
@@ -52,10 +52,18 @@ IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progres
         const auto areaNumber = static_cast<std::uint16_t>(counts.areas);
         if (!isEmptyDefinition(record)) {
             progress->setText(areaDisplayName(record, pages));
-            auto listed = indexListing(record.listingPath(), areaNumber, index, reader);
-            if (!listed)
-                return IndexPass::failure(IndexFailure::ReadWrite, listed.message());
-            counts.missingListings += *listed ? 0 : 1;
+            const std::string stored = record.listingPath();
+            const ResolvedPath listing = stored.empty() ? ResolvedPath{} : paths.resolve(stored);
+            if (stored.empty()) {
+                ++counts.areasWithoutListing;
+            } else if (!listing.ok()) {
+                ++counts.unresolvedPaths;
+            } else {
+                auto listed = indexListing(listing.path, areaNumber, index, reader);
+                if (!listed)
+                    return IndexPass::failure(IndexFailure::ReadWrite, listed.message());
+                counts.missingListings += *listed ? 0 : 1;
+            }
         }
         progress->stepIt();
     }
@@ -65,10 +73,12 @@ IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progres
 
 std::string indexSummary(const IndexCounts& counts)
 {
-    return texts::indexBuilt(counts.entries, counts.areas, counts.missingListings);
+    return texts::indexBuilt(counts.entries, counts.areas, counts.missingListings + counts.unresolvedPaths,
+                             counts.areasWithoutListing);
 }
 
-IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, const CodePages& pages)
+IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, const CodePages& pages,
+                            const DriveMap& drives)
 {
     auto areas = AreaFile::open(areaFilePath(systemDir), AreaFileUse::Index);
     if (!areas)
@@ -93,7 +103,8 @@ IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, 
     IndexPass pass;
     {
         ProgressScope scope(progress, 0, static_cast<int>(count));
-        pass = indexAreas(*areas, index, scope, pages, counts);
+        PathResolver paths(drives); // the folders it lists are read once in a build
+        pass = indexAreas(*areas, index, scope, pages, paths, counts);
     }
     (void)areas->close();
     counts.entries = index.entries();

@@ -84,11 +84,14 @@ std::string notEnoughMemoryForAreas(std::uint64_t count)
     return "Not enough memory for " + std::to_string(count) + " areas";
 }
 
-std::string indexBuilt(std::uint64_t files, std::uint64_t areas, std::uint64_t missingListings)
+std::string indexBuilt(std::uint64_t files, std::uint64_t areas, std::uint64_t listingsNotFound,
+                       std::uint64_t areasWithoutListing)
 {
     std::string line = "Index built: " + counted(files, "file", "files") + " in " + counted(areas, "area", "areas");
-    if (missingListings > 0)
-        line += "; " + counted(missingListings, "listing", "listings") + " not found";
+    if (listingsNotFound > 0)
+        line += "; " + counted(listingsNotFound, "listing", "listings") + " not found (quarvel-cli check lists them)";
+    if (areasWithoutListing > 0)
+        line += "; " + counted(areasWithoutListing, "area", "areas") + " without a listing";
     return line;
 }
 

@@ -455,7 +455,8 @@ void LauncherTest::indexBuiltOverLauncher()
         QVERIFY(quarvel::test::saveScreenshot(launcher, "launcher_index_built"));
         std::filesystem::remove(dir.file("two.bbs"));
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
-        QCOMPARE(launcher.resultLine()->text(), QString("Index built: 2 files in 2 areas\n1 listing not found"));
+        QCOMPARE(launcher.resultLine()->text(),
+                 QString("Index built: 2 files in 2 areas\n1 listing not found (quarvel-cli check lists them)"));
     });
     QVERIFY(m_prompt.shown.empty());
     const std::string index = dir.read("FILESIDX.VK");
