@@ -71,13 +71,12 @@ struct AreaEditorServices {
     ProgressFactory& progress;
     AreaEditorView& view;
     FindMemory& findMemory;
-    // The dialogs of the commands that have one; a command whose dialog is
-    // missing does nothing.
-    AreaPropertySheet* propertySheet = nullptr; // Edit Current's sheet
-    GlobalEditPort* globalEdit = nullptr;
-    SelectGroupPort* selectGroup = nullptr;
-    SelectLevelPort* selectLevel = nullptr;
-    SelectTypePort* selectType = nullptr;
+    // The dialogs of the commands that have one.
+    AreaPropertySheet& propertySheet; // Edit Current's sheet
+    GlobalEditPort& globalEdit;       // the Global Area Editor
+    SelectGroupPort& selectGroup;
+    SelectLevelPort& selectLevel;
+    SelectTypePort& selectType;
     // The OEM and ANSI code pages of names, as the face's setting names them.
     CodePages codePages = CodePages::defaults();
 };

@@ -17,9 +17,9 @@ struct ScriptContext {
     ScriptPrompt& prompt;
     std::ostream& out;
     int line;
-    ScriptPropertySheet* sheet = nullptr; // Edit Current's sheet
-    ScriptSelectDialogs* selectDialogs = nullptr;
-    ScriptGlobalDialog* globalDialog = nullptr; // the Global Area Editor
+    ScriptPropertySheet& sheet; // Edit Current's sheet
+    ScriptSelectDialogs& selectDialogs;
+    ScriptGlobalDialog& globalDialog; // the Global Area Editor
 };
 
 // Runs one non-empty line; fails, with the reason, for a malformed one.

@@ -159,11 +159,9 @@ Status runGlobalCommand(const std::vector<ScriptWord>& words, ScriptContext& con
         if (const auto fault = choiceFault(*field, edit.value))
             return Status::failure(edit.field + "=" + edit.value + ": the value must be " + *fault);
     }
-    if (!context.globalDialog)
-        return Status::failure("global: this script has no Global Area Editor");
-    context.globalDialog->setPending(std::move(line->edits), line->cancel, context.line);
+    context.globalDialog.setPending(std::move(line->edits), line->cancel, context.line);
     context.controller.runCommand(ids::kButtonGlobal);
-    context.globalDialog->setPending({}, true, context.line); // a dialog the command did not open
+    context.globalDialog.setPending({}, true, context.line); // a dialog the command did not open
     return Status::success();
 }
 

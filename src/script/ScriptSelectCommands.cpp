@@ -51,7 +51,7 @@ Result<int> parsePosition(const ScriptWord& word)
 
 Status runSelectGroup(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    ScriptSelectDialogs& dialogs = *context.selectDialogs;
+    ScriptSelectDialogs& dialogs = context.selectDialogs;
     if (isCancel(words)) {
         dialogs.setGroupEntry(std::nullopt, context.line);
     } else {
@@ -78,7 +78,7 @@ Status runSelectGroup(const std::vector<ScriptWord>& words, ScriptContext& conte
 
 Status runSelectLevel(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    ScriptSelectDialogs& dialogs = *context.selectDialogs;
+    ScriptSelectDialogs& dialogs = context.selectDialogs;
     if (isCancel(words)) {
         dialogs.setLevelEntry(std::nullopt);
     } else {
@@ -94,7 +94,7 @@ Status runSelectLevel(const std::vector<ScriptWord>& words, ScriptContext& conte
 
 Status runSelectType(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    ScriptSelectDialogs& dialogs = *context.selectDialogs;
+    ScriptSelectDialogs& dialogs = context.selectDialogs;
     if (isCancel(words)) {
         dialogs.setTypeEntry(std::nullopt);
     } else {
@@ -169,8 +169,6 @@ std::optional<Status> runSelectByCommand(const std::vector<ScriptWord>& words, S
     const std::string& verb = words.front().text;
     if (verb != "select-group" && verb != "select-level" && verb != "select-type")
         return std::nullopt;
-    if (!context.selectDialogs)
-        return Status::failure("'" + verb + "' is not available");
     if (verb == "select-group")
         return runSelectGroup(words, context);
     if (verb == "select-level")

@@ -64,13 +64,16 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
     m_sheet = std::make_unique<QtAreaPropertySheet>(this, desktop.prompt, desktop.codePages);
     m_selectDialogs = std::make_unique<SelectByDialogs>(this, desktop.prompt, desktop.codePages);
     m_globalDialog = std::make_unique<QtGlobalEditDialog>(this, desktop.prompt, desktop.codePages);
-    AreaEditorServices services{desktop.prompt, *this, *this, desktop.findMemory};
-    services.propertySheet = m_sheet.get();
-    services.globalEdit = m_globalDialog.get();
-    services.selectGroup = m_selectDialogs.get();
-    services.selectLevel = m_selectDialogs.get();
-    services.selectType = m_selectDialogs.get();
-    services.codePages = desktop.codePages;
+    const AreaEditorServices services{.prompt = desktop.prompt,
+                                      .progress = *this,
+                                      .view = *this,
+                                      .findMemory = desktop.findMemory,
+                                      .propertySheet = *m_sheet,
+                                      .globalEdit = *m_globalDialog,
+                                      .selectGroup = *m_selectDialogs,
+                                      .selectLevel = *m_selectDialogs,
+                                      .selectType = *m_selectDialogs,
+                                      .codePages = desktop.codePages};
     m_controller = std::make_unique<AreaEditorController>(std::move(systemDir), services);
     buildActions();
     buildControls();
