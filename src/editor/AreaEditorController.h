@@ -123,7 +123,7 @@ public:
 
     // Runs a command of the command table; false for the commands whose
     // dialogs the window shows itself (About, Tip of the Day, the sort popup),
-    // which the window then runs. A command not built yet does nothing.
+    // which the window then runs.
     bool runCommand(EditorCommand command);
     // The same by the id of a menu item, button, tool bar button or context
     // menu item; false also for an id this window does not know.

@@ -189,9 +189,9 @@ bool enabledAt(const CommandRow& row, Place place, int selectedCount)
     switch (place) {
     case Place::MenuBar:
     case Place::Button:
-        return row.built && allows(row.rule, selectedCount);
+        return allows(row.rule, selectedCount);
     case Place::ContextMenu:
-        return row.built && allows(row.contextRule, selectedCount);
+        return allows(row.contextRule, selectedCount);
     case Place::ToolBar:
     case Place::SortPopup:
         break;

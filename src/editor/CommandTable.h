@@ -86,8 +86,6 @@ struct CommandRow {
     CommandOperation operation = kWindowsOwn;
     Enabling rule = Enabling::Always;        // the menu item and the button
     Enabling contextRule = Enabling::Always; // the context menu's item
-    // A command whose dialog is not built yet is offered, disabled, and does nothing.
-    bool built = true;
 };
 
 // The rows in the order of EditorCommand.

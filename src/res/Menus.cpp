@@ -8,19 +8,19 @@ namespace quarvel {
 
 namespace {
 
-MenuItem command(std::string text, int id, bool grayed = false)
+MenuItem command(std::string text, int id)
 {
-    return MenuItem{MenuItem::Kind::Command, std::move(text), id, grayed, {}};
+    return MenuItem{MenuItem::Kind::Command, std::move(text), id, {}};
 }
 
 MenuItem separator()
 {
-    return MenuItem{MenuItem::Kind::Separator, {}, 0, false, {}};
+    return MenuItem{MenuItem::Kind::Separator, {}, 0, {}};
 }
 
 MenuItem popup(std::string text, std::vector<MenuItem> items)
 {
-    return MenuItem{MenuItem::Kind::Popup, std::move(text), 0, false, std::move(items)};
+    return MenuItem{MenuItem::Kind::Popup, std::move(text), 0, std::move(items)};
 }
 
 MenuDefinition areaEditorMenu()
@@ -39,19 +39,18 @@ MenuDefinition areaEditorMenu()
                   {command("&Insert Empty\tIns", ids::kCmdInsertEmpty), command("&Delete Areas\tDel", ids::kCmdDelete),
                    command("&Clear Areas\tBackspace", ids::kCmdClear),
                    command("&Edit Current...", ids::kCmdEditCurrent), command("C&lone Current", ids::kCmdClone),
-                   command("&Pack All", ids::kCmdPack), separator(), command("&Global...", ids::kCmdGlobal, true)}),
-            popup("&Arrange", {command("Move Area &Down", ids::kCmdMoveDown), command("Move Area &Up", ids::kCmdMoveUp),
-                               command("S&wap Two Areas", ids::kCmdSwap, true),
-                               command("&Move Selected", ids::kCmdMoveSelected, true),
-                               popup("&Sort on Move", {command("&Ascending", ids::kCmdSortAscending, true),
-                                                       command("&Descending", ids::kCmdSortDescending, true)})}),
+                   command("&Pack All", ids::kCmdPack), separator(), command("&Global...", ids::kCmdGlobal)}),
+            popup("&Arrange",
+                  {command("Move Area &Down", ids::kCmdMoveDown), command("Move Area &Up", ids::kCmdMoveUp),
+                   command("S&wap Two Areas", ids::kCmdSwap), command("&Move Selected", ids::kCmdMoveSelected),
+                   popup("&Sort on Move", {command("&Ascending", ids::kCmdSortAscending),
+                                           command("&Descending", ids::kCmdSortDescending)})}),
             popup("&Help",
                   {command("T&ip of the Day...", ids::kCmdTipOfTheDay),
                    command("Today's Star&date...", ids::kCmdStardate), separator(), command("&About", ids::kCmdAbout)}),
         }};
 }
 
-// Clone and Properties are enabled by the window when it pops the menu up.
 MenuDefinition areaContextMenu()
 {
     return {ids::kAreaContextMenu,

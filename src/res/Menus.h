@@ -1,6 +1,7 @@
 #pragma once
 // The menus as data: texts with their mnemonics and accelerator hints, command
-// ids, separators, submenus and the items grayed when the window opens.
+// ids, separators and submenus. When an item is enabled is the command
+// table's rule, not the menu's.
 #include <string>
 #include <vector>
 
@@ -9,9 +10,8 @@ namespace quarvel {
 struct MenuItem {
     enum class Kind { Command, Separator, Popup };
     Kind kind = Kind::Command;
-    std::string text; // UTF-8, '&' before the mnemonic, '\t' before the key hint
-    int command = 0;  // for Kind::Command
-    bool grayed = false;
+    std::string text;            // UTF-8, '&' before the mnemonic, '\t' before the key hint
+    int command = 0;             // for Kind::Command
     std::vector<MenuItem> items; // for Kind::Popup
 };
 

@@ -86,13 +86,6 @@ TEST(CommandTable, placesKeepTheirOwnStates)
         EXPECT_EQ(enabledAt(clone, c.place, 1), c.one) << int(c.place);
         EXPECT_EQ(enabledAt(clone, c.place, 2), c.two) << int(c.place);
     }
-    // A command whose dialog is not built yet is offered disabled, except on
-    // the tool bar, which is never disabled.
-    CommandRow unbuilt = clone;
-    unbuilt.built = false;
-    EXPECT_FALSE(enabledAt(unbuilt, Place::MenuBar, 1));
-    EXPECT_FALSE(enabledAt(unbuilt, Place::ContextMenu, 1));
-    EXPECT_TRUE(enabledAt(unbuilt, Place::ToolBar, 1));
 }
 
 } // namespace

@@ -173,25 +173,28 @@ void CAreaEditorDlg::buildMenuBar()
 
 void CAreaEditorDlg::buildPopupMenus()
 {
-    // Both popups keep states of their own, so their items have actions of their own.
-    const auto ownAction = [this](QMenu* menu, const MenuItem& item, const char* what) {
+    // Both popups keep states of their own, so their items have actions of
+    // their own, each enabled by the table's rule for its place.
+    const auto ownAction = [this](QMenu* menu, const MenuItem& item, Place place, const char* what) {
         const EditorCommand command = commandOfItem(item);
         auto* action = new QAction(menu);
         action->setObjectName(commandObjectName(command, what));
+        action->setEnabled(enabledAt(commandRow(command), place, m_controller->list().selectedCount()));
         connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
         return action;
     };
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("contextMenu"));
     fillPopupMenu(*m_contextMenu, loadMenu(ids::kAreaContextMenu), [this, ownAction](const MenuItem& item) {
-        QAction* action = ownAction(m_contextMenu, item, "ContextAction");
+        QAction* action = ownAction(m_contextMenu, item, Place::ContextMenu, "ContextAction");
         m_contextActions[commandOfItem(item)] = action;
         return action;
     });
     m_sortPopup = new QMenu(this);
     m_sortPopup->setObjectName(QStringLiteral("sortPopup"));
-    fillPopupMenu(*m_sortPopup, loadMenu(ids::kSortPopupMenu),
-                  [this, ownAction](const MenuItem& item) { return ownAction(m_sortPopup, item, "PopupAction"); });
+    fillPopupMenu(*m_sortPopup, loadMenu(ids::kSortPopupMenu), [this, ownAction](const MenuItem& item) {
+        return ownAction(m_sortPopup, item, Place::SortPopup, "PopupAction");
+    });
 }
 
 void CAreaEditorDlg::showEvent(QShowEvent* event)

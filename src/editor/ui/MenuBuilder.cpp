@@ -35,7 +35,6 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items, const ActionForIt
         case MenuItem::Kind::Command:
             if (QAction* action = actionFor(item)) {
                 action->setText(QString::fromStdString(item.text));
-                action->setEnabled(!item.grayed);
                 menu.addAction(action);
             }
             break;

@@ -18,7 +18,8 @@ class QMenuBar;
 namespace quarvel::ui {
 
 // The action of a command item, or nullptr to leave the item out. The builder
-// gives it the item's text and initial state and adds it to the menu.
+// gives it the item's text and adds it to the menu; its enabled state is the
+// window's, by the command table's rule for the place.
 using ActionForItem = std::function<QAction*(const MenuItem&)>;
 
 // Fills the bar with the popups of the definition. Each popup is named after

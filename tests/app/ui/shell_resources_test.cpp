@@ -1,4 +1,5 @@
 // The images in the resource file and the menus as data.
+#include "editor/CommandTable.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
 #include "widgets/CAnimationLabel.h"
@@ -126,7 +127,7 @@ void ResourcesTest::areaEditorMenu()
     const MenuItem* item = findCommand(loadMenu(ids::kAreaEditorMenu).items, command);
     QVERIFY(item != nullptr);
     QCOMPARE(QString::fromStdString(item->text), text);
-    QCOMPARE(item->grayed, grayed);
+    QCOMPARE(!SelectionState{}.isEnabled(command), grayed); // as the window opens
 }
 
 void ResourcesTest::menuBarOrderAndSeparators()
@@ -161,8 +162,10 @@ void ResourcesTest::contextAndSortMenus()
     const MenuDefinition& sort = loadMenu(ids::kSortPopupMenu);
     QCOMPARE(sort.items.size(), size_t(1));
     QCOMPARE(sort.items[0].items.size(), size_t(2));
-    QVERIFY(!findCommand(sort.items, ids::kCmdSortAscending)->grayed);
-    QVERIFY(!findCommand(sort.items, ids::kCmdSortDescending)->grayed);
+    for (int command : {ids::kCmdSortAscending, ids::kCmdSortDescending}) {
+        QVERIFY(findCommand(sort.items, command) != nullptr);
+        QVERIFY(enabledAt(*findCommandRow(command), Place::SortPopup, 1));
+    }
 }
 
 void ResourcesTest::screenshots()
