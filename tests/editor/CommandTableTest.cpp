@@ -65,6 +65,11 @@ TEST(CommandTable, menusAndRowsNameTheSameCommands)
     }
     EXPECT_EQ(commandIdsOf(ids::kAreaEditorMenu), menuIds);
     EXPECT_EQ(commandIdsOf(ids::kAreaContextMenu), contextIds);
+    // Each item shows its row's text there: an item without one would be blank.
+    for (const CommandRow& row : commandRows()) {
+        EXPECT_EQ(labelAt(row, Place::MenuBar).empty(), row.menu == 0) << row.name;
+        EXPECT_EQ(labelAt(row, Place::ContextMenu).empty(), row.context == 0) << row.name;
+    }
     for (int id : commandIdsOf(ids::kSortPopupMenu))
         EXPECT_TRUE(menuIds.count(id)) << id;
 }

@@ -44,14 +44,6 @@ constexpr ButtonSpec kButtons[] = {
     {EditorCommand::Save, "Sa&ve"},           {EditorCommand::Exit, "E&xit"},
 };
 
-// The command of a menu item; the ids in the menus are the command table's.
-EditorCommand commandOfItem(const MenuItem& item)
-{
-    const CommandRow* row = findCommandRow(item.command);
-    Q_ASSERT(row);
-    return row->command;
-}
-
 } // namespace
 
 CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& desktop, QWidget* parent)
@@ -167,7 +159,7 @@ void CAreaEditorDlg::buildMenuBar()
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
     fillMenuBar(*m_menuBar, loadMenu(ids::kAreaEditorMenu),
-                [this](const MenuItem& item) { return m_actions.at(commandOfItem(item)); });
+                [this](const CommandRow& row) { return m_actions.at(row.command); });
     layout()->setMenuBar(m_menuBar);
 }
 
@@ -175,26 +167,28 @@ void CAreaEditorDlg::buildPopupMenus()
 {
     // Both popups keep states of their own, so their items have actions of
     // their own, each enabled by the table's rule for its place.
-    const auto ownAction = [this](QMenu* menu, const MenuItem& item, Place place, const char* what) {
-        const EditorCommand command = commandOfItem(item);
+    const auto ownAction = [this](QMenu* menu, const CommandRow& row, Place place, const char* what) {
+        const EditorCommand command = row.command;
         auto* action = new QAction(menu);
         action->setObjectName(commandObjectName(command, what));
-        action->setEnabled(enabledAt(commandRow(command), place, m_controller->list().selectedCount()));
+        action->setEnabled(enabledAt(row, place, m_controller->list().selectedCount()));
         connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
         return action;
     };
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("contextMenu"));
-    fillPopupMenu(*m_contextMenu, loadMenu(ids::kAreaContextMenu), [this, ownAction](const MenuItem& item) {
-        QAction* action = ownAction(m_contextMenu, item, Place::ContextMenu, "ContextAction");
-        m_contextActions[commandOfItem(item)] = action;
-        return action;
-    });
+    fillPopupMenu(*m_contextMenu, loadMenu(ids::kAreaContextMenu), Place::ContextMenu,
+                  [this, ownAction](const CommandRow& row) {
+                      QAction* action = ownAction(m_contextMenu, row, Place::ContextMenu, "ContextAction");
+                      m_contextActions[row.command] = action;
+                      return action;
+                  });
     m_sortPopup = new QMenu(this);
     m_sortPopup->setObjectName(QStringLiteral("sortPopup"));
-    fillPopupMenu(*m_sortPopup, loadMenu(ids::kSortPopupMenu), [this, ownAction](const MenuItem& item) {
-        return ownAction(m_sortPopup, item, Place::SortPopup, "PopupAction");
-    });
+    fillPopupMenu(*m_sortPopup, loadMenu(ids::kSortPopupMenu), Place::SortPopup,
+                  [this, ownAction](const CommandRow& row) {
+                      return ownAction(m_sortPopup, row, Place::SortPopup, "PopupAction");
+                  });
 }
 
 void CAreaEditorDlg::showEvent(QShowEvent* event)
