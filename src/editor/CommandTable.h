@@ -1,10 +1,11 @@
 #pragma once
 // Every command of the File Areas window, once: the ids it is known by in the
 // menu, on a push button, on the tool bar, in the context menu and on the
-// list's keys, its menu items' texts, the operation it runs, and when its
-// places are enabled. The
-// controller's dispatch, the selection-state rule and the window's wiring all
-// read this table; a new command is one row here and its operation.
+// list's keys, its menu items' texts, its script verb, the operation it runs,
+// and when its places are enabled. The controller's dispatch, the
+// selection-state rule, the window's wiring and menus, and the script's verbs
+// and help all read this table; a new command is one row here and its
+// operation (and its place in the menus of res/Menus.cpp).
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -79,6 +80,11 @@ struct CommandRow {
     // Lower camel case; the window names the command's widgets by it
     // ("editAction", "editButton", "cloneToolButton", "cloneContextAction").
     std::string_view name;
+    // The command's verb in `quarvel-cli script` ("move-up"), and the name
+    // scripts used for it before, which is read too ("up"). The window's
+    // own dialogs that a script could not use have none (About, Tip of the Day).
+    std::string_view verb = {};
+    std::string_view verbAlias = {};
     int menu = 0; // item of menu 130, and of the sort popup 184 for the two sort items
     // The item's text in the menu and the sort popup: '&' before the
     // mnemonic, '\t' before the key the menu shows right-aligned.

@@ -229,7 +229,7 @@ std::optional<AreaPageValues> ScriptPropertySheet::editArea(const AreaSheetReque
 
 Status runEditCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    auto line = parseDialogLine(words, "usage: edit [--cancel] [FIELD=VALUE ...]");
+    auto line = parseDialogLine(words, commandUsage(EditorCommand::EditCurrent, kEditArguments));
     if (!line)
         return line.status();
     for (const SheetFieldEdit& edit : line->edits) {
