@@ -3,6 +3,7 @@
 // page values), and from OK to the row refreshed (the values back into the
 // record, one record written, the row replaced). Neither passes over the
 // list or the file, so both should cost the same at both sizes.
+#include "NoDialogs.h"
 #include "areas/AreaDefinition.h"
 #include "areas/AreaFile.h"
 #include "editor/AreaEditorController.h"
@@ -75,7 +76,8 @@ void measure(const std::string& dir, int areas)
     SilentProgressFactory progress;
     FindMemory memory;
     TimedSheet sheet;
-    AreaEditorController controller(dir, {prompt, progress, view, memory, &sheet});
+    NoDialogs dialogs;
+    AreaEditorController controller(dir, {prompt, progress, view, memory, sheet, dialogs, dialogs, dialogs, dialogs});
     controller.open();
     std::vector<double> toSheet;
     std::vector<double> toRow;

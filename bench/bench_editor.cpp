@@ -1,6 +1,7 @@
 // The File Areas controller's list-wide commands on 1,000 and 10,000 rows.
 // Each should stay well under 10 ms at 10,000 rows and grow linearly (the
 // sort as n log n).
+#include "NoDialogs.h"
 #include "areas/AreaDefinition.h"
 #include "editor/AreaEditorController.h"
 #include "script/ScriptServices.h"
@@ -25,7 +26,8 @@ struct Window {
     ScriptView view;
     SilentProgressFactory progress;
     FindMemory memory;
-    AreaEditorController controller{"", {prompt, progress, view, memory}};
+    NoDialogs dialogs;
+    AreaEditorController controller{"", {prompt, progress, view, memory, dialogs, dialogs, dialogs, dialogs, dialogs}};
 
     // n rows with scattered names; every second row selected (or marker) as asked.
     void fill(int n, bool selectHalf, bool markerHalf)

@@ -3,6 +3,7 @@
 // and a sorted move of all rows, each against the same operation in the core
 // alone (loadAreaList / saveAreaList / the controller without a window).
 #include "DefaultPrompt.h"
+#include "NoDialogs.h"
 #include "NoSettings.h"
 #include "areas/AreaDefinition.h"
 #include "areas/AreaListIo.h"
@@ -69,8 +70,13 @@ struct CoreEditor {
     ScriptView view;
     SilentProgressFactory progress;
     FindMemory memory;
+    NoDialogs dialogs;
     AreaEditorController controller;
-    explicit CoreEditor(const std::string& dir) : controller(dir, AreaEditorServices{prompt, progress, view, memory}) {}
+    explicit CoreEditor(const std::string& dir)
+        : controller(dir,
+                     AreaEditorServices{prompt, progress, view, memory, dialogs, dialogs, dialogs, dialogs, dialogs})
+    {
+    }
 };
 
 struct WindowEditor {

@@ -72,13 +72,12 @@ struct AreaEditorServices {
     ProgressFactory& progress;
     AreaEditorView& view;
     FindMemory& findMemory;
-    // The dialogs of the commands that have one; a command whose dialog is
-    // missing does nothing.
-    AreaPropertySheet* propertySheet = nullptr; // Edit Current's sheet
-    GlobalEditPort* globalEdit = nullptr;
-    SelectGroupPort* selectGroup = nullptr;
-    SelectLevelPort* selectLevel = nullptr;
-    SelectTypePort* selectType = nullptr;
+    // The dialogs of the commands that have one.
+    AreaPropertySheet& propertySheet; // Edit Current's sheet
+    GlobalEditPort& globalEdit;       // the Global Area Editor
+    SelectGroupPort& selectGroup;
+    SelectLevelPort& selectLevel;
+    SelectTypePort& selectType;
     // The OEM and ANSI code pages of names, as the face's setting names them.
     CodePages codePages = CodePages::defaults();
 };
@@ -127,7 +126,7 @@ public:
 
     // Runs a command of the command table; false for the commands whose
     // dialogs the window shows itself (About, Tip of the Day, the sort popup),
-    // which the window then runs. A command not built yet does nothing.
+    // which the window then runs.
     bool runCommand(EditorCommand command);
     // The same by the id of a menu item, button, tool bar button or context
     // menu item; false also for an id this window does not know.

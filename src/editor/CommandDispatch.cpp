@@ -12,8 +12,6 @@ bool AreaEditorController::runCommand(int id)
 bool AreaEditorController::runCommand(EditorCommand command)
 {
     const CommandRow& row = commandRow(command);
-    if (!row.built)
-        return true; // offered, disabled, and doing nothing
     if (isWindowsOwn(row))
         return false;
     (this->*row.operation)();

@@ -1,9 +1,11 @@
 #pragma once
 // Every command of the File Areas window, once: the ids it is known by in the
 // menu, on a push button, on the tool bar, in the context menu and on the
-// list's keys, the operation it runs, and when its places are enabled. The
-// controller's dispatch, the selection-state rule and the window's wiring all
-// read this table; a new command is one row here and its operation.
+// list's keys, its menu items' texts, its script verb, the operation it runs,
+// and when its places are enabled. The controller's dispatch, the
+// selection-state rule, the window's wiring and menus, and the script's verbs
+// and help all read this table; a new command is one row here and its
+// operation (and its place in the menus of res/Menus.cpp).
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -78,16 +80,23 @@ struct CommandRow {
     // Lower camel case; the window names the command's widgets by it
     // ("editAction", "editButton", "cloneToolButton", "cloneContextAction").
     std::string_view name;
-    int menu = 0;    // item of menu 130, and of the sort popup 184 for the two sort items
+    // The command's verb in `quarvel-cli script` ("move-up"), and the name
+    // scripts used for it before, which is read too ("up"). The window's
+    // own dialogs that a script could not use have none (About, Tip of the Day).
+    std::string_view verb = {};
+    std::string_view verbAlias = {};
+    int menu = 0; // item of menu 130, and of the sort popup 184 for the two sort items
+    // The item's text in the menu and the sort popup: '&' before the
+    // mnemonic, '\t' before the key the menu shows right-aligned.
+    std::string_view menuLabel = {};
     int button = 0;  // push button of the window
     int toolBar = 0; // tool bar button: image i of bitmap 173 goes with 32828 + i
     int context = 0; // item of context menu 143
+    std::string_view contextLabel = {};
     int listKey = 0; // virtual key on the area list
     CommandOperation operation = kWindowsOwn;
     Enabling rule = Enabling::Always;        // the menu item and the button
     Enabling contextRule = Enabling::Always; // the context menu's item
-    // A command whose dialog is not built yet is offered, disabled, and does nothing.
-    bool built = true;
 };
 
 // The rows in the order of EditorCommand.
@@ -98,6 +107,9 @@ const CommandRow* findCommandRow(int id);
 const CommandRow* findListKeyCommand(int virtualKey);
 
 bool isWindowsOwn(const CommandRow& row);
+// The text of the command's item in the menu or popup at place (menu 130,
+// the context menu, the sort popup); empty where the place shows none.
+std::string_view labelAt(const CommandRow& row, Place place);
 // Whether the command's item at `place` is enabled with selectedCount rows selected.
 bool enabledAt(const CommandRow& row, Place place, int selectedCount);
 

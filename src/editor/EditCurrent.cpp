@@ -18,7 +18,7 @@ void AreaEditorController::editCurrentArea()
         showMessage(strings::kEditNeedsOne, loadString(strings::kEditNeedsOne), MessageIcon::Exclamation);
         return;
     }
-    if (!m_services.propertySheet || !fileWorkAllowed())
+    if (!fileWorkAllowed())
         return;
     const int p = m_list.firstSelectedRow();
     // A new row or a clone has no record yet: the list must be saved first.
@@ -41,7 +41,7 @@ void AreaEditorController::editCurrentArea()
         request.groups = groupChooserEntries(*names);
     request.values = pageValuesFromRecord(
         record, request.groups ? std::optional<std::size_t>(request.groups->size()) : std::nullopt, pages);
-    const std::optional<AreaPageValues> edited = m_services.propertySheet->editArea(request);
+    const std::optional<AreaPageValues> edited = m_services.propertySheet.editArea(request);
     if (!edited)
         return;
     recordFromPageValues(*edited, request.values, record, pages);

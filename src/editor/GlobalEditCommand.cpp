@@ -9,8 +9,6 @@ namespace quarvel {
 
 void AreaEditorController::applyGlobalEdit()
 {
-    if (m_services.globalEdit == nullptr)
-        return;
     // The pass finds row i's record at position i: that holds only for rows
     // loaded from the file and saved since.
     if (!fileWorkAllowed())
@@ -22,7 +20,7 @@ void AreaEditorController::applyGlobalEdit()
         showMessage(-1, std::string(texts::kGroupDefinitionsUnloadable), MessageIcon::Stop);
         return; // the dialog closes unapplied
     }
-    const std::optional<GlobalEditValues> values = m_services.globalEdit->askGlobalEdit(groupChooserEntries(*groups));
+    const std::optional<GlobalEditValues> values = m_services.globalEdit.askGlobalEdit(groupChooserEntries(*groups));
     if (!values)
         return;
     if (!fileWorkAllowed()) // changed while the dialog was open

@@ -53,15 +53,14 @@ void AreaEditorController::finishSelectBy()
 
 void AreaEditorController::selectByGroup()
 {
-    SelectGroupPort* dialog = m_services.selectGroup;
-    if (!dialog || !selectByMayStart())
+    if (!selectByMayStart())
         return;
     auto groups = readGroupNames(m_systemDir, m_services.codePages);
     if (!groups) {
         // The dialog cannot fill its list: it closes as if cancelled.
         noteFileFailure();
         showMessage(-1, std::string(texts::kGroupFileUnreadable), MessageIcon::Stop);
-    } else if (const auto choice = dialog->chooseGroup(*groups)) {
+    } else if (const auto choice = m_services.selectGroup.chooseGroup(*groups)) {
         if (choice->selectedGroup < 0 && !choice->includeAllGroups)
             showMessage(strings::kNoGroupSelected, loadString(strings::kNoGroupSelected), MessageIcon::Exclamation);
         else
@@ -72,20 +71,18 @@ void AreaEditorController::selectByGroup()
 
 void AreaEditorController::selectByAccessLevel()
 {
-    SelectLevelPort* dialog = m_services.selectLevel;
-    if (!dialog || !selectByMayStart())
+    if (!selectByMayStart())
         return;
-    if (const auto choice = dialog->chooseLevel())
+    if (const auto choice = m_services.selectLevel.chooseLevel())
         selectMatchingRecords([c = *choice](const AreaDefinition& record) { return levelMatches(record, c); });
     finishSelectBy();
 }
 
 void AreaEditorController::selectByType()
 {
-    SelectTypePort* dialog = m_services.selectType;
-    if (!dialog || !selectByMayStart())
+    if (!selectByMayStart())
         return;
-    if (const auto choice = dialog->chooseType())
+    if (const auto choice = m_services.selectType.chooseType())
         selectMatchingRecords([c = *choice](const AreaDefinition& record) { return typeMatches(record, c); });
     finishSelectBy();
 }

@@ -8,63 +8,52 @@ namespace quarvel {
 
 namespace {
 
-MenuItem command(std::string text, int id, bool grayed = false)
+MenuItem command(int id)
 {
-    return MenuItem{MenuItem::Kind::Command, std::move(text), id, grayed, {}};
+    return MenuItem{MenuItem::Kind::Command, {}, id, {}};
 }
 
 MenuItem separator()
 {
-    return MenuItem{MenuItem::Kind::Separator, {}, 0, false, {}};
+    return MenuItem{MenuItem::Kind::Separator, {}, 0, {}};
 }
 
 MenuItem popup(std::string text, std::vector<MenuItem> items)
 {
-    return MenuItem{MenuItem::Kind::Popup, std::move(text), 0, false, std::move(items)};
+    return MenuItem{MenuItem::Kind::Popup, std::move(text), 0, std::move(items)};
 }
 
 MenuDefinition areaEditorMenu()
 {
-    return {
-        ids::kAreaEditorMenu,
-        {
-            popup("&File", {command("&Save", ids::kCmdSave), command("Re&load", ids::kCmdReload), separator(),
-                            command("E&xit", ids::kCmdExit)}),
-            popup("&Select", {command("&Find Text...", ids::kCmdFind), command("Select All", ids::kCmdSelectAll),
-                              command("&Unselect All", ids::kCmdUnselectAll), separator(),
-                              popup("&Select by", {command("&Group...", ids::kCmdSelectByGroup),
-                                                   command("Access &Level...", ids::kCmdSelectByLevel),
-                                                   command("Area &Settings...", ids::kCmdSelectByType)})}),
-            popup("&Edit",
-                  {command("&Insert Empty\tIns", ids::kCmdInsertEmpty), command("&Delete Areas\tDel", ids::kCmdDelete),
-                   command("&Clear Areas\tBackspace", ids::kCmdClear),
-                   command("&Edit Current...", ids::kCmdEditCurrent), command("C&lone Current", ids::kCmdClone),
-                   command("&Pack All", ids::kCmdPack), separator(), command("&Global...", ids::kCmdGlobal, true)}),
-            popup("&Arrange", {command("Move Area &Down", ids::kCmdMoveDown), command("Move Area &Up", ids::kCmdMoveUp),
-                               command("S&wap Two Areas", ids::kCmdSwap, true),
-                               command("&Move Selected", ids::kCmdMoveSelected, true),
-                               popup("&Sort on Move", {command("&Ascending", ids::kCmdSortAscending, true),
-                                                       command("&Descending", ids::kCmdSortDescending, true)})}),
-            popup("&Help",
-                  {command("T&ip of the Day...", ids::kCmdTipOfTheDay),
-                   command("Today's Star&date...", ids::kCmdStardate), separator(), command("&About", ids::kCmdAbout)}),
-        }};
+    return {ids::kAreaEditorMenu,
+            {
+                popup("&File", {command(ids::kCmdSave), command(ids::kCmdReload), separator(), command(ids::kCmdExit)}),
+                popup("&Select",
+                      {command(ids::kCmdFind), command(ids::kCmdSelectAll), command(ids::kCmdUnselectAll), separator(),
+                       popup("&Select by", {command(ids::kCmdSelectByGroup), command(ids::kCmdSelectByLevel),
+                                            command(ids::kCmdSelectByType)})}),
+                popup("&Edit", {command(ids::kCmdInsertEmpty), command(ids::kCmdDelete), command(ids::kCmdClear),
+                                command(ids::kCmdEditCurrent), command(ids::kCmdClone), command(ids::kCmdPack),
+                                separator(), command(ids::kCmdGlobal)}),
+                popup("&Arrange",
+                      {command(ids::kCmdMoveDown), command(ids::kCmdMoveUp), command(ids::kCmdSwap),
+                       command(ids::kCmdMoveSelected),
+                       popup("&Sort on Move", {command(ids::kCmdSortAscending), command(ids::kCmdSortDescending)})}),
+                popup("&Help", {command(ids::kCmdTipOfTheDay), command(ids::kCmdStardate), separator(),
+                                command(ids::kCmdAbout)}),
+            }};
 }
 
-// Clone and Properties are enabled by the window when it pops the menu up.
 MenuDefinition areaContextMenu()
 {
     return {ids::kAreaContextMenu,
-            {popup("", {command("Insert", ids::kCtxInsert), command("Delete", ids::kCtxDelete),
-                        command("Clear", ids::kCtxClear), command("Clone", ids::kCtxClone), separator(),
-                        command("Properties", ids::kCtxProperties)})}};
+            {popup("", {command(ids::kCtxInsert), command(ids::kCtxDelete), command(ids::kCtxClear),
+                        command(ids::kCtxClone), separator(), command(ids::kCtxProperties)})}};
 }
 
 MenuDefinition sortPopupMenu()
 {
-    return {
-        ids::kSortPopupMenu,
-        {popup("", {command("&Ascending", ids::kCmdSortAscending), command("&Descending", ids::kCmdSortDescending)})}};
+    return {ids::kSortPopupMenu, {popup("", {command(ids::kCmdSortAscending), command(ids::kCmdSortDescending)})}};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The menus as data: texts with their mnemonics and accelerator hints, command
-// ids, separators, submenus and the items grayed when the window opens.
+// The menus as data: the command ids in their order, separators, and
+// submenus with their texts. A command item's text and when it is enabled
+// are the command table's.
 #include <string>
 #include <vector>
 
@@ -9,9 +10,8 @@ namespace quarvel {
 struct MenuItem {
     enum class Kind { Command, Separator, Popup };
     Kind kind = Kind::Command;
-    std::string text; // UTF-8, '&' before the mnemonic, '\t' before the key hint
-    int command = 0;  // for Kind::Command
-    bool grayed = false;
+    std::string text;            // a popup's: UTF-8, '&' before the mnemonic
+    int command = 0;             // for Kind::Command
     std::vector<MenuItem> items; // for Kind::Popup
 };
 

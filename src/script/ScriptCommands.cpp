@@ -6,42 +6,13 @@
 #include "script/ScriptOutput.h"
 #include "script/ScriptSelectCommands.h"
 
-#include <array>
 #include <charconv>
+#include <iterator>
 #include <ostream>
-#include <utility>
 
 namespace quarvel {
 
 namespace {
-
-using Action = void (*)(AreaEditorController&);
-
-// The commands that take no argument.
-const std::array<std::pair<std::string_view, Action>, 17> kPlainCommands = {{
-    {"save", [](AreaEditorController& c) { c.save(); }},
-    {"reload", [](AreaEditorController& c) { c.reload(); }},
-    {"exit", [](AreaEditorController& c) { c.exit(); }},
-    {"select-all", [](AreaEditorController& c) { c.selectAll(); }},
-    {"unselect-all", [](AreaEditorController& c) { c.unselectAll(); }},
-    {"insert", [](AreaEditorController& c) { c.insertEmptyArea(); }},
-    {"delete", [](AreaEditorController& c) { c.deleteSelectedAreas(); }},
-    {"clear", [](AreaEditorController& c) { c.clearSelectedAreas(); }},
-    {"clone", [](AreaEditorController& c) { c.cloneCurrentArea(); }},
-    {"pack", [](AreaEditorController& c) { c.packAllAreas(); }},
-    {"up", [](AreaEditorController& c) { c.moveAreaUp(); }},
-    {"down", [](AreaEditorController& c) { c.moveAreaDown(); }},
-    {"swap", [](AreaEditorController& c) { c.swapTwoAreas(); }},
-    {"move", [](AreaEditorController& c) { c.moveSelectedAreas(); }},
-    {"find-open", [](AreaEditorController& c) { c.openFindWindow(); }},
-    {"find-close",
-     [](AreaEditorController& c) {
-         FindRequest closing;
-         closing.terminating = true;
-         c.findNextMatch(closing);
-     }},
-    {"stardate", [](AreaEditorController& c) { c.showStardate(); }},
-}};
 
 Status expectWords(const std::vector<ScriptWord>& words, std::size_t count, std::string_view usage)
 {
@@ -64,7 +35,7 @@ Result<int> parseRow(const ScriptWord& word, const AreaList& list)
     return row;
 }
 
-Status runClick(const std::vector<ScriptWord>& words, ScriptContext& context, bool ctrl)
+Status runClicks(const std::vector<ScriptWord>& words, ScriptContext& context, bool ctrl)
 {
     if (Status s = expectWords(words, 2, ctrl ? "ctrl-click ROW" : "click ROW"); !s)
         return s;
@@ -76,6 +47,16 @@ Status runClick(const std::vector<ScriptWord>& words, ScriptContext& context, bo
     else
         context.controller.clickRow(*row);
     return Status::success();
+}
+
+Status runClick(const std::vector<ScriptWord>& words, ScriptContext& context)
+{
+    return runClicks(words, context, false);
+}
+
+Status runCtrlClick(const std::vector<ScriptWord>& words, ScriptContext& context)
+{
+    return runClicks(words, context, true);
 }
 
 Status runKey(const std::vector<ScriptWord>& words, ScriptContext& context)
@@ -98,12 +79,13 @@ Status runKey(const std::vector<ScriptWord>& words, ScriptContext& context)
     return Status::success();
 }
 
+constexpr std::string_view kSortArguments = "asc|desc";
+
+// The Sort button's popup, with the item to choose.
 Status runSort(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    if (Status s = expectWords(words, 2, "sort asc|desc"); !s)
-        return s;
-    if (words[1].text != "asc" && words[1].text != "desc")
-        return Status::failure("usage: sort asc|desc");
+    if (words.size() != 2 || (words[1].text != "asc" && words[1].text != "desc"))
+        return Status::failure(commandUsage(EditorCommand::SortPopup, kSortArguments));
     context.controller.sortedMoveSelected(words[1].text == "asc");
     return Status::success();
 }
@@ -147,42 +129,116 @@ Status runFind(const std::vector<ScriptWord>& words, ScriptContext& context)
     return Status::success();
 }
 
+Status runFindClose(const std::vector<ScriptWord>&, ScriptContext& context)
+{
+    FindRequest closing;
+    closing.terminating = true;
+    context.controller.findNextMatch(closing);
+    return Status::success();
+}
+
+Status runPrint(const std::vector<ScriptWord>&, ScriptContext& context)
+{
+    context.out << windowStateJson(context.controller) << '\n';
+    return Status::success();
+}
+
+// The commands of the table whose dialogs a line fills in, or whose popup it chooses from.
+struct ArgumentVerb {
+    EditorCommand command;
+    std::string_view arguments;
+    std::string_view summary;
+    ScriptVerbRunner run;
+    std::string_view details = {};
+};
+
+const ArgumentVerb kArgumentVerbs[] = {
+    {EditorCommand::SelectByGroup, kSelectGroupArguments, "(or --cancel alone)", runSelectGroupCommand},
+    {EditorCommand::SelectByLevel, kSelectLevelArguments, "(or --cancel alone)", runSelectLevelCommand},
+    {EditorCommand::SelectByType, kSelectTypeArguments, "(or --cancel alone)", runSelectTypeCommand},
+    {EditorCommand::EditCurrent, kEditArguments,
+     "on the selected row: prints 'sheet {JSON}' with its fields, sets them, then OK (or Cancel)", runEditCommand},
+    {EditorCommand::Global, kGlobalArguments,
+     "on the selected rows: sets its controls, then Apply (or Cancel); the controls:", runGlobalCommand,
+     kGlobalControlsHelp},
+    {EditorCommand::SortPopup, kSortArguments, "the Sort button's popup: Ascending or Descending", runSort},
+};
+
+// The script's own verbs.
+const ScriptVerb kOwnVerbs[] = {
+    {.name = "click", .arguments = "ROW", .summary = "select only the row; the caret goes to it", .run = runClick},
+    {.name = "ctrl-click",
+     .arguments = "ROW",
+     .summary = "select or unselect the row; the caret goes to it",
+     .run = runCtrlClick},
+    {.name = "key", .arguments = "ins|del|back|enter", .summary = "the key on the list", .run = runKey},
+    {.name = "find",
+     .arguments = "TEXT [--up] [--case]",
+     .summary = "Find Next in the Find window, opened first if need be",
+     .run = runFind},
+    {.name = "find-close", .summary = "close the Find window", .run = runFindClose},
+    {.name = "answer",
+     .arguments = "yes|no|cancel|ok",
+     .summary = "queue the answer to the next question",
+     .run = runAnswer},
+    {.name = "print", .summary = "the rows, caret and dirty flag as JSON", .run = runPrint},
+};
+
+std::vector<ScriptVerb> makeScriptVerbs()
+{
+    std::vector<ScriptVerb> verbs;
+    for (const CommandRow& row : commandRows()) {
+        if (row.verb.empty())
+            continue;
+        ScriptVerb verb{.name = row.verb, .alias = row.verbAlias, .command = &row};
+        for (const ArgumentVerb& own : kArgumentVerbs) {
+            if (own.command == row.command) {
+                verb.arguments = own.arguments;
+                verb.summary = own.summary;
+                verb.details = own.details;
+                verb.run = own.run;
+            }
+        }
+        verbs.push_back(verb);
+    }
+    verbs.insert(verbs.end(), std::begin(kOwnVerbs), std::end(kOwnVerbs));
+    return verbs;
+}
+
 } // namespace
+
+const std::vector<ScriptVerb>& scriptVerbs()
+{
+    static const std::vector<ScriptVerb> verbs = makeScriptVerbs();
+    return verbs;
+}
+
+const ScriptVerb* findScriptVerb(std::string_view name)
+{
+    for (const ScriptVerb& verb : scriptVerbs()) {
+        if (verb.name == name || (!verb.alias.empty() && verb.alias == name))
+            return &verb;
+    }
+    return nullptr;
+}
+
+std::string commandUsage(EditorCommand command, std::string_view arguments)
+{
+    return "usage: " + std::string(commandRow(command).verb) + " " + std::string(arguments);
+}
 
 Status runScriptCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    const std::string& verb = words.front().text;
-    for (const auto& [name, action] : kPlainCommands) {
-        if (verb == name) {
-            if (words.size() != 1)
-                return Status::failure("'" + verb + "' takes no argument");
-            action(context.controller);
-            return Status::success();
-        }
-    }
-    if (verb == "click" || verb == "ctrl-click")
-        return runClick(words, context, verb == "ctrl-click");
-    if (verb == "key")
-        return runKey(words, context);
-    if (verb == "sort")
-        return runSort(words, context);
-    if (verb == "answer")
-        return runAnswer(words, context);
-    if (verb == "find")
-        return runFind(words, context);
-    if (verb == "edit")
-        return runEditCommand(words, context);
-    if (verb == "global")
-        return runGlobalCommand(words, context);
-    if (auto selected = runSelectByCommand(words, context))
-        return *selected;
-    if (verb == "print") {
-        if (words.size() != 1)
-            return Status::failure("'print' takes no argument");
-        context.out << windowStateJson(context.controller) << '\n';
-        return Status::success();
-    }
-    return Status::failure("unknown command '" + verb + "'");
+    const std::string& name = words.front().text;
+    const ScriptVerb* verb = findScriptVerb(name);
+    if (!verb)
+        return Status::failure("unknown command '" + name + "'");
+    if (verb->arguments.empty() && words.size() != 1)
+        return Status::failure("'" + name + "' takes no argument");
+    if (verb->run)
+        return verb->run(words, context);
+    context.controller.runCommand(verb->command->command);
+    return Status::success();
 }
 
 } // namespace quarvel

@@ -229,7 +229,7 @@ std::optional<AreaPageValues> ScriptPropertySheet::editArea(const AreaSheetReque
 
 Status runEditCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    auto line = parseDialogLine(words, "usage: edit [--cancel] [FIELD=VALUE ...]");
+    auto line = parseDialogLine(words, commandUsage(EditorCommand::EditCurrent, kEditArguments));
     if (!line)
         return line.status();
     for (const SheetFieldEdit& edit : line->edits) {
@@ -245,11 +245,9 @@ Status runEditCommand(const std::vector<ScriptWord>& words, ScriptContext& conte
                                       : std::to_string(field->minimum) + " to " + std::to_string(field->maximum)));
         }
     }
-    if (!context.sheet)
-        return Status::failure("edit: this script has no property sheet");
-    context.sheet->setPending(std::move(line->edits), line->cancel, context.line);
+    context.sheet.setPending(std::move(line->edits), line->cancel, context.line);
     context.controller.editCurrentArea();
-    context.sheet->setPending({}, false, context.line); // a sheet the command did not open
+    context.sheet.setPending({}, false, context.line); // a sheet the command did not open
     return Status::success();
 }
 

@@ -1,15 +1,17 @@
 #pragma once
-// `edit [--cancel] [FIELD=VALUE ...]`: Edit Current on the selection, as the
-// Edit button runs it. The script's sheet prints `sheet {JSON}` with the
-// caption and every page value as the sheet opens, types each VALUE into its
-// box as the box's rules let it in, and ends with OK (or Cancel). A value a
-// page refuses shows its message, and the sheet ends as by Cancel.
+// Edit Current's verb (`edit [--cancel] [FIELD=VALUE ...]`): Edit Current on
+// the selection, as the Edit button runs it. The script's sheet prints
+// `sheet {JSON}` with the caption and every page value as the sheet opens,
+// types each VALUE into its box as the box's rules let it in, and ends with
+// OK (or Cancel). A value a page refuses shows its message, and the sheet
+// ends as by Cancel.
 #include "areas/CodePage.h"
 #include "props/AreaPropertySheet.h"
 #include "script/ScriptLine.h"
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarvel {
@@ -19,6 +21,9 @@ struct ScriptContext;
 
 // One FIELD=VALUE of an edit line, checked against the fields that exist.
 using SheetFieldEdit = FieldEdit;
+
+// What follows the verb of Edit Current.
+inline constexpr std::string_view kEditArguments = "[--cancel] [FIELD=VALUE ...]";
 
 class ScriptPropertySheet final : public AreaPropertySheet {
 public:

@@ -12,8 +12,6 @@ namespace quarvel {
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: global [--cancel] [FIELD=VALUE ...]";
-
 // The controls of a global line: an edit box (typed as its rule lets in), a
 // check box (0 or 1), a three-state check box (0 unchecked, 1 checked, 2
 // indeterminate) or a group list (a position the lists hold, known when the
@@ -149,7 +147,7 @@ std::optional<GlobalEditValues> ScriptGlobalDialog::askGlobalEdit(const std::vec
 
 Status runGlobalCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    auto line = parseDialogLine(words, kUsage);
+    auto line = parseDialogLine(words, commandUsage(EditorCommand::Global, kGlobalArguments));
     if (!line)
         return line.status();
     for (const GlobalFieldEdit& edit : line->edits) {
@@ -159,11 +157,9 @@ Status runGlobalCommand(const std::vector<ScriptWord>& words, ScriptContext& con
         if (const auto fault = choiceFault(*field, edit.value))
             return Status::failure(edit.field + "=" + edit.value + ": the value must be " + *fault);
     }
-    if (!context.globalDialog)
-        return Status::failure("global: this script has no Global Area Editor");
-    context.globalDialog->setPending(std::move(line->edits), line->cancel, context.line);
+    context.globalDialog.setPending(std::move(line->edits), line->cancel, context.line);
     context.controller.runCommand(ids::kButtonGlobal);
-    context.globalDialog->setPending({}, true, context.line); // a dialog the command did not open
+    context.globalDialog.setPending({}, true, context.line); // a dialog the command did not open
     return Status::success();
 }
 

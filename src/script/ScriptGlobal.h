@@ -1,16 +1,17 @@
 #pragma once
-// `global [--cancel] [FIELD=VALUE ...]`: the Global Area Editor on the
-// selected rows, as the Global button runs it. The script's dialog starts as
-// the window's does (every flag indeterminate, every check box clear, the
-// number boxes at 0, each group list on the first group), types each VALUE
-// into its control as the box's rules let it in, and ends with Apply (or
-// Cancel). A value a box's rule refuses shows its message, and the dialog
-// ends as by Cancel.
+// The Global Area Editor's verb (`global [--cancel] [FIELD=VALUE ...]`): the
+// dialog on the selected rows, as the Global button runs it. The script's
+// dialog starts as the window's does (every flag indeterminate, every check
+// box clear, the number boxes at 0, each group list on the first group),
+// types each VALUE into its control as the box's rules let it in, and ends
+// with Apply (or Cancel). A value a box's rule refuses shows its message,
+// and the dialog ends as by Cancel.
 #include "areas/CodePage.h"
 #include "props/GlobalEdit.h"
 #include "script/ScriptLine.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarvel {
@@ -20,6 +21,20 @@ struct ScriptContext;
 
 // One FIELD=VALUE of a global line, checked against the fields that exist.
 using GlobalFieldEdit = FieldEdit;
+
+// What follows the verb of the Global Area Editor, and its controls for the help.
+inline constexpr std::string_view kGlobalArguments = "[--cancel] [FIELD=VALUE ...]";
+inline constexpr std::string_view kGlobalControlsHelp =
+    "  0 or 1:  substFilesPath substListPath setAccessLevel setMinAge setMaxFiles setMaxKb\n"
+    "           groupUsed1..groupUsed4\n"
+    "  texts, typed as into the boxes (capitals, OEM characters, at most 79):\n"
+    "           filesReplace filesWith listReplace listWith\n"
+    "  0 unchecked, 1 checked, 2 each area keeps its own:\n"
+    "           copyLocal freeDownload includeInTops allGroups\n"
+    "  numbers, typed as written (the boxes start at 0):\n"
+    "           accessLevel minAge maxFiles maxKb\n"
+    "  a position in the group list (0 the first group):\n"
+    "           groupIndex1..groupIndex4\n";
 
 class ScriptGlobalDialog final : public GlobalEditPort {
 public:

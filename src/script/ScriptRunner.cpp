@@ -50,13 +50,16 @@ int ScriptRunner::run(std::istream& script)
     ScriptPropertySheet sheet(prompt, m_out, loadString(strings::kMessageCaption), m_pages);
     ScriptSelectDialogs selectDialogs(prompt);
     ScriptGlobalDialog globalDialog(prompt, loadString(strings::kMessageCaption), m_pages);
-    AreaEditorServices services{prompt, progress, view, findMemory};
-    services.propertySheet = &sheet;
-    services.globalEdit = &globalDialog;
-    services.selectGroup = &selectDialogs;
-    services.selectLevel = &selectDialogs;
-    services.selectType = &selectDialogs;
-    services.codePages = m_pages;
+    const AreaEditorServices services{.prompt = prompt,
+                                      .progress = progress,
+                                      .view = view,
+                                      .findMemory = findMemory,
+                                      .propertySheet = sheet,
+                                      .globalEdit = globalDialog,
+                                      .selectGroup = selectDialogs,
+                                      .selectLevel = selectDialogs,
+                                      .selectType = selectDialogs,
+                                      .codePages = m_pages};
     AreaEditorController controller(m_systemDir, services);
     if (m_clock)
         controller.setClock(m_clock);
@@ -83,7 +86,7 @@ int ScriptRunner::run(std::istream& script)
                       << ": the window is closed; only the end of the script may follow exit\n";
                 return kScriptMalformed;
             }
-            ScriptContext context{controller, prompt, m_out, lineNumber, &sheet, &selectDialogs, &globalDialog};
+            ScriptContext context{controller, prompt, m_out, lineNumber, sheet, selectDialogs, globalDialog};
             if (Status s = runScriptCommand(*words, context); !s) {
                 m_err << "line " << lineNumber << ": " << s.message() << '\n';
                 return kScriptMalformed;

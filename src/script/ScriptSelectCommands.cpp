@@ -11,10 +11,11 @@ namespace quarvel {
 
 namespace {
 
-constexpr std::string_view kGroupUsage = "usage: select-group [POSITION|none] [--all-groups] | select-group --cancel";
-constexpr std::string_view kLevelUsage = "usage: select-level LEVEL exact|le|ge | select-level --cancel";
-constexpr std::string_view kTypeUsage = "usage: select-type cdrom|local|ignore free|restricted|ignore "
-                                        "tops|excluded|ignore or|and | select-type --cancel";
+// "usage: VERB ARGUMENTS | VERB --cancel"
+std::string selectUsage(EditorCommand command, std::string_view arguments)
+{
+    return commandUsage(command, arguments) + " | " + std::string(commandRow(command).verb) + " --cancel";
+}
 
 bool isFlag(const ScriptWord& word, std::string_view flag)
 {
@@ -45,13 +46,16 @@ Result<int> parsePosition(const ScriptWord& word)
     const char* last = first + word.text.size();
     const auto [end, error] = std::from_chars(first, last, position);
     if (error != std::errc() || end != last || position < 0)
-        return Status::failure("'" + word.text + "' is not a group position (" + std::string(kGroupUsage) + ")");
+        return Status::failure("'" + word.text + "' is not a group position (" +
+                               selectUsage(EditorCommand::SelectByGroup, kSelectGroupArguments) + ")");
     return position;
 }
 
-Status runSelectGroup(const std::vector<ScriptWord>& words, ScriptContext& context)
+} // namespace
+
+Status runSelectGroupCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    ScriptSelectDialogs& dialogs = *context.selectDialogs;
+    ScriptSelectDialogs& dialogs = context.selectDialogs;
     if (isCancel(words)) {
         dialogs.setGroupEntry(std::nullopt, context.line);
     } else {
@@ -69,43 +73,43 @@ Status runSelectGroup(const std::vector<ScriptWord>& words, ScriptContext& conte
             ++at;
         }
         if (at != words.size())
-            return Status::failure(std::string(kGroupUsage));
+            return Status::failure(selectUsage(EditorCommand::SelectByGroup, kSelectGroupArguments));
         dialogs.setGroupEntry(entry, context.line);
     }
     context.controller.selectByGroup();
     return Status::success();
 }
 
-Status runSelectLevel(const std::vector<ScriptWord>& words, ScriptContext& context)
+Status runSelectLevelCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    ScriptSelectDialogs& dialogs = *context.selectDialogs;
+    ScriptSelectDialogs& dialogs = context.selectDialogs;
     if (isCancel(words)) {
         dialogs.setLevelEntry(std::nullopt);
     } else {
         static constexpr std::array<std::string_view, 3> kModes = {"exact", "le", "ge"};
         const int mode = words.size() == 3 ? wordIndex(words[2], kModes) : -1;
         if (mode < 0)
-            return Status::failure(std::string(kLevelUsage));
+            return Status::failure(selectUsage(EditorCommand::SelectByLevel, kSelectLevelArguments));
         dialogs.setLevelEntry(ScriptSelectDialogs::LevelEntry{words[1].text, static_cast<LevelMatch>(mode)});
     }
     context.controller.selectByAccessLevel();
     return Status::success();
 }
 
-Status runSelectType(const std::vector<ScriptWord>& words, ScriptContext& context)
+Status runSelectTypeCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
-    ScriptSelectDialogs& dialogs = *context.selectDialogs;
+    ScriptSelectDialogs& dialogs = context.selectDialogs;
     if (isCancel(words)) {
         dialogs.setTypeEntry(std::nullopt);
     } else {
         if (words.size() != 5)
-            return Status::failure(std::string(kTypeUsage));
+            return Status::failure(selectUsage(EditorCommand::SelectByType, kSelectTypeArguments));
         const int location = wordIndex(words[1], std::array<std::string_view, 3>{"cdrom", "local", "ignore"});
         const int areaType = wordIndex(words[2], std::array<std::string_view, 3>{"free", "restricted", "ignore"});
         const int status = wordIndex(words[3], std::array<std::string_view, 3>{"tops", "excluded", "ignore"});
         const int combine = wordIndex(words[4], std::array<std::string_view, 2>{"or", "and"});
         if (location < 0 || areaType < 0 || status < 0 || combine < 0)
-            return Status::failure(std::string(kTypeUsage));
+            return Status::failure(selectUsage(EditorCommand::SelectByType, kSelectTypeArguments));
         dialogs.setTypeEntry(TypeChoice{static_cast<LocationCriterion>(location),
                                         static_cast<AreaTypeCriterion>(areaType), static_cast<ListingCriterion>(status),
                                         static_cast<Combine>(combine)});
@@ -113,8 +117,6 @@ Status runSelectType(const std::vector<ScriptWord>& words, ScriptContext& contex
     context.controller.selectByType();
     return Status::success();
 }
-
-} // namespace
 
 void ScriptSelectDialogs::setGroupEntry(std::optional<GroupEntry> entry, int line)
 {
@@ -162,20 +164,6 @@ std::optional<LevelChoice> ScriptSelectDialogs::chooseLevel()
 std::optional<TypeChoice> ScriptSelectDialogs::chooseType()
 {
     return std::exchange(m_type, std::nullopt);
-}
-
-std::optional<Status> runSelectByCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
-{
-    const std::string& verb = words.front().text;
-    if (verb != "select-group" && verb != "select-level" && verb != "select-type")
-        return std::nullopt;
-    if (!context.selectDialogs)
-        return Status::failure("'" + verb + "' is not available");
-    if (verb == "select-group")
-        return runSelectGroup(words, context);
-    if (verb == "select-level")
-        return runSelectLevel(words, context);
-    return runSelectType(words, context);
 }
 
 } // namespace quarvel

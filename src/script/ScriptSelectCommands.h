@@ -1,9 +1,11 @@
 #pragma once
 // The Select by commands of the File Areas script language, and the three
-// dialogs they answer in place of the window's:
-//   select-group [POSITION|none] [--all-groups]   select-group --cancel
-//   select-level LEVEL exact|le|ge                select-level --cancel
-//   select-type LOCATION TYPE STATUS or|and       select-type --cancel
+// dialogs they answer in place of the window's. After the verb of each
+// (select-group, select-level, select-type) come the dialog's values, or
+// --cancel alone:
+//   Group:         [POSITION|none] [--all-groups]
+//   Access Level:  LEVEL exact|le|ge
+//   Area Settings: LOCATION TYPE STATUS or|and
 // POSITION is a position in the group list (group POSITION + 1); LEVEL is
 // typed into the level edit as written; LOCATION is cdrom|local|ignore, TYPE
 // free|restricted|ignore and STATUS tops|excluded|ignore.
@@ -12,8 +14,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quarvel {
+
+inline constexpr std::string_view kSelectGroupArguments = "[POSITION|none] [--all-groups]";
+inline constexpr std::string_view kSelectLevelArguments = "LEVEL exact|le|ge";
+inline constexpr std::string_view kSelectTypeArguments =
+    "cdrom|local|ignore free|restricted|ignore tops|excluded|ignore or|and";
 
 class ScriptSelectDialogs final : public SelectGroupPort, public SelectLevelPort, public SelectTypePort {
 public:
@@ -46,8 +54,9 @@ private:
     std::optional<TypeChoice> m_type;
 };
 
-// Runs a select-group, select-level or select-type line; nothing for any
-// other verb.
-std::optional<Status> runSelectByCommand(const std::vector<ScriptWord>& words, ScriptContext& context);
+// Run a line of Select by Group, Access Level or Area Settings.
+Status runSelectGroupCommand(const std::vector<ScriptWord>& words, ScriptContext& context);
+Status runSelectLevelCommand(const std::vector<ScriptWord>& words, ScriptContext& context);
+Status runSelectTypeCommand(const std::vector<ScriptWord>& words, ScriptContext& context);
 
 } // namespace quarvel

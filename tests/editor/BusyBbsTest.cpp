@@ -8,6 +8,7 @@
 #include "res/Texts.h"
 #include "script/ScriptRunner.h"
 #include "script/ScriptServices.h"
+#include "support/DialogFakes.h"
 #include "support/OtherProcess.h"
 #include "support/Recorders.h"
 
@@ -47,7 +48,8 @@ protected:
     SilentProgressFactory progress;
     ScriptView view;
     FindMemory memory;
-    AreaEditorController controller{dir.path(), {prompt, progress, view, memory}};
+    FakeDialogs dialogs;
+    AreaEditorController controller{dir.path(), dialogs.services(prompt, progress, view, memory)};
 };
 
 TEST_F(BusyBbs, aFileHeldAtOpeningIsToldAndNoSaveReplacesIt)
@@ -178,7 +180,7 @@ TEST_F(BusyBbs, aFileChangedByAnotherProgramSinceTheLoadIsNeverSavedOver)
 TEST_F(BusyBbs, withoutAnyAreaFileTheWindowOpensSilentlyAndSaveSaysWhy)
 {
     TempDir empty;
-    AreaEditorController bare(empty.path(), {prompt, progress, view, memory});
+    AreaEditorController bare(empty.path(), dialogs.services(prompt, progress, view, memory));
     bare.open();
     EXPECT_TRUE(prompt.shown.empty());
     bare.insertEmptyArea();

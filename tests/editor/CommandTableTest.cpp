@@ -65,6 +65,11 @@ TEST(CommandTable, menusAndRowsNameTheSameCommands)
     }
     EXPECT_EQ(commandIdsOf(ids::kAreaEditorMenu), menuIds);
     EXPECT_EQ(commandIdsOf(ids::kAreaContextMenu), contextIds);
+    // Each item shows its row's text there: an item without one would be blank.
+    for (const CommandRow& row : commandRows()) {
+        EXPECT_EQ(labelAt(row, Place::MenuBar).empty(), row.menu == 0) << row.name;
+        EXPECT_EQ(labelAt(row, Place::ContextMenu).empty(), row.context == 0) << row.name;
+    }
     for (int id : commandIdsOf(ids::kSortPopupMenu))
         EXPECT_TRUE(menuIds.count(id)) << id;
 }
@@ -86,13 +91,6 @@ TEST(CommandTable, placesKeepTheirOwnStates)
         EXPECT_EQ(enabledAt(clone, c.place, 1), c.one) << int(c.place);
         EXPECT_EQ(enabledAt(clone, c.place, 2), c.two) << int(c.place);
     }
-    // A command whose dialog is not built yet is offered disabled, except on
-    // the tool bar, which is never disabled.
-    CommandRow unbuilt = clone;
-    unbuilt.built = false;
-    EXPECT_FALSE(enabledAt(unbuilt, Place::MenuBar, 1));
-    EXPECT_FALSE(enabledAt(unbuilt, Place::ContextMenu, 1));
-    EXPECT_TRUE(enabledAt(unbuilt, Place::ToolBar, 1));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
+#include "support/DialogFakes.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
 
@@ -72,7 +73,8 @@ protected:
     RecordingProgress progress;
     RecordingView view;
     FindMemory memory;
-    AreaEditorController controller{dir.path(), {prompt, progress, view, memory}};
+    FakeDialogs dialogs;
+    AreaEditorController controller{dir.path(), dialogs.services(prompt, progress, view, memory)};
 };
 
 TEST(SelectionRule, enablesByTheNumberOfSelectedRows)
@@ -213,7 +215,7 @@ TEST_F(Controller, lastFindTextOutlivesTheWindow)
     openWith({"Games", "Utilities", "Game Demos"});
     controller.openFindWindow();
     controller.findNextMatch({"game", true, false, false});
-    AreaEditorController reopened(dir.path(), {prompt, progress, view, memory});
+    AreaEditorController reopened(dir.path(), dialogs.services(prompt, progress, view, memory));
     reopened.open();
     reopened.openFindWindow();
     // Same text as before: no restart, but the new window's position starts at -1.
@@ -262,7 +264,7 @@ TEST_F(Controller, askSaveFirstGoesOnOnlyAfterASave)
 
     // A Save that fails leaves the list and the file apart: the command must stop.
     TempDir empty;
-    AreaEditorController noFile(empty.path(), {prompt, progress, view, memory});
+    AreaEditorController noFile(empty.path(), dialogs.services(prompt, progress, view, memory));
     noFile.open();
     noFile.insertEmptyArea();
     prompt.shown.clear();
@@ -279,7 +281,7 @@ TEST_F(Controller, askSaveFirstGoesOnOnlyAfterASave)
 TEST_F(Controller, saveFailuresShowMessages123And124OrTheWritesReason)
 {
     TempDir empty; // no QUARVEL.PRO: the window opens on an empty list
-    AreaEditorController noFile(empty.path(), {prompt, progress, view, memory});
+    AreaEditorController noFile(empty.path(), dialogs.services(prompt, progress, view, memory));
     noFile.open();
     noFile.insertEmptyArea();
     noFile.save();
@@ -360,8 +362,12 @@ TEST_F(Controller, listKeysRunTheirCommandsAndLeaveOtherKeysToTheList)
     EXPECT_EQ(controller.handleListKey(kVkInsert), -2);
     EXPECT_EQ(controller.list().count(), 3);
     EXPECT_EQ(controller.handleListKey(kVkReturn), -2);
+    // Enter is Edit Current: the new row is saved first (the question's
+    // default answer), then its sheet opens.
+    EXPECT_EQ(dialogs.sheet.requests.size(), 1u);
     EXPECT_EQ(controller.handleListKey(kVkBack), -2);
     controller.selectAll();
+    prompt.shown.clear();
     prompt.answers = {MessageAnswer::No};
     EXPECT_EQ(controller.handleListKey(kVkDelete), -2);
     ASSERT_EQ(prompt.shown.size(), 1u);

@@ -4,8 +4,8 @@
 #include "areas/AreaFile.h"
 #include "areas/GroupDefinitions.h"
 #include "editor/AreaEditorController.h"
-#include "props/AreaPropertySheet.h"
 #include "script/ScriptServices.h"
+#include "support/DialogFakes.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
 
@@ -16,27 +16,6 @@
 
 namespace quarvel::test {
 namespace {
-
-class FakeSheet : public AreaPropertySheet {
-public:
-    std::optional<AreaPageValues> editArea(const AreaSheetRequest& request) override
-    {
-        requests.push_back(request);
-        if (during)
-            during();
-        if (cancel)
-            return std::nullopt;
-        AreaPageValues v = request.values;
-        if (edit)
-            edit(v);
-        return v;
-    }
-
-    std::vector<AreaSheetRequest> requests;
-    std::function<void(AreaPageValues&)> edit; // what the operator changes
-    std::function<void()> during;              // what happens while the sheet is open
-    bool cancel = false;
-};
 
 class CountingView : public AreaEditorView {
 public:
@@ -83,8 +62,9 @@ protected:
     SilentProgressFactory progress;
     CountingView view;
     FindMemory memory;
-    FakeSheet sheet;
-    AreaEditorController controller{dir.path(), {prompt, progress, view, memory, &sheet}};
+    FakeDialogs dialogs;
+    FakeSheet& sheet = dialogs.sheet;
+    AreaEditorController controller{dir.path(), dialogs.services(prompt, progress, view, memory)};
 };
 
 TEST_F(EditCurrent, needsExactlyOneSelectedRow)

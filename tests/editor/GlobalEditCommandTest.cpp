@@ -3,6 +3,7 @@
 #include "editor/AreaEditorController.h"
 #include "res/Strings.h"
 #include "script/ScriptServices.h"
+#include "support/DialogFakes.h"
 #include "support/OtherProcess.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
@@ -14,19 +15,6 @@
 
 namespace quarvel::test {
 namespace {
-
-class FakeGlobalDialog : public GlobalEditPort {
-public:
-    std::optional<GlobalEditValues> askGlobalEdit(const std::vector<std::string>& groupList) override
-    {
-        ++shown;
-        groups = groupList;
-        return answer;
-    }
-    std::optional<GlobalEditValues> answer;
-    std::vector<std::string> groups;
-    int shown = 0;
-};
 
 class GlobalCommand : public ::testing::Test {
 protected:
@@ -56,8 +44,9 @@ protected:
     SilentProgressFactory progress;
     ScriptView view;
     FindMemory memory;
-    FakeGlobalDialog dialog;
-    AreaEditorController controller{dir.path(), {prompt, progress, view, memory, nullptr, &dialog}};
+    FakeDialogs dialogs;
+    FakeGlobalDialog& dialog = dialogs.global;
+    AreaEditorController controller{dir.path(), dialogs.services(prompt, progress, view, memory)};
 };
 
 TEST_F(GlobalCommand, changesTheSelectedRecordsAndLeavesTheListAlone)

@@ -6,7 +6,7 @@
 #include "res/ResourceIds.h"
 #include "res/Texts.h"
 #include "script/ScriptServices.h"
-#include "select/SelectDialogs.h"
+#include "support/DialogFakes.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
 
@@ -29,35 +29,6 @@ public:
     void closeWindow() override {}
     std::vector<int> scrolled;
     std::vector<SelectionState> states;
-};
-
-// Gives each dialog's next answer (nothing: Cancel) and notes what it was shown.
-class FakeDialogs : public SelectGroupPort, public SelectLevelPort, public SelectTypePort {
-public:
-    std::optional<GroupChoice> chooseGroup(const std::vector<std::string>& groups) override
-    {
-        ++opened;
-        shownGroups = groups;
-        return group;
-    }
-    std::optional<LevelChoice> chooseLevel() override
-    {
-        ++opened;
-        if (during)
-            during();
-        return level;
-    }
-    std::optional<TypeChoice> chooseType() override
-    {
-        ++opened;
-        return type;
-    }
-    std::optional<GroupChoice> group;
-    std::optional<LevelChoice> level;
-    std::optional<TypeChoice> type;
-    std::vector<std::string> shownGroups;
-    int opened = 0;
-    std::function<void()> during; // what happens while the level dialog is open
 };
 
 using Area = AreaFields;
@@ -93,15 +64,9 @@ protected:
     SilentProgressFactory progress;
     RecordingView view;
     FindMemory memory;
-    FakeDialogs dialogs;
-    AreaEditorServices services = [this] {
-        AreaEditorServices s{prompt, progress, view, memory};
-        s.selectGroup = &dialogs;
-        s.selectLevel = &dialogs;
-        s.selectType = &dialogs;
-        return s;
-    }();
-    AreaEditorController controller{dir.path(), services};
+    FakeDialogs fakes;
+    FakeSelectDialogs& dialogs = fakes.select;
+    AreaEditorController controller{dir.path(), fakes.services(prompt, progress, view, memory)};
 };
 
 const LevelChoice kAbove5{5, LevelMatch::GreaterOrEqual};

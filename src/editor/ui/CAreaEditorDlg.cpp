@@ -44,14 +44,6 @@ constexpr ButtonSpec kButtons[] = {
     {EditorCommand::Save, "Sa&ve"},           {EditorCommand::Exit, "E&xit"},
 };
 
-// The command of a menu item; the ids in the menus are the command table's.
-EditorCommand commandOfItem(const MenuItem& item)
-{
-    const CommandRow* row = findCommandRow(item.command);
-    Q_ASSERT(row);
-    return row->command;
-}
-
 } // namespace
 
 CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& desktop, QWidget* parent)
@@ -64,13 +56,16 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
     m_sheet = std::make_unique<QtAreaPropertySheet>(this, desktop.prompt, desktop.codePages);
     m_selectDialogs = std::make_unique<SelectByDialogs>(this, desktop.prompt, desktop.codePages);
     m_globalDialog = std::make_unique<QtGlobalEditDialog>(this, desktop.prompt, desktop.codePages);
-    AreaEditorServices services{desktop.prompt, *this, *this, desktop.findMemory};
-    services.propertySheet = m_sheet.get();
-    services.globalEdit = m_globalDialog.get();
-    services.selectGroup = m_selectDialogs.get();
-    services.selectLevel = m_selectDialogs.get();
-    services.selectType = m_selectDialogs.get();
-    services.codePages = desktop.codePages;
+    const AreaEditorServices services{.prompt = desktop.prompt,
+                                      .progress = *this,
+                                      .view = *this,
+                                      .findMemory = desktop.findMemory,
+                                      .propertySheet = *m_sheet,
+                                      .globalEdit = *m_globalDialog,
+                                      .selectGroup = *m_selectDialogs,
+                                      .selectLevel = *m_selectDialogs,
+                                      .selectType = *m_selectDialogs,
+                                      .codePages = desktop.codePages};
     m_controller = std::make_unique<AreaEditorController>(std::move(systemDir), services);
     buildActions();
     buildControls();
@@ -164,31 +159,36 @@ void CAreaEditorDlg::buildMenuBar()
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
     fillMenuBar(*m_menuBar, loadMenu(ids::kAreaEditorMenu),
-                [this](const MenuItem& item) { return m_actions.at(commandOfItem(item)); });
+                [this](const CommandRow& row) { return m_actions.at(row.command); });
     layout()->setMenuBar(m_menuBar);
 }
 
 void CAreaEditorDlg::buildPopupMenus()
 {
-    // Both popups keep states of their own, so their items have actions of their own.
-    const auto ownAction = [this](QMenu* menu, const MenuItem& item, const char* what) {
-        const EditorCommand command = commandOfItem(item);
+    // Both popups keep states of their own, so their items have actions of
+    // their own, each enabled by the table's rule for its place.
+    const auto ownAction = [this](QMenu* menu, const CommandRow& row, Place place, const char* what) {
+        const EditorCommand command = row.command;
         auto* action = new QAction(menu);
         action->setObjectName(commandObjectName(command, what));
+        action->setEnabled(enabledAt(row, place, m_controller->list().selectedCount()));
         connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
         return action;
     };
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("contextMenu"));
-    fillPopupMenu(*m_contextMenu, loadMenu(ids::kAreaContextMenu), [this, ownAction](const MenuItem& item) {
-        QAction* action = ownAction(m_contextMenu, item, "ContextAction");
-        m_contextActions[commandOfItem(item)] = action;
-        return action;
-    });
+    fillPopupMenu(*m_contextMenu, loadMenu(ids::kAreaContextMenu), Place::ContextMenu,
+                  [this, ownAction](const CommandRow& row) {
+                      QAction* action = ownAction(m_contextMenu, row, Place::ContextMenu, "ContextAction");
+                      m_contextActions[row.command] = action;
+                      return action;
+                  });
     m_sortPopup = new QMenu(this);
     m_sortPopup->setObjectName(QStringLiteral("sortPopup"));
-    fillPopupMenu(*m_sortPopup, loadMenu(ids::kSortPopupMenu),
-                  [this, ownAction](const MenuItem& item) { return ownAction(m_sortPopup, item, "PopupAction"); });
+    fillPopupMenu(*m_sortPopup, loadMenu(ids::kSortPopupMenu), Place::SortPopup,
+                  [this, ownAction](const CommandRow& row) {
+                      return ownAction(m_sortPopup, row, Place::SortPopup, "PopupAction");
+                  });
 }
 
 void CAreaEditorDlg::showEvent(QShowEvent* event)

@@ -19,7 +19,12 @@ QString menuName(const std::string& text)
     return name + QStringLiteral("Menu");
 }
 
-void addItems(QMenu& menu, const std::vector<MenuItem>& items, const ActionForItem& actionFor)
+QString fromView(std::string_view label)
+{
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+void addItems(QMenu& menu, const std::vector<MenuItem>& items, Place place, const ActionForCommand& actionFor)
 {
     for (const MenuItem& item : items) {
         switch (item.kind) {
@@ -29,42 +34,43 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items, const ActionForIt
         case MenuItem::Kind::Popup: {
             QMenu* sub = menu.addMenu(QString::fromStdString(item.text));
             sub->setObjectName(menuName(item.text));
-            addItems(*sub, item.items, actionFor);
+            addItems(*sub, item.items, place, actionFor);
             break;
         }
-        case MenuItem::Kind::Command:
-            if (QAction* action = actionFor(item)) {
-                action->setText(QString::fromStdString(item.text));
-                action->setEnabled(!item.grayed);
+        case MenuItem::Kind::Command: {
+            const CommandRow* row = findCommandRow(item.command);
+            Q_ASSERT(row); // the ids in the menus are the command table's
+            if (QAction* action = row ? actionFor(*row) : nullptr) {
+                action->setText(fromView(labelAt(*row, place)));
                 menu.addAction(action);
             }
             break;
+        }
         }
     }
 }
 
 } // namespace
 
-void fillMenuBar(QMenuBar& bar, const MenuDefinition& definition, const ActionForItem& actionFor)
+void fillMenuBar(QMenuBar& bar, const MenuDefinition& definition, const ActionForCommand& actionFor)
 {
     for (const MenuItem& popup : definition.items) {
         QMenu* menu = bar.addMenu(QString::fromStdString(popup.text));
         menu->setObjectName(menuName(popup.text));
-        addItems(*menu, popup.items, actionFor);
+        addItems(*menu, popup.items, Place::MenuBar, actionFor);
     }
 }
 
-void fillPopupMenu(QMenu& menu, const MenuDefinition& definition, const ActionForItem& actionFor)
+void fillPopupMenu(QMenu& menu, const MenuDefinition& definition, Place place, const ActionForCommand& actionFor)
 {
     if (definition.items.empty())
         return;
-    addItems(menu, definition.items.front().items, actionFor);
+    addItems(menu, definition.items.front().items, place, actionFor);
 }
 
 QString commandObjectName(EditorCommand command, const char* what)
 {
-    const std::string_view name = commandRow(command).name;
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + QLatin1String(what);
+    return fromView(commandRow(command).name) + QLatin1String(what);
 }
 
 void followAction(QAbstractButton& button, QAction& action)

@@ -1,4 +1,5 @@
-// The images in the resource file and the menus as data.
+// The images in the resource file, and the menus as data with their items' texts.
+#include "editor/CommandTable.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
 #include "widgets/CAnimationLabel.h"
@@ -37,6 +38,13 @@ const MenuItem* findCommand(const std::vector<MenuItem>& items, int command)
         }
     }
     return nullptr;
+}
+
+// The text of the command's item at place, as the command table gives it.
+QString labelOf(int command, Place place)
+{
+    const std::string_view label = labelAt(*findCommandRow(command), place);
+    return QString::fromUtf8(label.data(), qsizetype(label.size()));
 }
 
 } // namespace
@@ -123,10 +131,9 @@ void ResourcesTest::areaEditorMenu()
     QFETCH(int, command);
     QFETCH(QString, text);
     QFETCH(bool, grayed);
-    const MenuItem* item = findCommand(loadMenu(ids::kAreaEditorMenu).items, command);
-    QVERIFY(item != nullptr);
-    QCOMPARE(QString::fromStdString(item->text), text);
-    QCOMPARE(item->grayed, grayed);
+    QVERIFY(findCommand(loadMenu(ids::kAreaEditorMenu).items, command) != nullptr);
+    QCOMPARE(labelOf(command, Place::MenuBar), text);
+    QCOMPARE(!SelectionState{}.isEnabled(command), grayed); // as the window opens
 }
 
 void ResourcesTest::menuBarOrderAndSeparators()
@@ -154,15 +161,17 @@ void ResourcesTest::contextAndSortMenus()
     QCOMPARE(context.items.size(), size_t(1));
     QStringList texts;
     for (const MenuItem& item : context.items[0].items) {
-        texts << (item.kind == MenuItem::Kind::Separator ? QString("-") : QString::fromStdString(item.text));
+        texts << (item.kind == MenuItem::Kind::Separator ? QString("-") : labelOf(item.command, Place::ContextMenu));
     }
     QCOMPARE(texts, (QStringList{"Insert", "Delete", "Clear", "Clone", "-", "Properties"}));
-    QCOMPARE(findCommand(context.items, ids::kCtxProperties)->text, std::string("Properties"));
+    QVERIFY(findCommand(context.items, ids::kCtxProperties) != nullptr);
     const MenuDefinition& sort = loadMenu(ids::kSortPopupMenu);
     QCOMPARE(sort.items.size(), size_t(1));
     QCOMPARE(sort.items[0].items.size(), size_t(2));
-    QVERIFY(!findCommand(sort.items, ids::kCmdSortAscending)->grayed);
-    QVERIFY(!findCommand(sort.items, ids::kCmdSortDescending)->grayed);
+    for (int command : {ids::kCmdSortAscending, ids::kCmdSortDescending}) {
+        QVERIFY(findCommand(sort.items, command) != nullptr);
+        QVERIFY(enabledAt(*findCommandRow(command), Place::SortPopup, 1));
+    }
 }
 
 void ResourcesTest::screenshots()
