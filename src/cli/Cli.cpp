@@ -14,6 +14,7 @@ namespace {
 struct GlobalOptions {
     std::optional<std::string> systemDir;
     std::optional<std::string> codePage;
+    std::optional<std::string> drives;
     bool help = false;
     bool version = false;
     std::size_t commandIndex = 0; // position of the verb in args
@@ -21,12 +22,16 @@ struct GlobalOptions {
 
 void printHelp(std::ostream& out, const std::vector<std::unique_ptr<Command>>& commands)
 {
-    out << "Usage: quarvel-cli [-d DIR | --system-dir DIR] [--codepage OEM[,ANSI]] COMMAND [ARGS]\n"
+    out << "Usage: quarvel-cli [-d DIR | --system-dir DIR] [--codepage OEM[,ANSI]] [--drives MAP] COMMAND [ARGS]\n"
            "Works on the file areas of a Velkaran BBS.\n\n"
            "Options:\n"
            "  -d, --system-dir DIR      the BBS system directory (default: $VELKARAN)\n"
            "      --codepage OEM[,ANSI] code pages of the stored names (default: $QUARVEL_CODEPAGE,\n"
            "                            else 437,1252)\n"
+           "      --drives MAP          the folders of the DOS drives and shares the records name,\n"
+           "                            KEY=FOLDER pairs separated by ';', e.g.\n"
+           "                            'C=/srv/dos/c;\\\\SERVER\\FILES=/mnt/files' (default:\n"
+           "                            $QUARVEL_DRIVES; not used on Windows)\n"
            "  -h, --help                show this help and exit\n"
            "      --version             show the version and exit\n\n"
            "Commands:\n";
@@ -36,7 +41,8 @@ void printHelp(std::ostream& out, const std::vector<std::unique_ptr<Command>>& c
         out << "  " << name << command->summary() << "\n";
     }
     out << "\nRun 'quarvel-cli COMMAND --help' for the arguments of a command.\n"
-           "Exit codes: 0 success, 1 the operation failed, 2 usage error.\n";
+           "Exit codes: 0 success, 1 the operation failed, 2 usage error, 3 the command ran to its\n"
+           "end and found what it reports (check's findings, index --strict's missing listings).\n";
 }
 
 int usageError(const CliStreams& streams, std::string_view message)
@@ -78,7 +84,8 @@ std::string parseGlobalOptions(const std::vector<std::string>& args, GlobalOptio
         } else if (arg == "--version") {
             options.version = true;
         } else if (takeValue(args, i, "-d", "--system-dir", options.systemDir, problem) ||
-                   takeValue(args, i, "", "--codepage", options.codePage, problem)) {
+                   takeValue(args, i, "", "--codepage", options.codePage, problem) ||
+                   takeValue(args, i, "", "--drives", options.drives, problem)) {
             continue;
         } else if (arg.size() > 1 && arg[0] == '-') {
             problem = "unknown option " + arg;
@@ -120,6 +127,21 @@ int resolveCodePages(const CliStreams& streams, const std::optional<std::string>
     pages = CodePages::make(oem, ansi);
     if (!pages.valid())
         return usageError(streams, "unknown code page pair " + std::to_string(oem) + "," + std::to_string(ansi));
+    return kExitSuccess;
+}
+
+// The drive map: the option, else QUARVEL_DRIVES, else none. Gives an exit
+// code other than success for a map it cannot use, naming the pair.
+int resolveDrives(const CliStreams& streams, const std::optional<std::string>& option, const EnvLookup& env,
+                  DriveMap& drives)
+{
+    const std::optional<std::string> setting = option ? option : env(kDriveMapVariable);
+    if (!setting)
+        return kExitSuccess;
+    auto map = DriveMap::parse(*setting);
+    if (!map)
+        return usageError(streams, map.message());
+    drives = std::move(*map);
     return kExitSuccess;
 }
 
@@ -180,8 +202,10 @@ int runCli(const std::vector<std::string>& args, const CliStreams& streams, cons
                     << command->details();
         return kExitSuccess;
     }
-    CommandContext context{{}, streams.out, streams.err, streams.in, streams.errIsTerminal};
+    CommandContext context{{}, streams.out, streams.err, streams.in, streams.errIsTerminal, CodePages::defaults(), {}};
     if (int code = resolveCodePages(streams, options.codePage, env, context.codePages); code != kExitSuccess)
+        return code;
+    if (int code = resolveDrives(streams, options.drives, env, context.drives); code != kExitSuccess)
         return code;
     if (int code = resolveSystemDir(streams, options.systemDir, env, context.systemDir); code != kExitSuccess)
         return code;

@@ -4,6 +4,7 @@
 // follow its name on the command line. It writes only to the streams of its
 // context, so tests capture what it prints.
 #include "areas/CodePage.h"
+#include "platform/DrivePaths.h"
 
 #include <iosfwd>
 #include <optional>
@@ -15,8 +16,9 @@ namespace quarvel::cli {
 
 // Exit codes of quarvel-cli.
 inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitFailure = 1; // the operation failed (one line on err)
-inline constexpr int kExitUsage = 2;   // the command line was wrong
+inline constexpr int kExitFailure = 1;  // the operation failed (one line on err)
+inline constexpr int kExitUsage = 2;    // the command line was wrong
+inline constexpr int kExitFindings = 3; // it ran to its end but found what --strict or check report
 
 // What a verb works with. systemDir is an existing directory when run() is called.
 struct CommandContext {
@@ -27,6 +29,7 @@ struct CommandContext {
     bool errIsTerminal = false; // err is a terminal: progress may be drawn there
     // The OEM and ANSI code pages of the stored names (--codepage).
     CodePages codePages = CodePages::defaults();
+    DriveMap drives; // the drive map (--drives, QUARVEL_DRIVES)
 };
 
 class Command {

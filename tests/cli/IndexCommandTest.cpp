@@ -35,14 +35,66 @@ TEST(IndexCommand, WritesTheIndexAndPrintsStats)
     dir.write("FILESIDX.VK", "stale entries of an earlier run");
     const CliRun run = runQuarvelCli({"-d", dir.path(), "index", "--stats"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, ""); // stderr is no terminal: no progress bar
-    EXPECT_TRUE(std::regex_match(run.out, std::regex("areas\t3\nentries\t3\nseconds\t[0-9]+\\.[0-9]{3}\n"))) << run.out;
+    EXPECT_EQ(run.err, "Index built: 3 files in 3 areas\n"); // stderr is no terminal: no progress bar
+    EXPECT_TRUE(
+        std::regex_match(run.out, std::regex("areas\t3\nentries\t3\nseconds\t[0-9]+\\.[0-9]{3}\n"
+                                             "missingListings\t0\nunresolvedPaths\t0\nareasWithoutListing\t0\n")))
+        << run.out;
     EXPECT_EQ(dir.read("FILESIDX.VK"),
               entryBytes("PKZIP.EXE", 1) + entryBytes("README.TXT", 1) + entryBytes("GAME.ZIP", 3));
 
     const CliRun plain = runQuarvelCli({"-d", dir.path(), "index"});
     EXPECT_EQ(plain.code, 0);
     EXPECT_EQ(plain.out, "");
+    EXPECT_EQ(plain.err, ""); // on a pipe, without --stats: nothing
+}
+
+// A board copied from DOS: its records name listings on drive C, in other
+// case than on disk, one on a drive that is not mapped, one area without a
+// listing. Through the map the index holds what the same board with host
+// paths gives; the summary and --stats count each kind apart, and --strict
+// makes the missing listings exit 3.
+TEST(IndexCommand, ListingsOnDosDrivesThroughTheDriveMap)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("C/BBS/Lists"));
+    dir.write("C/BBS/Lists/one.bbs", "pkzip.exe   Compression utility\r\nReadme.txt\tRead me\r\n");
+    dir.write("C/BBS/Lists/THREE.BBS", "GAME.ZIP 100 A game\r\n");
+    dir.write("QUARVEL.PRO",
+              recordsToBytes({makeRecord("One", "C:\\BBS\\LISTS\\ONE.BBS", 1), makeRecord("CD-ROM", "E:\\FILES.BBS", 2),
+                              makeRecord("Three", "c:\\bbs\\lists\\three.bbs", 3),
+                              makeRecord("Gone", "C:\\BBS\\LISTS\\GONE.BBS", 4), makeRecord("None", "", 5)}));
+    const std::string map = "C=" + dir.file("C");
+    const CliRun run = runQuarvelCli({"-d", dir.path(), "--drives", map, "index", "--stats"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(dir.read("FILESIDX.VK"),
+              entryBytes("PKZIP.EXE", 1) + entryBytes("README.TXT", 1) + entryBytes("GAME.ZIP", 3));
+    EXPECT_EQ(run.err, "Index built: 3 files in 5 areas; 2 listings not found (quarvel-cli check lists them); 1 area "
+                       "without a listing\n");
+    EXPECT_NE(run.out.find("missingListings\t1\nunresolvedPaths\t1\nareasWithoutListing\t1\n"), std::string::npos)
+        << run.out;
+
+    const CliRun strict = runQuarvelCli({"-d", dir.path(), "index", "--strict"}, {{"QUARVEL_DRIVES", map}});
+    EXPECT_EQ(strict.code, 3) << strict.err;
+    EXPECT_EQ(dir.read("FILESIDX.VK"),
+              entryBytes("PKZIP.EXE", 1) + entryBytes("README.TXT", 1) + entryBytes("GAME.ZIP", 3));
+}
+
+TEST(IndexCommand, ABadDriveMapIsAUsageErrorNamingThePair)
+{
+    TempDir dir;
+    writeIndexedSystem(dir);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-d", dir.path(), "--drives", "C=/x;D", "index"},
+          std::vector<std::string>{"-d", dir.path(), "--drives=C=relative", "index"}}) {
+        const CliRun run = runQuarvelCli(args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_NE(run.err.find("bad drive map pair"), std::string::npos) << run.err;
+    }
+    const CliRun env = runQuarvelCli({"-d", dir.path(), "index"}, {{"QUARVEL_DRIVES", "Q"}});
+    EXPECT_EQ(env.code, 2);
+    EXPECT_NE(env.err.find("\"Q\""), std::string::npos) << env.err;
+    EXPECT_FALSE(dir.exists("FILESIDX.VK"));
 }
 
 TEST(IndexCommand, ProgressBarOnlyOnATerminalAndNotWhenQuiet)
@@ -54,6 +106,8 @@ TEST(IndexCommand, ProgressBarOnlyOnATerminalAndNotWhenQuiet)
     EXPECT_NE(terminal.err.find("\r["), std::string::npos) << terminal.err;
     EXPECT_NE(terminal.err.find("100% Three"), std::string::npos) << terminal.err;
     EXPECT_EQ(terminal.err.back(), '\n');
+    // The summary line follows the progress line.
+    EXPECT_NE(terminal.err.find("Three\nIndex built: 3 files in 3 areas\n"), std::string::npos) << terminal.err;
 
     const CliRun quiet = runQuarvelCli({"-d", dir.path(), "index", "--quiet"}, {}, true);
     EXPECT_EQ(quiet.code, 0);
@@ -95,7 +149,8 @@ TEST(VerbOutput, AnOutputThatCannotBeWrittenFails)
         args.insert(args.end(), verb.begin(), verb.end());
         const CliRun run = runQuarvelCli(args, {}, false, true);
         EXPECT_EQ(run.code, 1) << verb[0];
-        EXPECT_EQ(run.err, "quarvel-cli: cannot write the output\n") << verb[0];
+        const std::string summary = verb[0] == "index" ? "Index built: 3 files in 3 areas\n" : "";
+        EXPECT_EQ(run.err, summary + "quarvel-cli: cannot write the output\n") << verb[0];
     }
 }
 

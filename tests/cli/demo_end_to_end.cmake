@@ -24,7 +24,7 @@ function(expect_match text pattern what)
 endfunction()
 
 run_cli(0 index --stats)
-expect_match("${out}" "^areas\t42\nentries\t[1-9][0-9]*\nseconds\t[0-9.]+\n$" "index --stats")
+expect_match("${out}" "^areas\t42\nentries\t[1-9][0-9]*\nseconds\t[0-9.]+\nmissingListings\t[0-9]+\nunresolvedPaths\t[0-9]+\nareasWithoutListing\t[0-9]+\n$" "index --stats")
 file(SIZE ${WORK}/FILESIDX.VK index_size)
 file(SHA256 ${WORK}/FILESIDX.VK built_index)
 math(EXPR remainder "${index_size} % 15")
