@@ -8,6 +8,10 @@ namespace quarvel::profile {
 inline constexpr std::string_view kGeneralSection = "General";
 inline constexpr std::string_view kCodePage = "CodePage";
 
+// The folders of the DOS drives and shares the records name (DriveMap::parse).
+inline constexpr std::string_view kPathsSection = "Paths";
+inline constexpr std::string_view kDrives = "Drives";
+
 // The tip of the day.
 inline constexpr std::string_view kTipSection = "Tip";
 inline constexpr std::string_view kTipStartUp = "StartUp";     // 0: show at start-up (the default); else not

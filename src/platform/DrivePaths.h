@@ -41,6 +41,9 @@ private:
     std::vector<DriveMapping> m_mappings;
 };
 
+// No map at all: paths open as stored (backslashes made slashes).
+inline const DriveMap kNoDriveMap{};
+
 enum class PathProblem {
     None,
     DriveUnmapped, // a drive letter or share that the map does not name

@@ -3,6 +3,7 @@
 #include "app/Profile.h"
 #include "app/ui/CLauncherDlg.h"
 #include "areas/CodePage.h"
+#include "res/Strings.h"
 #include "widgets/ResourcePaths.h"
 
 #include <cstdio>
@@ -25,9 +26,21 @@ CodePages codePagesFromSetting(const SettingsStore& settings)
     return CodePages::defaults();
 }
 
+DriveMap driveMapFromSetting(const SettingsStore& settings, std::string& problem)
+{
+    std::string setting = qEnvironmentVariable(kDriveMapVariable.data()).toStdString();
+    if (setting.empty())
+        setting = settings.readText(profile::kPathsSection, profile::kDrives);
+    auto map = DriveMap::parse(setting);
+    if (map)
+        return std::move(*map);
+    problem = map.message();
+    return DriveMap();
+}
+
 CAreaConfigApp::CAreaConfigApp(int& argc, char** argv)
     : QApplication(argc, argv), m_settings(QtSettingsStore::userProfilePath()),
-      m_codePages(codePagesFromSetting(m_settings))
+      m_codePages(codePagesFromSetting(m_settings)), m_drives(driveMapFromSetting(m_settings, m_driveMapProblem))
 {
     setOrganizationName(QStringLiteral("Quarvel"));
     setApplicationName(QStringLiteral("Quarvel"));
@@ -37,6 +50,14 @@ CAreaConfigApp::CAreaConfigApp(int& argc, char** argv)
 
 int CAreaConfigApp::initInstance(const CommandLine& commandLine)
 {
+    if (!m_driveMapProblem.empty()) {
+        // Said once; the program then runs as without a map.
+        m_prompt.show(Message{-1,
+                              "The drive map cannot be used: " + m_driveMapProblem +
+                                  ".\n\nThe paths of the areas are taken as they are stored.",
+                              loadString(strings::kMessageCaption), MessageIcon::Exclamation, MessageButtons::Ok,
+                              MessageAnswer::Ok});
+    }
     CLauncherDlg launcher(m_desktop, commandLine.showLogo);
     launcher.exec();
     return 0;

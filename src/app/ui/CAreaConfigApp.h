@@ -18,6 +18,10 @@ namespace quarvel::ui {
 // that names no known pair is told on stderr and gives 437 and 1252.
 CodePages codePagesFromSetting(const SettingsStore& settings);
 
+// The drive map: QUARVEL_DRIVES, else the profile's [Paths] Drives entry,
+// else none. A map it cannot use gives none, and problem says why.
+DriveMap driveMapFromSetting(const SettingsStore& settings, std::string& problem);
+
 class CAreaConfigApp : public QApplication {
     Q_OBJECT
 public:
@@ -33,7 +37,13 @@ private:
     FindMemory m_findMemory;
     QtSettingsStore m_settings;
     CodePages m_codePages;
-    DesktopServices m_desktop{m_prompt, m_settings, m_findMemory, m_codePages};
+    std::string m_driveMapProblem; // told once the launcher opens
+    DriveMap m_drives;
+    DesktopServices m_desktop{.prompt = m_prompt,
+                              .settings = m_settings,
+                              .findMemory = m_findMemory,
+                              .codePages = m_codePages,
+                              .drives = m_drives};
 };
 
 } // namespace quarvel::ui

@@ -24,7 +24,7 @@ std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launch
     IndexOutcome outcome;
     {
         CWorkingDlg progress(launcher, ansiOnScreen(desktop.codePages));
-        outcome = buildFileIndex(systemDir, progress, desktop.codePages);
+        outcome = buildFileIndex(systemDir, progress, desktop.codePages, desktop.drives);
     }
     if (outcome.ok())
         return indexSummary(*outcome);

@@ -53,7 +53,7 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
     setWindowTitle(QString::fromStdString(texts::areaEditorTitle()));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    m_sheet = std::make_unique<QtAreaPropertySheet>(this, desktop.prompt, desktop.codePages);
+    m_sheet = std::make_unique<QtAreaPropertySheet>(this, desktop.prompt, desktop.codePages, desktop.drives);
     m_selectDialogs = std::make_unique<SelectByDialogs>(this, desktop.prompt, desktop.codePages);
     m_globalDialog = std::make_unique<QtGlobalEditDialog>(this, desktop.prompt, desktop.codePages);
     const AreaEditorServices services{.prompt = desktop.prompt,

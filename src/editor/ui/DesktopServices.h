@@ -5,17 +5,19 @@
 #include "areas/CodePage.h"
 #include "editor/AreaEditorController.h"
 #include "editor/ui/HelpWindows.h"
+#include "platform/DrivePaths.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserPrompt.h"
 
 namespace quarvel::ui {
 
 struct DesktopServices {
-    UserPrompt& prompt;          // every message box and beep
-    SettingsStore& settings;     // the profile
-    FindMemory& findMemory;      // the Find window's last text
-    const CodePages& codePages;  // names on the screen and typed names
-    HelpWindows* help = nullptr; // the Help menu's About box and tip; none: those items do nothing
+    UserPrompt& prompt;                   // every message box and beep
+    SettingsStore& settings;              // the profile
+    FindMemory& findMemory;               // the Find window's last text
+    const CodePages& codePages;           // names on the screen and typed names
+    HelpWindows* help = nullptr;          // the Help menu's About box and tip; none: those items do nothing
+    const DriveMap& drives = kNoDriveMap; // the folders of the DOS drives the records name
 };
 
 } // namespace quarvel::ui

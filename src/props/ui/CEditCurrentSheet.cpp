@@ -25,14 +25,14 @@ constexpr int kGroups = static_cast<int>(SheetPage::Groups);
 } // namespace
 
 CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt& prompt, const CodePages& pages,
-                                     QWidget* parent)
+                                     const DriveMap& drives, QWidget* parent)
     : QDialog(parent), m_prompt(prompt), m_caption(loadString(strings::kMessageCaption)), m_values(request.values)
 {
     setObjectName(QStringLiteral("editCurrentSheet"));
     setWindowTitle(fromAnsi(request.caption, pages));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    m_location = new CPropFileLoc(pages);
+    m_location = new CPropFileLoc(pages, drives);
     m_security = new CPropSecurity(pages);
     m_properties = new CPropFileFlag(pages);
     m_groups = new CPropFileGroup(pages);
@@ -145,7 +145,7 @@ void CEditCurrentSheet::accept()
 
 std::optional<AreaPageValues> QtAreaPropertySheet::editArea(const AreaSheetRequest& request)
 {
-    CEditCurrentSheet sheet(request, m_prompt, m_pages, m_owner);
+    CEditCurrentSheet sheet(request, m_prompt, m_pages, m_drives, m_owner);
     if (sheet.exec() != QDialog::Accepted)
         return std::nullopt;
     return sheet.values();

@@ -6,6 +6,7 @@
 // refused box keeps the operator on its page with the focus in the box. A
 // page never shown hands back the values it was given.
 #include "areas/CodePage.h"
+#include "platform/DrivePaths.h"
 #include "props/AreaPropertySheet.h"
 
 #include <QDialog>
@@ -32,9 +33,9 @@ class CEditCurrentSheet : public QDialog {
     Q_OBJECT
 public:
     // prompt: where a refused box is told; pages: the code pages the boxes
-    // show and take texts in.
+    // show and take texts in; drives: where the file chooser finds DOS paths.
     CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt& prompt, const CodePages& pages,
-                      QWidget* parent = nullptr);
+                      const DriveMap& drives = kNoDriveMap, QWidget* parent = nullptr);
     ~CEditCurrentSheet() override;
 
     // After OK: the values of every page.
@@ -75,8 +76,8 @@ private:
 // The desktop's sheet for Edit Current: a CEditCurrentSheet over the window.
 class QtAreaPropertySheet final : public AreaPropertySheet {
 public:
-    QtAreaPropertySheet(QWidget* owner, UserPrompt& prompt, const CodePages& pages)
-        : m_owner(owner), m_prompt(prompt), m_pages(pages)
+    QtAreaPropertySheet(QWidget* owner, UserPrompt& prompt, const CodePages& pages, const DriveMap& drives)
+        : m_owner(owner), m_prompt(prompt), m_pages(pages), m_drives(drives)
     {
     }
     std::optional<AreaPageValues> editArea(const AreaSheetRequest& request) override;
@@ -85,6 +86,7 @@ private:
     QWidget* m_owner;
     UserPrompt& m_prompt;
     CodePages m_pages;
+    const DriveMap& m_drives;
 };
 
 } // namespace quarvel::ui

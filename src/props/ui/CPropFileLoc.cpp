@@ -1,6 +1,5 @@
 #include "props/ui/CPropFileLoc.h"
 
-#include "platform/FileSystem.h"
 #include "props/ui/BoxEdit.h"
 #include "ui_CPropFileLoc.h"
 
@@ -12,11 +11,14 @@ namespace quarvel::ui {
 
 namespace {
 
-// The folder of the listing path in the box, as the chooser opens in it: the
-// current directory when the path names no folder or one that does not exist.
-QString listingFolder(const std::string& listingPath)
+// The folder of the listing path in the box (resolved through the drive map),
+// as the chooser opens in it: the current directory when the path names no
+// folder, one on a drive not mapped, or one that does not exist.
+QString listingFolder(const std::string& listingPath, const DriveMap& drives)
 {
-    const QString path = QString::fromStdString(nativePath(listingPath));
+    PathResolver resolver(drives);
+    const ResolvedPath resolved = listingPath.empty() ? ResolvedPath{} : resolver.resolve(listingPath);
+    const QString path = QString::fromStdString(resolved.path);
     if (path.isEmpty())
         return QDir::currentPath();
     const QString folder = QDir::current().absoluteFilePath(QFileInfo(path).path());
@@ -25,8 +27,8 @@ QString listingFolder(const std::string& listingPath)
 
 } // namespace
 
-CPropFileLoc::CPropFileLoc(const CodePages& pages, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileLoc>()), m_pages(pages)
+CPropFileLoc::CPropFileLoc(const CodePages& pages, const DriveMap& drives, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileLoc>()), m_pages(pages), m_drives(drives)
 {
     m_ui->setupUi(this);
     bindBox(*m_ui->nameEdit, BoxId::Name, m_pages);
@@ -78,11 +80,11 @@ void CPropFileLoc::chooseListingFile()
 {
     // The chooser opens in the listing's folder; the working directory of
     // the process is not touched.
-    const QString folder = listingFolder(boxText(*m_ui->listingPathEdit, m_pages));
+    const QString folder = listingFolder(boxText(*m_ui->listingPathEdit, m_pages), m_drives);
     if (m_chooseFile) {
         const QString file = m_chooseFile(folder);
         if (!file.isEmpty())
-            showBoxText(*m_ui->listingPathEdit, toAnsi(QDir::toNativeSeparators(file), m_pages), m_pages);
+            showChosenFile(file);
         return;
     }
     QFileDialog chooser(this, QString(), folder, listingFilters().join(QStringLiteral(";;")));
@@ -97,8 +99,16 @@ void CPropFileLoc::chooseListingFile()
     m_chooser = nullptr;
     if (!chosen)
         return; // every box keeps what it held
-    showBoxText(*m_ui->listingPathEdit, toAnsi(QDir::toNativeSeparators(chooser.selectedFiles().front()), m_pages),
-                m_pages);
+    showChosenFile(chooser.selectedFiles().front());
+}
+
+void CPropFileLoc::showChosenFile(const QString& file)
+{
+    // Under a mapped folder the file is stored as the BBS names it: its DOS
+    // path; elsewhere as it is.
+    const auto dosPath = PathResolver(m_drives).storedPathOf(file.toStdString());
+    const QString stored = dosPath ? QString::fromStdString(*dosPath) : QDir::toNativeSeparators(file);
+    showBoxText(*m_ui->listingPathEdit, toAnsi(stored, m_pages), m_pages);
 }
 
 } // namespace quarvel::ui

@@ -3,6 +3,7 @@
 // files and the date format of its listing. "Select file..." picks the
 // listing file in a file chooser.
 #include "areas/CodePage.h"
+#include "platform/DrivePaths.h"
 #include "props/PageRules.h"
 #include "props/PageValues.h"
 
@@ -23,8 +24,10 @@ namespace quarvel::ui {
 class CPropFileLoc : public QWidget {
     Q_OBJECT
 public:
-    // pages: the code pages its boxes show and take texts in.
-    explicit CPropFileLoc(const CodePages& pages, QWidget* parent = nullptr);
+    // pages: the code pages its boxes show and take texts in; drives: the
+    // folders of the DOS drives, where the chooser finds the stored listing
+    // and how it stores a chosen one.
+    explicit CPropFileLoc(const CodePages& pages, const DriveMap& drives = kNoDriveMap, QWidget* parent = nullptr);
     ~CPropFileLoc() override;
 
     void setValues(const LocationValues& values);
@@ -45,9 +48,11 @@ public:
 
 private:
     void chooseListingFile();
+    void showChosenFile(const QString& file);
 
     std::unique_ptr<Ui::CPropFileLoc> m_ui;
     CodePages m_pages;
+    const DriveMap& m_drives;
     LocationValues m_given;
     QFileDialog* m_chooser = nullptr;
     std::function<QString(const QString& folder)> m_chooseFile;

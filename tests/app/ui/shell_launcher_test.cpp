@@ -126,6 +126,8 @@ private slots:
     void areaEditorShowsNamesInTheLaunchersCodePages();
     void codePagesFromTheSetting_data();
     void codePagesFromTheSetting();
+    void driveMapFromTheSetting_data();
+    void driveMapFromTheSetting();
     void indexBuiltOverLauncher();
     void indexFailureIsTold_data();
     void indexFailureIsTold();
@@ -434,6 +436,57 @@ void LauncherTest::codePagesFromTheSetting()
     QVERIFY(pages.valid());
     QTEST(pages.oemPage(), "oem");
     QTEST(pages.ansiPage(), "ansi");
+}
+
+void LauncherTest::driveMapFromTheSetting_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("folderOfC"); // empty: no mapping of C
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("none") << ""
+                          << ""
+                          << ""
+                          << "";
+    QTest::newRow("the profile's") << ""
+                                   << "C=/srv/c"
+                                   << "/srv/c"
+                                   << "";
+    QTest::newRow("the variable first") << "C=/mnt/c"
+                                        << "C=/srv/c"
+                                        << "/mnt/c"
+                                        << "";
+    QTest::newRow("a bad pair: no map") << ""
+                                        << "C=/srv/c;D"
+                                        << ""
+                                        << "\"D\"";
+}
+
+void LauncherTest::driveMapFromTheSetting()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, profile);
+    QFETCH(QString, folderOfC);
+    QFETCH(QString, problem);
+    const QByteArray before = qgetenv("QUARVEL_DRIVES");
+    if (variable.isEmpty())
+        qunsetenv("QUARVEL_DRIVES");
+    else
+        qputenv("QUARVEL_DRIVES", variable.toUtf8());
+    test::MemorySettings settings;
+    if (!profile.isEmpty())
+        settings.set(profile::kPathsSection, profile::kDrives, profile.toStdString());
+    std::string told;
+    const DriveMap map = driveMapFromSetting(settings, told);
+    if (before.isNull())
+        qunsetenv("QUARVEL_DRIVES");
+    else
+        qputenv("QUARVEL_DRIVES", before);
+    std::size_t taken = 0;
+    const DriveMapping* c = map.mappingOf("C:\\X", taken);
+    QCOMPARE(c ? QString::fromStdString(c->folder) : QString(), folderOfC);
+    QCOMPARE(told.empty(), problem.isEmpty());
+    QVERIFY(QString::fromStdString(told).contains(problem));
 }
 
 void LauncherTest::indexBuiltOverLauncher()

@@ -72,6 +72,7 @@ private slots:
     void groupsPageEnablesAListWhileItsBoxIsChecked();
     void groupsPageWithoutTheGroupFile();
     void fileChooserLeavesTheWorkingDirectory();
+    void fileChooserFindsAndStoresDosPathsThroughTheDriveMap();
     void screenshotsOfThePages();
 };
 
@@ -310,6 +311,36 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
         decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
     QCOMPARE(QString::fromStdString(after.listingPath()), folder + QStringLiteral("/OTHER.BBS"));
     QCOMPARE(after.name(), std::string("Typed name"));
+}
+
+// A board with DOS paths: the chooser opens in the folder that the stored
+// listing path names through the map (in other case than on disk), and a
+// file chosen under the mapped folder is stored as its DOS path.
+void PropsSheetTest::fileChooserFindsAndStoresDosPathsThroughTheDriveMap()
+{
+    EditorWindow w({"Alpha"}, "C=@/drive-c");
+    const QString root = QString::fromStdString(w.dir().path());
+    QDir(root).mkpath(QStringLiteral("drive-c/Bbs/Lists"));
+    w.dir().write("drive-c/Bbs/Lists/area1.bbs", "");
+    w.dir().write("drive-c/Bbs/Lists/Games.bbs", "");
+    replaceRecord(w, 0, AreaDefinition(makeRecord("Alpha", "C:\\BBS\\LISTS\\AREA1.BBS", 1)));
+    QString chooserFolder;
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        sheet.findChild<ui::CPropFileLoc*>()->setFileChooser([&](const QString& in) {
+            chooserFolder = in;
+            return in + QStringLiteral("/Games.bbs");
+        });
+        QTest::mouseClick(child<QPushButton>(sheet, "selectFileButton"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), QStringLiteral("C:\\BBS\\LISTS\\GAMES.BBS"));
+        pressOk(sheet);
+    });
+    w.click(0);
+    w.press("editButton");
+    QTRY_VERIFY(open.ran());
+    QCOMPARE(chooserFolder, root + QStringLiteral("/drive-c/Bbs/Lists"));
+    const AreaDefinition after(
+        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    QCOMPARE(after.listingPath(), std::string("C:\\BBS\\LISTS\\GAMES.BBS"));
 }
 
 void PropsSheetTest::screenshotsOfThePages()

@@ -19,11 +19,20 @@
 
 namespace quarvel::test {
 
-EditorWindow::EditorWindow(const std::vector<std::string>& names)
+EditorWindow::EditorWindow(const std::vector<std::string>& names, const std::string& driveMap)
 {
     if (!names.empty())
         m_bytes = writeAreaFile(m_dir, names);
-    ui::DesktopServices desktop{m_prompt, m_settings, m_findMemory, m_pages};
+    std::string map = driveMap;
+    for (auto at = map.find('@'); at != std::string::npos; at = map.find('@', at + m_dir.path().size()))
+        map.replace(at, 1, m_dir.path());
+    if (auto parsed = DriveMap::parse(map))
+        m_drives = std::move(*parsed);
+    ui::DesktopServices desktop{.prompt = m_prompt,
+                                .settings = m_settings,
+                                .findMemory = m_findMemory,
+                                .codePages = m_pages,
+                                .drives = m_drives};
     m_help = std::make_unique<ui::AppHelpWindows>(desktop);
     desktop.help = m_help.get();
     m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(), desktop);

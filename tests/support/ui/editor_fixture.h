@@ -28,7 +28,8 @@ namespace quarvel::test {
 class EditorWindow {
 public:
     // Writes QUARVEL.PRO with one record per name and opens the window on it.
-    explicit EditorWindow(const std::vector<std::string>& names);
+    // driveMap: the window's drive map, with "@" standing for dir().
+    explicit EditorWindow(const std::vector<std::string>& names, const std::string& driveMap = "");
     ~EditorWindow();
 
     ui::CAreaEditorDlg& dlg() { return *m_dlg; }
@@ -63,6 +64,7 @@ private:
     MemorySettings m_settings;
     ScriptedPrompt m_prompt;
     CodePages m_pages = CodePages::defaults();
+    DriveMap m_drives;
     std::unique_ptr<ui::HelpWindows> m_help;
     std::unique_ptr<ui::CAreaEditorDlg> m_dlg;
 };
