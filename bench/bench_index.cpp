@@ -108,10 +108,28 @@ void readAll(const System& system)
     }
 }
 
-void buildIndex(const System& system)
+// The same board as a DOS machine's records have it: every listing path on
+// drive C (the folder of system), in other case than on disk; the folder
+// dir holds the records and the index.
+System makeDosSystem(const std::string& dir, const System& system)
+{
+    fs::create_directories(dir);
+    std::string records;
+    for (std::size_t i = 0; i < system.listings.size(); ++i) {
+        AreaDefinition def;
+        def.setName("Area " + std::to_string(i + 1));
+        def.setListingPath("C:\\Lists\\area" + std::to_string(i) + ".bbs");
+        records.append(reinterpret_cast<const char*>(def.bytes().data()), kAreaRecordSize);
+    }
+    std::ofstream out(dir + "/QUARVEL.PRO", std::ios::binary);
+    out.write(records.data(), static_cast<std::streamsize>(records.size()));
+    return System{dir, system.listings, system.bytes};
+}
+
+void buildIndex(const System& system, const DriveMap& drives = DriveMap())
 {
     NullProgress progress;
-    const IndexOutcome outcome = buildFileIndex(system.dir, progress, CodePages::defaults());
+    const IndexOutcome outcome = buildFileIndex(system.dir, progress, CodePages::defaults(), drives);
     if (!outcome.ok()) {
         std::fprintf(stderr, "%s\n", outcome.message().c_str());
         std::exit(1);
@@ -184,10 +202,18 @@ int main()
     const System large = makeSystem(root + "/large", 32 * 1024, false);
     const System small = makeSystem(root + "/small", 32 * 1024 / 10, false);
     const System huge = makeSystem(root + "/longline", 0, true);
+    const System dos = makeDosSystem(root + "/large-dos", large);
+    const DriveMap drives = DriveMap::parse("C=" + large.dir).value();
     readAll(large); // warm the cache
 
     const SideBySide large5 = sideBySide([&] { readAll(large); }, [&] { buildIndex(large); });
     const SideBySide small5 = sideBySide([&] { readAll(small); }, [&] { buildIndex(small); });
+    // Native paths against DOS paths in other case through the map, in turns.
+    const SideBySide mapped5 = sideBySide([&] { buildIndex(large); }, [&] { buildIndex(dos, drives); });
+    if (fs::file_size(dos.dir + "/FILESIDX.VK") != fs::file_size(large.dir + "/FILESIDX.VK")) {
+        std::fprintf(stderr, "the index through the drive map differs\n");
+        return 1;
+    }
     auto buildHugeOnce = [&] { buildIndex(huge); };
     const double buildHuge = inChild<double>([&] { return seconds(buildHugeOnce); });
 
@@ -198,6 +224,9 @@ int main()
                 peakRssKb([&] { readAll(large); }));
     std::printf("  buildFileIndex     : %7.3f s  %7.0f MB/s  peak RSS %ld KB  (%.2fx of reading)\n", large5.build,
                 mb / large5.build, peakRssKb([&] { buildIndex(large); }), large5.build / large5.read);
+    std::printf("  the same with DOS paths in other case, through a drive map:\n");
+    std::printf("  buildFileIndex     : %7.3f s  against %.3f s native  (%.2fx)\n", mapped5.build, mapped5.read,
+                mapped5.build / mapped5.read);
     std::printf("small system: %d areas, %.1f MB of listings\n", kAreas, static_cast<double>(small.bytes) / 1e6);
     std::printf("  read listings only : %7.3f s  peak RSS %ld KB\n", small5.read, peakRssKb([&] { readAll(small); }));
     std::printf("  buildFileIndex     : %7.3f s  peak RSS %ld KB  (%.2fx of reading)\n", small5.build,

@@ -32,6 +32,31 @@ IndexOutcome failed(IndexFailure failure, std::string message)
     return IndexOutcome::failure(failure, std::move(message));
 }
 
+enum class Listed { Indexed, Missing, Unresolved };
+
+// The listing a record names, found through the map: first with its name as
+// spelled unless its folder's names are known (no folder listed for the
+// boards whose paths match the disk), else the name found case-blind.
+Result<Listed> indexStoredListing(const std::string& stored, std::uint16_t areaNumber, IndexWriter& index,
+                                  ListingReader& reader, PathResolver& paths)
+{
+    const ResolvedPath spelled = paths.resolve(stored, PathResolver::LastName::AsSpelledUnlessKnown);
+    if (!spelled.ok())
+        return Listed::Unresolved;
+    auto listed = indexListing(spelled.path, areaNumber, index, reader);
+    if (!listed || *listed)
+        return listed ? Result<Listed>(Listed::Indexed) : Result<Listed>(listed.status());
+    const ResolvedPath found = paths.resolve(stored);
+    if (!found.ok())
+        return Listed::Unresolved;
+    if (found.path == spelled.path)
+        return Listed::Missing;
+    listed = indexListing(found.path, areaNumber, index, reader);
+    if (!listed)
+        return listed.status();
+    return *listed ? Listed::Indexed : Listed::Missing;
+}
+
 // The pass over the records, with the progress window open. Areas are
 // counted as they come, so a file that grows meanwhile cannot wrap their
 // numbers either.
@@ -53,16 +78,14 @@ IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progres
         if (!isEmptyDefinition(record)) {
             progress->setText(areaDisplayName(record, pages));
             const std::string stored = record.listingPath();
-            const ResolvedPath listing = stored.empty() ? ResolvedPath{} : paths.resolve(stored);
             if (stored.empty()) {
                 ++counts.areasWithoutListing;
-            } else if (!listing.ok()) {
-                ++counts.unresolvedPaths;
             } else {
-                auto listed = indexListing(listing.path, areaNumber, index, reader);
+                auto listed = indexStoredListing(stored, areaNumber, index, reader, paths);
                 if (!listed)
                     return IndexPass::failure(IndexFailure::ReadWrite, listed.message());
-                counts.missingListings += *listed ? 0 : 1;
+                counts.missingListings += *listed == Listed::Missing ? 1 : 0;
+                counts.unresolvedPaths += *listed == Listed::Unresolved ? 1 : 0;
             }
         }
         progress->stepIt();

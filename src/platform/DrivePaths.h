@@ -74,7 +74,15 @@ public:
     // spelled, the one name of its folder that matches it case-blind is
     // taken; an exact match wins; two or more is a problem. A path to
     // nothing is given as spelled: opening it says so.
-    ResolvedPath resolve(std::string_view stored);
+    //
+    // LastName::AsSpelledUnlessKnown: the last name is taken as spelled
+    // unless the names of its folder are known already (from an earlier
+    // path in it). For a caller that opens the path and, only when that
+    // fails, resolves it again case-blind: a board whose paths match the
+    // disk then costs no folder listing, and one whose case differs costs
+    // one failed open per folder.
+    enum class LastName { CaseBlind, AsSpelledUnlessKnown };
+    ResolvedPath resolve(std::string_view stored, LastName last = LastName::CaseBlind);
 
     // The stored form of a host path under a mapped folder: the letter or
     // share, then the rest with backslashes, in capitals, as the path boxes
@@ -87,11 +95,20 @@ private:
         // Each name of the folder under its capitals.
         std::unordered_map<std::string, std::vector<std::string>> byCapitals;
     };
+    // A folder of stored paths as found: most listings share a few, so
+    // each is looked up once.
+    struct FoundFolder {
+        ResolvedPath found;
+        bool exists = true;            // false: not there; the rest is spelled as stored
+        const Folder* names = nullptr; // its names, once listed
+    };
     const Folder& folder(const std::string& path);
-    ResolvedPath lookUp(std::string base, std::string_view rest);
+    ResolvedPath lookUp(std::string base, std::string_view rest, LastName last);
+    FoundFolder findFolder(std::string base, std::string_view rest);
 
     DriveMap m_map;
     std::unordered_map<std::string, Folder> m_folders;
+    std::unordered_map<std::string, FoundFolder> m_found; // by base and stored folder
 };
 
 } // namespace quarvel
