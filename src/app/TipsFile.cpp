@@ -97,12 +97,14 @@ std::time_t changeTime(const FileStatus& status)
 
 } // namespace
 
-std::vector<std::string> tipsFileCandidates(const std::string& programDir)
+std::vector<std::string> tipsFileCandidates(const TipsFolders& folders)
 {
     std::vector<std::string> candidates{kTipsFileName};
-    if (!programDir.empty()) {
-        const char last = programDir.back();
-        candidates.push_back(programDir + (last == '/' || last == '\\' ? "" : "/") + kTipsFileName);
+    for (const std::string* folder : {&folders.userData, &folders.prefixData, &folders.program}) {
+        if (folder->empty())
+            continue;
+        const char last = folder->back();
+        candidates.push_back(*folder + (last == '/' || last == '\\' ? "" : "/") + kTipsFileName);
     }
     return candidates;
 }

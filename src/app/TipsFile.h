@@ -27,9 +27,15 @@ struct OpenTipsFile {
     std::string path;
 };
 
-// The bare name first (the current directory), then the file beside the
-// program, when programDir is given.
-std::vector<std::string> tipsFileCandidates(const std::string& programDir);
+// Where the tips file is looked for, in order: the bare name (the current
+// directory), then in each folder given that is not empty: the user's data
+// folder, the install prefix's data folder (share/quarvel), the program's.
+struct TipsFolders {
+    std::string userData;
+    std::string prefixData;
+    std::string program;
+};
+std::vector<std::string> tipsFileCandidates(const TipsFolders& folders);
 
 // The first candidate that is a regular file and opens for reading.
 std::optional<OpenTipsFile> openTipsFile(const std::vector<std::string>& candidates);

@@ -186,7 +186,7 @@ int runCli(const std::vector<std::string>& args, const CliStreams& streams, cons
         return kExitSuccess;
     }
     if (options.version) {
-        streams.out << "quarvel-cli " << QUARVEL_VERSION << "\n";
+        streams.out << texts::versionLine("quarvel-cli", QUARVEL_VERSION) << "\n";
         return kExitSuccess;
     }
     if (options.commandIndex >= args.size())

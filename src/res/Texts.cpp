@@ -47,9 +47,10 @@ std::string aboutHeading()
     return programName() + " Version " + std::string(kProgramVersion);
 }
 
-std::string versionLine(std::string_view buildVersion)
+std::string versionLine(std::string_view program, std::string_view buildVersion)
 {
-    return programName() + " " + std::string(buildVersion);
+    return std::string(program) + " " + std::string(buildVersion) + " (" + programName() + " " +
+           std::string(kProgramVersion) + " file formats)";
 }
 
 std::string stringNotFound(std::string_view text)

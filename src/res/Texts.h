@@ -19,8 +19,9 @@ std::string areaEditorTitle(); // the File Areas window
 std::string sortingTitle();    // the sorted move's progress window
 std::string aboutTitle();      // the About box
 std::string aboutHeading();    // the About box's first line: the name and version
-// The first line of --version: the name and the build's version.
-std::string versionLine(std::string_view buildVersion);
+// The line of --version: the program, its release and the file formats it
+// keeps, "quarvel-cli 1.0.0 (Quarvel/95 4.0r2 file formats)".
+std::string versionLine(std::string_view program, std::string_view buildVersion);
 
 // The launcher without its system directory, and the caption of that message.
 inline constexpr std::string_view kVelkaranNotSet = "VELKARAN environment not set!";

@@ -265,12 +265,14 @@ TEST(DailyTips, FailingSeekBackToTheStartEndsTheSearch)
     EXPECT_EQ(settings.get(kTip, profile::kTipFilePos), "2");
 }
 
-TEST(TipsFile, LookedForInTheCurrentDirectoryThenBesideTheProgram)
+TEST(TipsFile, LookedForInTheCurrentDirectoryThenTheDataFoldersThenBesideTheProgram)
 {
-    EXPECT_EQ(tipsFileCandidates(""), (std::vector<std::string>{"quarvel.tip"}));
-    EXPECT_EQ(tipsFileCandidates("/opt/quarvel/bin"),
-              (std::vector<std::string>{"quarvel.tip", "/opt/quarvel/bin/quarvel.tip"}));
-    EXPECT_EQ(tipsFileCandidates("/opt/quarvel/bin/").back(), "/opt/quarvel/bin/quarvel.tip");
+    EXPECT_EQ(tipsFileCandidates({}), (std::vector<std::string>{"quarvel.tip"}));
+    EXPECT_EQ(tipsFileCandidates(
+                  {"/home/sysop/.local/share/Quarvel/Quarvel", "/opt/quarvel/share/quarvel", "/opt/quarvel/bin"}),
+              (std::vector<std::string>{"quarvel.tip", "/home/sysop/.local/share/Quarvel/Quarvel/quarvel.tip",
+                                        "/opt/quarvel/share/quarvel/quarvel.tip", "/opt/quarvel/bin/quarvel.tip"}));
+    EXPECT_EQ(tipsFileCandidates({"", "", "/opt/quarvel/bin/"}).back(), "/opt/quarvel/bin/quarvel.tip");
 
     TempDir here;
     TempDir program;

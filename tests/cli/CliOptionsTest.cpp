@@ -59,7 +59,8 @@ TEST(CliOptions, HelpListsEveryVerbAndVersionNamesTheBuild)
     const CliRun help = runQuarvelCli({"--help"});
     for (const char* verb : {"index", "list", "groups", "script", "--system-dir", "--codepage"})
         EXPECT_NE(help.out.find(verb), std::string::npos) << verb;
-    EXPECT_EQ(runQuarvelCli({"--version"}).out, std::string("quarvel-cli ") + QUARVEL_VERSION + "\n");
+    EXPECT_EQ(runQuarvelCli({"--version"}).out,
+              std::string("quarvel-cli ") + QUARVEL_VERSION + " (Quarvel/95 4.0r2 file formats)\n");
     const CliRun verbHelp = runQuarvelCli({"index", "--help"});
     EXPECT_NE(verbHelp.out.find("index [--quiet] [--stats]"), std::string::npos) << verbHelp.out;
 }

@@ -5,11 +5,13 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
@@ -74,7 +76,12 @@ QString screenText(const std::string& tip, const CodePages& pages)
 
 std::vector<std::string> CDailyTipDlg::defaultTipsFiles()
 {
-    return tipsFileCandidates(QCoreApplication::applicationDirPath().toStdString());
+    // The prefix is found from the program's own place, so that a prefix
+    // moved elsewhere works as well.
+    const QString program = QCoreApplication::applicationDirPath();
+    return tipsFileCandidates({QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(),
+                               QDir::cleanPath(program + QStringLiteral("/../share/quarvel")).toStdString(),
+                               program.toStdString()});
 }
 
 CDailyTipDlg::CDailyTipDlg(SettingsStore& settings, UserPrompt& prompt, const CodePages& pages, QWidget* parent,

@@ -61,7 +61,7 @@ std::string helpText(const std::string& programName)
 
 std::string versionText()
 {
-    return texts::versionLine(QUARVEL_VERSION) + "\n";
+    return texts::versionLine("quarvel", QUARVEL_VERSION) + "\n";
 }
 
 } // namespace quarvel::ui

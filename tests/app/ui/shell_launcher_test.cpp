@@ -260,7 +260,7 @@ void LauncherTest::projectTipsBesideTheProgram()
     const std::string programDir = QFileInfo(QUARVEL_EXECUTABLE).absolutePath().toStdString();
     test::TempDir elsewhere;
     const CurrentDirectory here(elsewhere.path());
-    std::optional<OpenTipsFile> file = openTipsFile(tipsFileCandidates(programDir));
+    std::optional<OpenTipsFile> file = openTipsFile(tipsFileCandidates({"", "", programDir}));
     QVERIFY(file.has_value());
     QCOMPARE(QFileInfo(QString::fromStdString(file->path)).absolutePath().toStdString(), programDir);
     test::MemorySettings settings;
@@ -598,7 +598,7 @@ void LauncherTest::helpAndVersionNeedNoDisplay_data()
     QTest::newRow("--help") << "--help"
                             << "--nologo";
     QTest::newRow("--version") << "--version"
-                               << "Quarvel/95 " QUARVEL_VERSION;
+                               << "quarvel " QUARVEL_VERSION " (Quarvel/95 4.0r2 file formats)";
 }
 
 void LauncherTest::helpAndVersionNeedNoDisplay()
