@@ -1,4 +1,6 @@
-// Draws the program's images into a directory, with images.qrc listing them.
+// Draws the program's images into a directory, with images.qrc listing them;
+// with --icons, the program's icon in the sizes of the desktop's icon theme
+// and as a scalable picture, for the installed program.
 #include "Images.h"
 
 #include <QDir>
@@ -11,12 +13,73 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// The icon's pixels as squares of a scalable picture: the pixel art keeps its
+// hard edges at any size.
+QString svgOf(const QImage& image)
+{
+    QString svg;
+    QTextStream out(&svg);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << image.width() << "\" height=\"" << image.height()
+        << "\" viewBox=\"0 0 " << image.width() << ' ' << image.height() << "\" shape-rendering=\"crispEdges\">\n";
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() == 0)
+                continue;
+            out << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"1\" height=\"1\" fill=\"" << c.name() << '"';
+            if (c.alpha() < 255)
+                out << " fill-opacity=\"" << c.alphaF() << '"';
+            out << "/>\n";
+        }
+    }
+    out << "</svg>\n";
+    return svg;
+}
+
+// name-SIZE.png for each size of the icon theme, and name.svg.
+int writeIcons(const QDir& out, const QString& name)
+{
+    const QImage icon = images::launcherIcon();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        // Whole multiples of the drawn size keep each pixel square and sharp;
+        // the others are smoothed.
+        const bool whole = size % icon.width() == 0;
+        const QImage scaled =
+            icon.scaled(size, size, Qt::KeepAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+        if (!scaled.save(out.filePath(name + "-" + QString::number(size) + ".png"), "PNG")) {
+            std::fprintf(stderr, "cannot write the %d pixel icon\n", size);
+            return 1;
+        }
+    }
+    QFile svg(out.filePath(name + ".svg"));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(svgOf(icon).toUtf8()) < 0) {
+        std::fprintf(stderr, "cannot write the scalable icon\n");
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quarvel_imagegen <output directory>\n");
+    const bool icons = argc == 4 && QByteArray(argv[1]) == "--icons";
+    if (argc != 2 && !icons) {
+        std::fprintf(stderr, "usage: quarvel_imagegen <output directory>\n"
+                             "       quarvel_imagegen --icons <output directory> <name>\n");
         return 2;
+    }
+    if (icons) {
+        const QDir out(QString::fromLocal8Bit(argv[2]));
+        if (!QDir().mkpath(out.path())) {
+            std::fprintf(stderr, "cannot create %s\n", argv[2]);
+            return 1;
+        }
+        return writeIcons(out, QString::fromLocal8Bit(argv[3]));
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(out.path())) {

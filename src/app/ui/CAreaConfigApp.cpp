@@ -42,10 +42,15 @@ CAreaConfigApp::CAreaConfigApp(int& argc, char** argv)
     : QApplication(argc, argv), m_settings(QtSettingsStore::userProfilePath()),
       m_codePages(codePagesFromSetting(m_settings)), m_drives(driveMapFromSetting(m_settings, m_driveMapProblem))
 {
-    setOrganizationName(QStringLiteral("Quarvel"));
-    setApplicationName(QStringLiteral("Quarvel"));
-    setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
+    nameApplication();
     setWindowIcon(loadIcon(kLauncherIconPath));
+}
+
+void CAreaConfigApp::nameApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quarvel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quarvel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
 }
 
 int CAreaConfigApp::initInstance(const CommandLine& commandLine)

@@ -26,6 +26,9 @@ class CAreaConfigApp : public QApplication {
     Q_OBJECT
 public:
     CAreaConfigApp(int& argc, char** argv);
+    // Gives the application object, of whatever kind, the program's names,
+    // which settle where its settings and data live.
+    static void nameApplication();
 
     // Builds the launcher, makes it the main window and runs it; gives the
     // process's exit code.

@@ -1,5 +1,8 @@
 #include "app/ui/CommandLine.h"
 
+#include "app/TipsFile.h"
+#include "app/ui/CDailyTipDlg.h"
+#include "app/ui/QtSettingsStore.h"
 #include "res/Texts.h"
 
 #include <algorithm>
@@ -57,6 +60,21 @@ std::string helpText(const std::string& programName)
            "  --version   show the version and exit\n"
            "\n"
            "The BBS system directory is taken from the environment variable VELKARAN.\n";
+}
+
+std::string filesText()
+{
+    std::string text = "\nFiles:\n  settings   " + QtSettingsStore::userProfilePath().toStdString() + "\n";
+    const std::vector<std::string> tips = CDailyTipDlg::defaultTipsFiles();
+    if (const auto found = openTipsFile(tips)) {
+        text += "  tips       " + found->path + "\n";
+    } else {
+        text += "  tips       none found; looked for";
+        for (const std::string& path : tips)
+            text += " " + path;
+        text += "\n";
+    }
+    return text;
 }
 
 std::string versionText()

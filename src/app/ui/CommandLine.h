@@ -16,5 +16,9 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& arguments); // without the program name
 std::string helpText(const std::string& programName);
 std::string versionText();
+// The files the program would use now, for the end of --help: the settings
+// file and the tips file it finds (or where it looked). Needs the
+// application object (a QCoreApplication is enough), named as the program's.
+std::string filesText();
 
 } // namespace quarvel::ui

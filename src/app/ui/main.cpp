@@ -2,6 +2,8 @@
 #include "app/ui/CAreaConfigApp.h"
 #include "app/ui/CommandLine.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,7 +15,9 @@ int main(int argc, char** argv)
     const CommandLine commandLine = parseCommandLine(arguments);
     // Answered before any window exists, so they work without a display.
     if (commandLine.help) {
-        std::fputs(helpText("quarvel").c_str(), stdout);
+        QCoreApplication core(argc, argv); // for the files' places; no display
+        CAreaConfigApp::nameApplication();
+        std::fputs((helpText("quarvel") + filesText()).c_str(), stdout);
         return 0;
     }
     if (commandLine.version) {
