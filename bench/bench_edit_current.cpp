@@ -6,6 +6,7 @@
 #include "NoDialogs.h"
 #include "areas/AreaDefinition.h"
 #include "areas/AreaFile.h"
+#include "areas/GroupDefinitions.h"
 #include "editor/AreaEditorController.h"
 #include "props/AreaPropertySheet.h"
 #include "script/ScriptServices.h"
@@ -66,8 +67,8 @@ void measure(const std::string& dir, int areas)
         }
         std::ofstream groups(dir + "/FGROUPS.VK", std::ios::binary | std::ios::trunc);
         for (int g = 0; g < 40; ++g) {
-            std::string record(100, '\0');
-            record.replace(0, 10, "Group " + std::to_string(g) + "   ");
+            std::string record = "Group " + std::to_string(g);
+            record.resize(kGroupRecordSize, '\0'); // the name, its NUL, then zero padding
             groups << record;
         }
     }

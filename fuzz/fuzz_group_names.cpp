@@ -1,44 +1,35 @@
 // readGroupNames over arbitrary FGROUPS.VK contents: one entry per whole
-// record, never more than a record's bytes per name.
+// record, the record's name up to its NUL (a whole record at most) in the
+// ANSI page, an empty slot as kEmptyDefinitionText.
+#include "FuzzScratch.h"
 #include "areas/AreaDefinition.h"
 #include "areas/GroupDefinitions.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
-const std::string& fuzzDir()
-{
-    static const std::string dir = [] {
-        char pattern[] = "/tmp/quarvel-fuzz-groups-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (!made)
-            std::abort();
-        return std::string(made);
-    }();
-    return dir;
-}
+struct Scratch {
+    quarvel::fuzz::ScratchDir dir{"quarvel-fuzz-groups"};
+    quarvel::fuzz::ScratchFile file{dir, "FGROUPS.VK"};
+};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace quarvel;
-    const std::string path = fuzzDir() + "/FGROUPS.VK";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        std::abort();
-    if (size > 0)
-        std::fwrite(data, 1, size, f);
-    std::fclose(f);
-    auto names = readGroupNames(fuzzDir(), CodePages::defaults());
+    static Scratch scratch;
+    scratch.file.rewrite(data, size);
+    const CodePages pages = CodePages::defaults();
+    auto names = readGroupNames(scratch.dir.path(), pages);
     if (!names || names->size() != size / kGroupRecordSize)
         std::abort();
     for (std::size_t i = 0; i < names->size(); ++i) {
-        const std::string& n = (*names)[i];
-        const bool empty = data[i * kGroupRecordSize] == 0;
-        if (empty ? n != kEmptyDefinitionText : (n.empty() || n.size() > kGroupRecordSize))
+        const std::string_view record(reinterpret_cast<const char*>(data) + i * kGroupRecordSize, kGroupRecordSize);
+        const std::string_view name = record.substr(0, record.find('\0'));
+        if ((*names)[i] != (name.empty() ? std::string(kEmptyDefinitionText) : pages.oemToAnsi(name)))
             std::abort();
     }
     return 0;

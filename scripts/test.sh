@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds everything and runs every test: the g++ build with the desktop
-# editor (GUI tests offscreen), the release build with the benchmarks (the
-# bench preset), the core with the vector paths off, the core under ASan+UBSan with clang, and
-# each fuzz target for a few seconds.
+# editor (GUI tests offscreen), the release build with its vector paths as
+# users get them (the bench preset: its tests, and the benchmarks built), the
+# core with the vector paths off, the core under ASan+UBSan with clang, and
+# the fuzz targets side by side for FUZZ_SECONDS (5) seconds each.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,9 +21,10 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$JOBS"
 ctest --preset debug -j "$JOBS"
 
-echo "== bench (g++ release, tests and benchmarks built)"
+echo "== bench (g++ release, tests and benchmarks built; the tests run)"
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$JOBS"
+ctest --preset bench -j "$JOBS"
 
 echo "== portable (g++, vector paths off, core only)"
 cmake --preset portable >/dev/null
@@ -34,18 +36,36 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$JOBS"
 ctest --preset asan -j "$JOBS"
 
-echo "== fuzz targets, a few seconds each"
+FUZZ_SECONDS="${FUZZ_SECONDS:-5}"
+echo "== fuzz targets, $FUZZ_SECONDS seconds each, side by side"
+# Each target starts from its corpus (kept in the build) and the seeds its
+# build wrote; a failing input is written to build/asan/NAME-*.
+running=""
 for target in build/asan/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
     name="$(basename "$target")"
     corpus="build/asan/fuzz-corpus/$name"
+    seeds="build/asan/fuzz/seeds/$name"
     mkdir -p "$corpus"
-    if ! "$target" -max_total_time="${FUZZ_SECONDS:-5}" -artifact_prefix="build/asan/$name-" "$corpus" \
-        >"build/asan/$name.log" 2>&1; then
-        tail -n 40 "build/asan/$name.log"
-        echo "$name found a failing input (build/asan/$name-*)"
-        exit 1
-    fi
-    echo "$name: $(grep -E '^Done' "build/asan/$name.log")"
+    [ -d "$seeds" ] || seeds=""
+    "$target" -max_total_time="$FUZZ_SECONDS" -artifact_prefix="build/asan/$name-" "$corpus" ${seeds:+"$seeds"} \
+        >"build/asan/$name.log" 2>&1 &
+    running="$running $!:$name"
 done
+failed=""
+for job in $running; do
+    name="${job#*:}"
+    log="build/asan/$name.log"
+    if wait "${job%%:*}"; then
+        echo "$name: $(grep -E '^Done' "$log"); $(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | sed -E 's/.*DONE +//')"
+    else
+        tail -n 40 "$log"
+        echo "$name found a failing input (build/asan/$name-*, log $log)"
+        failed="$failed $name"
+    fi
+done
+if [ -n "$failed" ]; then
+    echo "fuzz targets that failed:$failed"
+    exit 1
+fi
 echo "All tests passed."
