@@ -180,7 +180,7 @@ int runCli(const std::vector<std::string>& args, const CliStreams& streams, cons
                     << command->details();
         return kExitSuccess;
     }
-    CommandContext context{{}, streams.out, streams.err, streams.in, streams.errIsTerminal};
+    CommandContext context{{}, streams.out, streams.err, streams.in, streams.errIsTerminal, CodePages::defaults(), {}};
     if (int code = resolveCodePages(streams, options.codePage, env, context.codePages); code != kExitSuccess)
         return code;
     if (int code = resolveSystemDir(streams, options.systemDir, env, context.systemDir); code != kExitSuccess)
@@ -194,6 +194,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(makeIndexCommand());
     commands.push_back(makeListCommand());
     commands.push_back(makeGroupsCommand());
+    commands.push_back(makeCheckCommand());
     commands.push_back(makeScriptCommand());
     return commands;
 }

@@ -4,6 +4,7 @@
 // follow its name on the command line. It writes only to the streams of its
 // context, so tests capture what it prints.
 #include "areas/CodePage.h"
+#include "platform/DrivePaths.h"
 
 #include <iosfwd>
 #include <optional>
@@ -27,6 +28,7 @@ struct CommandContext {
     bool errIsTerminal = false; // err is a terminal: progress may be drawn there
     // The OEM and ANSI code pages of the stored names (--codepage).
     CodePages codePages = CodePages::defaults();
+    DriveMap drives; // the drive map (--drives, QUARVEL_DRIVES)
 };
 
 class Command {
