@@ -26,7 +26,8 @@ public:
                "of objects with the keys area, level, code and text.\n"
                "Codes: listing-missing, drive-unmapped, name-ambiguous, partial-record (errors);\n"
                "files-path-missing, group-undefined, date-format, name-empty, name-duplicate,\n"
-               "listing-shared (warnings).\n"
+               "listing-shared (warnings). Stored DOS paths resolve through the drive map\n"
+               "(--drives, QUARVEL_DRIVES).\n"
                "Exit codes: 0 nothing found, 3 findings reported, 1 the check could not run,\n"
                "2 usage error.\n";
     }
