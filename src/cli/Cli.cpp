@@ -218,6 +218,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(makeIndexCommand());
     commands.push_back(makeListCommand());
     commands.push_back(makeGroupsCommand());
+    commands.push_back(makeCheckCommand());
     commands.push_back(makeScriptCommand());
     return commands;
 }

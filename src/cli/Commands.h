@@ -10,6 +10,7 @@ namespace quarvel::cli {
 std::unique_ptr<Command> makeIndexCommand();
 std::unique_ptr<Command> makeListCommand();
 std::unique_ptr<Command> makeGroupsCommand();
+std::unique_ptr<Command> makeCheckCommand();
 std::unique_ptr<Command> makeScriptCommand();
 
 // The registered verbs, in the order --help lists them.

@@ -28,13 +28,17 @@ enum ListingStyle : unsigned {
     kLowerCase = 1u << 8, // names in lower case
     kBlankLines = 1u << 9,
     kMissing = 1u << 10, // the path is stored, the file is not written
+    // Where the files are (flags of the area, not of the listing's layout).
+    kDiskLowerCase = 1u << 11,   // the listing and the file folder are named in lower case on disk
+    kStoredLowerCase = 1u << 12, // the record spells its paths in lower case
+    kOnCdRom = 1u << 13,         // on drive E:, a CD-ROM that is not in the drive: nothing written
 };
 
 struct DemoArea {
     const char* name;     // nullptr: an empty definition (a deleted area's
                           // other fields may stay behind)
-    const char* listing;  // listing file name under LISTINGS, nullptr: none written
-    const char* filesDir; // under FILES, or a file name such as FA_34.CTL
+    const char* listing;  // listing file name in C:\VELKARAN\FILES, nullptr: none written
+    const char* filesDir; // a folder in C:\VELKARAN\FILES, or a file name such as FA_35.CTL
     std::uint16_t accessLevel;
     std::uint8_t copyLocal;
     std::uint16_t maxFilesPerDay;

@@ -31,23 +31,45 @@ void writeFile(const fs::path& path, const std::string& bytes)
         throw Failure{"cannot write " + path.string()};
 }
 
-// A path as the record stores it: at most 79 bytes. The absolute path when
-// it fits, so that the demo works from any current directory; else the path
-// relative to the demo directory (which then resolves when the programs run
-// in it), so that a checkout in a deep folder still gets its demo.
-std::string storedPath(const fs::path& path, const fs::path& root, bool directory)
+// The board's files lie where a real board keeps them, in C:\VELKARAN\FILES,
+// and the demo holds its drive C in the folder C: the drive map
+// C=<demo>/C opens them. The CD-ROM area is on drive E:, which has no
+// folder, as a disc that is not in the drive.
+const fs::path kDriveC = "C";
+const fs::path kFilesFolder = fs::path("VELKARAN") / "FILES";
+constexpr const char* kStoredFilesFolder = "C:\\VELKARAN\\FILES\\";
+constexpr const char* kCdRomDrive = "E:\\";
+
+std::string lowered(std::string text)
 {
-    const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
-    std::string text = path.string() + (directory ? separator : "");
-    if (text.size() <= kAreaTextMaxLength)
-        return text;
-    text = path.lexically_relative(root).string() + (directory ? separator : "");
+    for (char& c : text)
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return text;
+}
+
+// A listing or file folder name as the disk has it.
+std::string diskName(const DemoArea& area, const char* name)
+{
+    return (area.style & kDiskLowerCase) ? lowered(name) : std::string(name);
+}
+
+// A path as the record stores it: a DOS path of at most 79 bytes.
+std::string storedPath(const DemoArea& area, const std::string& name, bool folder)
+{
+    std::string text = ((area.style & kOnCdRom) ? kCdRomDrive : kStoredFilesFolder) + name + (folder ? "\\" : "");
+    if (area.style & kStoredLowerCase)
+        text = lowered(text);
     if (text.size() > kAreaTextMaxLength)
         throw Failure{"path too long for an area record (79 bytes at most): " + text};
     return text;
 }
 
-AreaDefinition makeArea(const DemoArea& area, const fs::path& root, const CodePages& pages)
+bool isControlFile(const std::string& name)
+{
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".CTL") == 0;
+}
+
+AreaDefinition makeArea(const DemoArea& area, const CodePages& pages)
 {
     AreaDefinition record;
     if (!area.name && !area.listing)
@@ -55,10 +77,8 @@ AreaDefinition makeArea(const DemoArea& area, const fs::path& root, const CodePa
     record.setName(pages.ansiToOem(pages.utf8ToAnsi(area.name ? area.name : "Old Games Area")));
     if (!area.name)
         record.bytes()[AreaDefinition::Offsets::name] = 0; // deleted: the rest stays behind
-    record.setListingPath(storedPath(root / "LISTINGS" / area.listing, root, false));
-    const std::string filesDir = area.filesDir;
-    const bool controlFile = filesDir.size() > 4 && filesDir.compare(filesDir.size() - 4, 4, ".CTL") == 0;
-    record.setFilesPath(storedPath(root / "FILES" / filesDir, root, !controlFile));
+    record.setListingPath(storedPath(area, area.listing, false));
+    record.setFilesPath(storedPath(area, area.filesDir, !isControlFile(area.filesDir)));
     record.setAccessLevel(area.accessLevel);
     record.setCopyLocal(area.copyLocal);
     record.setMaxFilesPerDay(area.maxFilesPerDay);
@@ -73,18 +93,18 @@ AreaDefinition makeArea(const DemoArea& area, const fs::path& root, const CodePa
     return record;
 }
 
-void writeAreaFiles(const DemoArea& area, const fs::path& root, const CodePages& pages)
+void writeAreaFiles(const DemoArea& area, const fs::path& filesFolder, const CodePages& pages)
 {
-    if (!area.listing)
+    if (!area.listing || (area.style & kOnCdRom))
         return;
     if (!(area.style & kMissing))
-        writeFile(root / "LISTINGS" / area.listing, renderListing(area, pages));
-    const fs::path files = root / "FILES" / area.filesDir;
-    if (files.extension() == ".CTL") {
-        fs::create_directories(root / "FILES" / "CDROM" / "GARBO");
-        writeFile(files, (root / "FILES" / "CDROM" / "GARBO").string() + "\r\n");
+        writeFile(filesFolder / diskName(area, area.listing), renderListing(area, pages));
+    if (isControlFile(area.filesDir)) {
+        // A CD-ROM control file names the folder the disc's files are in.
+        fs::create_directories(filesFolder / "CDROM" / "GARBO");
+        writeFile(filesFolder / area.filesDir, std::string(kStoredFilesFolder) + "CDROM\\GARBO\\\r\n");
     } else {
-        fs::create_directories(files);
+        fs::create_directories(filesFolder / diskName(area, area.filesDir));
     }
 }
 
@@ -102,8 +122,8 @@ std::string groupFileBytes(const CodePages& pages)
 int writeDemo(const fs::path& root, bool force)
 {
     const CodePages pages = CodePages::make(437, 1252);
-    fs::create_directories(root / "LISTINGS");
-    fs::create_directories(root / "FILES");
+    const fs::path filesFolder = root / kDriveC / kFilesFolder;
+    fs::create_directories(filesFolder);
     const fs::path areaFile = root / std::string(kAreaFileName);
     if (fs::exists(areaFile) && !force) {
         std::cerr << "quarvel-demo: " << areaFile.string() << " exists; give --force to overwrite it\n";
@@ -111,14 +131,16 @@ int writeDemo(const fs::path& root, bool force)
     }
     std::string records;
     for (const DemoArea& area : demoAreas()) {
-        const AreaRecordBytes bytes = encodeAreaDefinition(makeArea(area, root, pages));
+        const AreaRecordBytes bytes = encodeAreaDefinition(makeArea(area, pages));
         records.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        writeAreaFiles(area, root, pages);
+        writeAreaFiles(area, filesFolder, pages);
     }
     writeFile(root / std::string(kGroupFileName), groupFileBytes(pages));
     writeFile(areaFile, records);
     std::cout << "quarvel-demo: wrote " << demoAreas().size() << " areas and " << demoGroups().size() << " groups to "
-              << root.string() << "\n";
+              << root.string() << "\n"
+              << "quarvel-demo: its drive C is " << (root / kDriveC).string()
+              << ": set QUARVEL_DRIVES=C=" << (root / kDriveC).string() << "\n";
     return 0;
 }
 

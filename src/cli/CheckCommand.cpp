@@ -1,0 +1,81 @@
+// check: the health report of the board, one finding a line or as JSON. It
+// reads every file it looks at and writes none.
+#include "cli/Commands.h"
+#include "index/BoardCheck.h"
+#include "platform/Json.h"
+#include "platform/VisibleText.h"
+
+#include <ostream>
+#include <sstream>
+
+namespace quarvel::cli {
+
+namespace {
+
+inline constexpr int kExitFindings = 3; // the check ran and found something
+
+class CheckCommand final : public Command {
+public:
+    std::string_view name() const override { return "check"; }
+    std::string_view summary() const override { return "Report what is wrong with the areas; changes nothing"; }
+    std::string_view usage() const override { return "[--json]"; }
+    std::string_view details() const override
+    {
+        return "One finding a line: AREA<TAB>LEVEL<TAB>CODE<TAB>TEXT, AREA numbered as list numbers\n"
+               "the areas (0 for the whole board), in area order, then by code. --json: an array\n"
+               "of objects with the keys area, level, code and text.\n"
+               "Codes: listing-missing, drive-unmapped, name-ambiguous, partial-record (errors);\n"
+               "files-path-missing, group-undefined, date-format, name-empty, name-duplicate,\n"
+               "listing-shared (warnings). Stored DOS paths resolve through the drive map\n"
+               "(--drives, QUARVEL_DRIVES).\n"
+               "Exit codes: 0 nothing found, 3 findings reported, 1 the check could not run,\n"
+               "2 usage error.\n";
+    }
+
+    int run(const std::vector<std::string>& args, CommandContext& context) override
+    {
+        std::vector<bool> seen;
+        if (auto bad = parseFlags(args, {"--json"}, seen))
+            return usageError(context, "unknown argument '" + *bad + "'");
+        const auto findings = checkBoard(context.systemDir, context.codePages, context.drives);
+        if (!findings)
+            return failure(context, findings.message());
+        context.out << (seen[0] ? jsonText(findings.value()) : lines(findings.value()));
+        if (const int written = finishOutput(context); written != kExitSuccess)
+            return written;
+        return findings.value().empty() ? kExitSuccess : kExitFindings;
+    }
+
+private:
+    static std::string lines(const std::vector<Finding>& findings)
+    {
+        std::ostringstream out;
+        for (const Finding& f : findings)
+            out << f.area << '\t' << findingLevelName(checkCodeLevel(f.code)) << '\t' << checkCodeName(f.code) << '\t'
+                << visibleText(f.text) << '\n';
+        return out.str();
+    }
+
+    static std::string jsonText(const std::vector<Finding>& findings)
+    {
+        std::ostringstream out;
+        out << "[";
+        for (std::size_t i = 0; i < findings.size(); ++i) {
+            const Finding& f = findings[i];
+            out << (i ? ",\n" : "\n") << "  {\"area\": " << f.area
+                << ", \"level\": " << jsonString(findingLevelName(checkCodeLevel(f.code)))
+                << ", \"code\": " << jsonString(checkCodeName(f.code)) << ", \"text\": " << jsonString(f.text) << "}";
+        }
+        out << (findings.empty() ? "]\n" : "\n]\n");
+        return out.str();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> makeCheckCommand()
+{
+    return std::make_unique<CheckCommand>();
+}
+
+} // namespace quarvel::cli

@@ -1,0 +1,292 @@
+#include "index/BoardCheck.h"
+
+#include "areas/AreaFile.h"
+#include "areas/GroupDefinitions.h"
+#include "platform/FileSystem.h"
+#include "platform/SharedFile.h"
+#include "res/CheckTexts.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+namespace quarvel {
+
+namespace {
+
+struct CodeFacts {
+    CheckCode code;
+    std::string_view name;
+    FindingLevel level;
+};
+
+constexpr std::array kCodes = {
+    CodeFacts{CheckCode::ListingMissing, "listing-missing", FindingLevel::Error},
+    CodeFacts{CheckCode::DriveUnmapped, "drive-unmapped", FindingLevel::Error},
+    CodeFacts{CheckCode::NameAmbiguous, "name-ambiguous", FindingLevel::Error},
+    CodeFacts{CheckCode::FilesPathMissing, "files-path-missing", FindingLevel::Warning},
+    CodeFacts{CheckCode::GroupUndefined, "group-undefined", FindingLevel::Warning},
+    CodeFacts{CheckCode::DateFormat, "date-format", FindingLevel::Warning},
+    CodeFacts{CheckCode::NameEmpty, "name-empty", FindingLevel::Warning},
+    CodeFacts{CheckCode::NameDuplicate, "name-duplicate", FindingLevel::Warning},
+    CodeFacts{CheckCode::ListingShared, "listing-shared", FindingLevel::Warning},
+    CodeFacts{CheckCode::PartialRecord, "partial-record", FindingLevel::Error},
+};
+
+constexpr bool inCodeOrder()
+{
+    for (std::size_t i = 0; i < kCodes.size(); ++i) {
+        if (static_cast<std::size_t>(kCodes[i].code) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inCodeOrder(), "kCodes lists the codes in the order of CheckCode");
+
+const CodeFacts& factsOf(CheckCode code)
+{
+    return kCodes[static_cast<std::size_t>(code)];
+}
+
+constexpr int kMaxDateFormat = 2; // 0 MM/DD/YY, 1 DD/MM/YY, 2 YY/MM/DD
+
+std::string asciiCapitals(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+// What FGROUPS.VK holds, looked at through its length alone: a group is
+// defined when its record is there.
+struct GroupFile {
+    std::string path;
+    std::uint64_t records = 0;
+    std::uint64_t partialBytes = 0;
+    std::string unreadable; // why it could not be looked at; empty when it could
+};
+
+GroupFile lookAtGroupFile(std::string_view systemDir)
+{
+    GroupFile groups;
+    groups.path = systemFilePath(systemDir, kGroupFileName);
+    auto file = SharedFile::open(groups.path, FileAccess::Read, FileShare::DenyWrite);
+    auto length = file ? file->length() : Result<std::uint64_t>(file.status());
+    if (!length) {
+        groups.unreadable = length.message();
+        return groups;
+    }
+    groups.records = *length / kGroupRecordSize;
+    groups.partialBytes = *length % kGroupRecordSize;
+    return groups;
+}
+
+// Why a host path is not there as the record wants it, or nothing.
+std::string_view whyNoListing(const std::string& host)
+{
+    if (isRegularFile(host))
+        return {};
+    if (fileMissing(host))
+        return texts::kPathDoesNotExist;
+    return isDirectory(host) ? texts::kPathIsAFolder : texts::kPathIsNoRegularFile;
+}
+
+std::string_view whyNoFilesPath(const std::string& host)
+{
+    if (isDirectory(host) || fileExists(host))
+        return {};
+    return fileMissing(host) ? texts::kPathDoesNotExist : texts::kPathCannotBeLookedAt;
+}
+
+// The areas that share one name or one listing file.
+struct Sharer {
+    std::uint64_t area;
+    std::string shown;     // the name, or the stored listing path
+    std::string host = {}; // the listing's host path
+};
+using Sharers = std::unordered_map<std::string, std::vector<Sharer>>;
+
+class BoardChecker {
+public:
+    BoardChecker(const CodePages& pages, const DriveMap& drives, GroupFile groups)
+        : m_pages(pages), m_paths(drives), m_groups(std::move(groups))
+    {
+    }
+
+    void checkPartialRecord(const std::string& path, std::uint64_t bytes, std::uint64_t wholeRecords)
+    {
+        if (bytes > 0)
+            add(0, CheckCode::PartialRecord, texts::partialRecord(path, bytes, wholeRecords));
+    }
+
+    void checkArea(std::uint64_t area, const AreaDefinition& record)
+    {
+        const std::string listing = record.listingPath();
+        const std::string files = record.filesPath();
+        if (isEmptyDefinition(record)) {
+            // A deleted area whose paths stayed behind, or an area whose
+            // name was wiped: the BBS does not see it.
+            if (!listing.empty() || !files.empty())
+                add(area, CheckCode::NameEmpty, texts::nameEmpty(shown(listing), shown(files)));
+            return;
+        }
+        m_byName[asciiCapitals(record.name())].push_back({area, shown(areaDisplayName(record, m_pages))});
+        if (!listing.empty())
+            checkListing(area, listing);
+        if (!files.empty())
+            checkFilesPath(area, files);
+        checkGroups(area, record);
+        if (record.dateFormat() > kMaxDateFormat)
+            add(area, CheckCode::DateFormat, texts::dateFormatUnknown(record.dateFormat()));
+    }
+
+    // Once every area is seen: the names and listings that areas share.
+    std::vector<Finding> finish()
+    {
+        checkPartialRecord(m_groups.path, m_groups.partialBytes, m_groups.records);
+        reportSharers(m_byName, CheckCode::NameDuplicate);
+        reportSharers(m_byListing, CheckCode::ListingShared);
+        std::stable_sort(m_findings.begin(), m_findings.end(), [](const Finding& a, const Finding& b) {
+            if (a.area != b.area)
+                return a.area < b.area;
+            return checkCodeName(a.code) < checkCodeName(b.code);
+        });
+        return std::move(m_findings);
+    }
+
+private:
+    void add(std::uint64_t area, CheckCode code, std::string text)
+    {
+        m_findings.push_back({area, code, std::move(text)});
+    }
+
+    // Stored bytes as list shows them.
+    std::string shown(std::string_view ansi) const { return m_pages.ansiToUtf8(ansi); }
+
+    // The host path of a stored one, or nothing when the resolver finds
+    // none: that is the one finding of the path.
+    std::optional<std::string> hostPath(std::uint64_t area, std::string_view field, const std::string& stored)
+    {
+        ResolvedPath resolved = m_paths.resolve(stored);
+        if (resolved.ok())
+            return std::move(resolved.path);
+        const CheckCode code =
+            resolved.problem == PathProblem::DriveUnmapped ? CheckCode::DriveUnmapped : CheckCode::NameAmbiguous;
+        add(area, code, texts::pathUnresolved(field, shown(stored), resolved.reason));
+        return std::nullopt;
+    }
+
+    void checkListing(std::uint64_t area, const std::string& stored)
+    {
+        const auto host = hostPath(area, texts::kListingPathField, stored);
+        if (!host)
+            return;
+        const std::string_view why = whyNoListing(*host);
+        if (!why.empty())
+            add(area, CheckCode::ListingMissing, texts::listingNotFound(shown(stored), *host, why));
+        // One file under two spellings (a link, two drives mapped to one
+        // folder) is one listing; a missing one is known by its path.
+        std::string key = "path " + *host;
+        if (auto stamp = fileStampAt(*host); why.empty() && stamp)
+            key = "file " + std::to_string(stamp->volume) + ":" + std::to_string(stamp->file);
+        m_byListing[key].push_back({area, shown(stored), *host});
+    }
+
+    void checkFilesPath(std::uint64_t area, const std::string& stored)
+    {
+        const auto host = hostPath(area, texts::kFilesPathField, stored);
+        if (!host)
+            return;
+        if (const std::string_view why = whyNoFilesPath(*host); !why.empty())
+            add(area, CheckCode::FilesPathMissing, texts::filesPathNotFound(shown(stored), *host, why));
+    }
+
+    void checkGroups(std::uint64_t area, const AreaDefinition& record)
+    {
+        for (std::size_t slot = 0; slot < kAreaGroupSlots; ++slot) {
+            const int group = record.group(slot);
+            bool named = false; // by an earlier slot: one finding a group
+            for (std::size_t earlier = 0; earlier < slot; ++earlier)
+                named = named || record.group(earlier) == group;
+            if (group == 0 || named)
+                continue;
+            if (!m_groups.unreadable.empty())
+                add(area, CheckCode::GroupUndefined, texts::groupUnknown(group, m_groups.unreadable));
+            else if (static_cast<std::uint64_t>(group) > m_groups.records)
+                add(area, CheckCode::GroupUndefined, texts::groupUndefined(group, m_groups.records));
+        }
+    }
+
+    void reportSharers(const Sharers& sharers, CheckCode code)
+    {
+        for (const auto& [key, areas] : sharers) {
+            if (areas.size() < 2)
+                continue;
+            for (const Sharer& sharer : areas) {
+                std::vector<std::uint64_t> others;
+                for (const Sharer& other : areas) {
+                    if (other.area != sharer.area)
+                        others.push_back(other.area);
+                }
+                add(sharer.area, code,
+                    code == CheckCode::NameDuplicate ? texts::nameShared(sharer.shown, others)
+                                                     : texts::listingShared(sharer.shown, sharer.host, others));
+            }
+        }
+    }
+
+    const CodePages& m_pages;
+    PathResolver m_paths; // each folder is listed once in a check
+    GroupFile m_groups;
+    std::vector<Finding> m_findings;
+    Sharers m_byName;    // by the name in ASCII capitals
+    Sharers m_byListing; // by the listing file
+};
+
+} // namespace
+
+std::string_view checkCodeName(CheckCode code)
+{
+    return factsOf(code).name;
+}
+
+FindingLevel checkCodeLevel(CheckCode code)
+{
+    return factsOf(code).level;
+}
+
+std::string_view findingLevelName(FindingLevel level)
+{
+    return level == FindingLevel::Error ? "error" : "warning";
+}
+
+Result<std::vector<Finding>> checkBoard(std::string_view systemDir, const CodePages& pages, const DriveMap& drives)
+{
+    auto areas = AreaFile::open(areaFilePath(systemDir), AreaFileUse::Load);
+    if (!areas)
+        return areas.status();
+    // The file is held against writers from here on: its length stays.
+    auto stamp = areas->stamp();
+    if (!stamp)
+        return stamp.status();
+    BoardChecker checker(pages, drives, lookAtGroupFile(systemDir));
+    checker.checkPartialRecord(areas->path(), stamp->length % kAreaRecordSize, stamp->length / kAreaRecordSize);
+    std::uint64_t area = 0;
+    for (;;) {
+        auto window = areas->nextRecords();
+        if (!window)
+            return window.status();
+        if (window->empty())
+            break;
+        for (const AreaDefinition& record : *window)
+            checker.checkArea(++area, record);
+    }
+    (void)areas->close();
+    return checker.finish();
+}
+
+} // namespace quarvel

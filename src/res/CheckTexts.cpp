@@ -1,0 +1,91 @@
+#include "res/CheckTexts.h"
+
+namespace quarvel::texts {
+
+namespace {
+
+std::string text(std::string_view view)
+{
+    return std::string(view);
+}
+
+// "area 7", "areas 7 and 12", "areas 7, 12 and 40".
+std::string areaNumbers(const std::vector<std::uint64_t>& numbers)
+{
+    std::string list = numbers.size() == 1 ? "area " : "areas ";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == numbers.size() ? " and " : ", ";
+        list += std::to_string(numbers[i]);
+    }
+    return list;
+}
+
+// "C:\FILES\A.BBS: /srv/dos/c/FILES/A.BBS", or the path once where the
+// record holds a host path.
+std::string storedAndHost(std::string_view stored, std::string_view host)
+{
+    return stored == host ? text(host) : text(stored) + ": " + text(host);
+}
+
+} // namespace
+
+std::string listingNotFound(std::string_view stored, std::string_view host, std::string_view why)
+{
+    return "listing " + storedAndHost(stored, host) + " " + text(why);
+}
+
+std::string pathUnresolved(std::string_view field, std::string_view stored, std::string_view reason)
+{
+    return text(field) + " " + text(stored) + ": " + text(reason);
+}
+
+std::string filesPathNotFound(std::string_view stored, std::string_view host, std::string_view why)
+{
+    return "files path " + storedAndHost(stored, host) + " " + text(why);
+}
+
+std::string groupUndefined(int group, std::uint64_t groupRecords)
+{
+    return "group " + std::to_string(group) + " has no record in FGROUPS.VK, which holds " +
+           std::to_string(groupRecords) + (groupRecords == 1 ? " group" : " groups");
+}
+
+std::string groupUnknown(int group, std::string_view reason)
+{
+    return "group " + std::to_string(group) + " cannot be looked up: " + text(reason);
+}
+
+std::string dateFormatUnknown(int dateFormat)
+{
+    return "date format " + std::to_string(dateFormat) + " is none of 0 (MM/DD/YY), 1 (DD/MM/YY) and 2 (YY/MM/DD)";
+}
+
+std::string nameEmpty(std::string_view listingStored, std::string_view filesStored)
+{
+    std::string paths;
+    if (!listingStored.empty())
+        paths = "a " + text(kListingPathField) + " " + text(listingStored);
+    if (!filesStored.empty())
+        paths += (paths.empty() ? "a " : " and a ") + text(kFilesPathField) + " " + text(filesStored);
+    return "the area has no name but " + paths;
+}
+
+std::string nameShared(std::string_view name, const std::vector<std::uint64_t>& others)
+{
+    return "the name \"" + text(name) + "\" is also the name of " + areaNumbers(others);
+}
+
+std::string listingShared(std::string_view stored, std::string_view host, const std::vector<std::uint64_t>& others)
+{
+    return "listing " + storedAndHost(stored, host) + " is also the listing of " + areaNumbers(others);
+}
+
+std::string partialRecord(std::string_view path, std::uint64_t bytes, std::uint64_t wholeRecords)
+{
+    return text(path) + " ends in a partial record of " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes") +
+           " after " + std::to_string(wholeRecords) + (wholeRecords == 1 ? " whole record" : " whole records") +
+           "; it is not read";
+}
+
+} // namespace quarvel::texts
