@@ -73,7 +73,7 @@ endif()
 
 # The manual page of quarvel-cli names every command, option and script verb
 # the program itself lists.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=200 ${MAN} -l ${prefix}/share/man/man1/quarvel-cli.1.gz
+execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=200 LC_ALL=C ${MAN} -l ${prefix}/share/man/man1/quarvel-cli.1.gz
                 OUTPUT_VARIABLE manual ERROR_QUIET)
 execute_process(COMMAND ${prefix}/bin/quarvel-cli --help OUTPUT_VARIABLE help)
 execute_process(COMMAND ${prefix}/bin/quarvel-cli script --help OUTPUT_VARIABLE script_help)
@@ -81,8 +81,8 @@ string(REGEX MATCHALL "\n  [a-z][a-z-]+" names "${help}\n${script_help}")
 string(REGEX MATCHALL "--[a-z][a-z-]+" options "${help}")
 foreach(name IN LISTS names options)
   string(STRIP "${name}" name)
-  string(FIND "${manual}" "${name}" at)
-  check("at GREATER -1" "quarvel-cli(1) does not tell of ${name}")
+  # As a word of its own: "check" is not found in "checks".
+  check("manual MATCHES \"(^|[^a-z-])${name}([^a-z-]|$)\"" "quarvel-cli(1) does not tell of ${name}")
 endforeach()
 
 # bash completes the commands and their options from the program itself.
