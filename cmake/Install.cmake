@@ -21,7 +21,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/src/res/quarvel.tip DESTINATION ${CMAKE_INST
 # no time stamp, so the package is the same from build to build.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(compressed)
-foreach(file man/quarvel.1 man/quarvel-cli.1 changelog.Debian)
+foreach(file man/quarvel.1 man/quarvel-cli.1 changelog)
   get_filename_component(name ${file} NAME)
   add_custom_command(
     OUTPUT ${staged}/${name}.gz
@@ -34,7 +34,7 @@ endforeach()
 add_custom_target(quarvel_packaging ALL DEPENDS ${compressed})
 install(FILES ${staged}/quarvel-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quarvel)
-install(FILES ${staged}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quarvel)
+install(FILES ${staged}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quarvel)
 
 install(FILES ${packaging}/completion/quarvel-cli.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME quarvel-cli)

@@ -3,6 +3,10 @@
 # is missing. Runs apt-get through sudo when not root.
 set -eu
 PACKAGES="cmake ninja-build g++ clang clang-format libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev"
+# Packaging and what checks the installed files: cpack's dependency list
+# (dpkg-shlibdeps, file), the desktop entry, the AppStream file, the manual
+# pages, the completion, lintian.
+PACKAGES="$PACKAGES dpkg-dev file fakeroot desktop-file-utils appstream man-db groff-base bash-completion lintian"
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

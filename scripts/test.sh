@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds everything and runs every test: the g++ build with the desktop
 # editor (GUI tests offscreen), the release build with its vector paths as
-# users get them (the bench preset: its tests, and the benchmarks built), the
+# users get them (the bench preset: its tests, and the benchmarks built), its
+# Debian package made and inspected, the
 # core with the vector paths off, the core under ASan+UBSan with clang, and
 # the fuzz targets side by side for FUZZ_SECONDS (5) seconds each.
 set -eu
@@ -25,6 +26,9 @@ echo "== bench (g++ release, tests and benchmarks built; the tests run)"
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$JOBS"
 ctest --preset bench -j "$JOBS"
+
+echo "== package (the Debian package of the bench build, inspected; lintian)"
+tests/install/check_package.sh build/bench
 
 echo "== portable (g++, vector paths off, core only)"
 cmake --preset portable >/dev/null
