@@ -134,6 +134,9 @@ public:
 
     // Commands
     void save();
+    // Reload and Exit ask first whether to save unsaved changes; after a Yes
+    // whose Save failed they stop, the list and the window as they were
+    // (rows never loaded from the file, whose Save is refused, are given up).
     void reload();
     void exit();
     void selectAll();
@@ -201,8 +204,18 @@ private:
     void reportLoadFailure(); // strings::kUnableToLoad
     // A file command failed: noted for the script's exit code.
     void noteFileFailure() { m_fileCommandFailed = true; }
+    // Load: the rows of QUARVEL.PRO in place of the list; false, with the
+    // list empty, when the file could not be read (missing included), which
+    // the caller tells.
     bool loadFromFile();
-    bool saveToFile();
+    // Save, with every message of its failure shown. NotLoaded: refused
+    // because the rows were never loaded from the existing file (nothing of
+    // theirs can be lost); Failed: the changes are still unsaved.
+    enum class SaveResult { Saved, NotLoaded, Failed };
+    SaveResult saveToFile();
+    // The question of Reload and Exit: false when the command must stop there
+    // (Cancel, or a Yes whose Save failed and left the changes unsaved).
+    bool mayDiscardChanges(int questionId);
     // The end of Move Selected and the sorted move: the block starts at row
     // first; only that row stays selected, with the caret.
     void finishGathering(int first);

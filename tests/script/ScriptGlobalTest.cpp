@@ -11,10 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <ostream>
 #include <sstream>
-#include <streambuf>
 #include <sys/stat.h>
 
 namespace quarvel::test {
@@ -294,34 +292,6 @@ TEST_F(ScriptGlobal, aDirtyListIsSavedFirstOrNoDialogOpens)
     EXPECT_EQ(after[3], original.substr(2 * 266, 266));
     EXPECT_EQ(after[4], original.substr(3 * 266));
 }
-
-// A script handed to the runner in two parts, with something done between
-// them: the runner reads the second part only once every line of the first
-// has run.
-class StagedScript : public std::streambuf {
-public:
-    StagedScript(std::string first, std::function<void()> between, std::string second)
-        : m_parts{std::move(first), std::move(second)}, m_between(std::move(between))
-    {
-    }
-
-protected:
-    int_type underflow() override
-    {
-        if (m_next == 1)
-            m_between();
-        if (m_next > 1)
-            return traits_type::eof();
-        std::string& part = m_parts[m_next++];
-        setg(part.data(), part.data(), part.data() + part.size());
-        return traits_type::to_int_type(part[0]);
-    }
-
-private:
-    std::string m_parts[2];
-    std::function<void()> m_between;
-    std::size_t m_next = 0;
-};
 
 TEST_F(ScriptGlobal, theBbsHoldingTheFileForWritingGives121AndNothingChanges)
 {
