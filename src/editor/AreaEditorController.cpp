@@ -48,9 +48,8 @@ void AreaEditorController::open()
     m_findPosition = -1;
     m_anchorIndex = -1;
     m_messageCaption = loadString(strings::kMessageCaption);
-    // The rule does not run at opening: the controls start as for one selected row.
-    m_selectionState = SelectionState{};
-    m_services.view.applySelectionState(m_selectionState);
+    // The rule does not run at opening (the anchor and the find position stay
+    // unset); the Load sets the controls by the rows it selects.
     if (!loadFromFile() && !fileMissing(areaFilePath(m_systemDir)))
         reportLoadFailure();
 }
@@ -127,6 +126,9 @@ bool AreaEditorController::loadFromFile()
     m_rowsFrom.reset();
     auto progress = m_services.progress.makeWorking();
     auto loaded = loadAreaList(m_list, m_systemDir, *progress, m_services.codePages);
+    // The controls as for the rows now selected (none after a failed Load),
+    // shown under a failure's message.
+    applyStateOfSelection();
     if (!loaded)
         return false;
     m_rowsFrom = loaded.value();
@@ -202,10 +204,15 @@ void AreaEditorController::updateSelectionState()
 {
     const int n = m_list.selectedCount();
     m_anchorIndex = n > 0 ? m_list.caret() : -1;
-    m_selectionState = selectionStateFor(n);
-    m_services.view.applySelectionState(m_selectionState);
+    applyStateOfSelection();
     if (n == 1)
         m_findPosition = m_list.firstSelectedRow();
+}
+
+void AreaEditorController::applyStateOfSelection()
+{
+    m_selectionState = selectionStateFor(m_list.selectedCount());
+    m_services.view.applySelectionState(m_selectionState);
 }
 
 bool AreaEditorController::askSaveFirst()

@@ -204,9 +204,9 @@ private:
     void reportLoadFailure(); // strings::kUnableToLoad
     // A file command failed: noted for the script's exit code.
     void noteFileFailure() { m_fileCommandFailed = true; }
-    // Load: the rows of QUARVEL.PRO in place of the list; false, with the
-    // list empty, when the file could not be read (missing included), which
-    // the caller tells.
+    // Load: the rows of QUARVEL.PRO in place of the list, then the enabled
+    // states of the rows now selected; false, with the list empty, when the
+    // file could not be read (missing included), which the caller tells.
     bool loadFromFile();
     // Save, with every message of its failure shown. NotLoaded: refused
     // because the rows were never loaded from the existing file (nothing of
@@ -216,6 +216,9 @@ private:
     // The question of Reload and Exit: false when the command must stop there
     // (Cancel, or a Yes whose Save failed and left the changes unsaved).
     bool mayDiscardChanges(int questionId);
+    // The enabled states for the rows selected now, without the rest of the
+    // selection-state rule (the anchor and the find position stay).
+    void applyStateOfSelection();
     // The end of Move Selected and the sorted move: the block starts at row
     // first; only that row stays selected, with the caret.
     void finishGathering(int first);
