@@ -112,8 +112,9 @@ public:
     bool rowsFromFile() const { return m_rowsFrom.has_value(); }
     // Whether a command since the opening failed on a file (the strings
     // kUnableToLoad, kCannotOpenOriginal, kCannotCreateNew and
-    // kCannotUpdateRecord, or a refusal for want of a Load): the script's exit
-    // code.
+    // kCannotUpdateRecord, a refusal for want of a Load, or a group file the
+    // Select by Group or the Global Area Editor could not read): the script's
+    // exit code.
     bool fileCommandFailed() const { return m_fileCommandFailed; }
 
     // A change of the selection made by the user (mouse or keyboard), already

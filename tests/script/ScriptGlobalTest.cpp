@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 #include <sys/stat.h>
@@ -262,6 +263,19 @@ TEST_F(ScriptGlobal, cancelAfterSettingEverythingLeavesTheFileAlone)
             "groupUsed3=1 groupUsed4=1 groupIndex1=1 groupIndex2=1 groupIndex3=0 groupIndex4=1\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+    EXPECT_FALSE(rewritten());
+}
+
+// The dialog cannot open without its group lists: the pass does not run,
+// and the script says so by its exit code, as select-group does.
+TEST_F(ScriptGlobal, anUnreadableGroupFileEndsWithExitCode1)
+{
+    std::filesystem::remove(dir.file("FGROUPS.VK"));
+    const ScriptRun r = run("select-all\nglobal setMinAge=1 minAge=3\nprint\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("message - stop: Unable to load group definitions.\n{\"rows\":", 0), 0u) << r.out;
     EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
     EXPECT_FALSE(rewritten());
 }
