@@ -14,14 +14,22 @@ namespace {
 constexpr std::string_view kScriptDetails =
     "FILE is a regular file; without it, or with -, the script is read from standard input.\n"
     "Exit codes: 0 the script ran to its end and every command that works on a file succeeded;\n"
-    "1 it ran to its end but a Load, Save, Edit Current or Global pass failed on a file (the\n"
-    "messages are printed as usual), a question found no queued answer, or the script could\n"
-    "not be opened; 2 a malformed line ended it.\n"
+    "1 it ran to its end but a command could not do its work for a file (a Load, Save, Edit\n"
+    "Current or Global pass failed, or select-group or global could not read the group file;\n"
+    "the messages are printed as usual), a question found no queued answer, or the script\n"
+    "could not be opened; 2 a malformed line ended it.\n"
     "\n"
     "One command a line; a line starting with # is a comment. A word with blanks is written in\n"
     "double quotes (\\\" and \\\\ inside), and so is a VALUE: FIELD=\"A B\". Messages print as\n"
-    "'message ID ICON: TEXT'; a question takes the answer queued before it. A value that a box\n"
-    "of a dialog refuses prints its message, and the dialog ends as by Cancel.\n"
+    "'message ID ICON: TEXT'; a question takes the answer queued before it.\n"
+    "A line that fills in a dialog names each FIELD once, and each VALUE must reach its box as\n"
+    "written: a character the box would not take (not a digit in a digits-only box, one past\n"
+    "the box's length) makes the line malformed. A value the dialog refuses prints its message\n"
+    "and then ends the script as a malformed line does ('line N: ...' on standard error, exit\n"
+    "code 2): no later line runs. A --cancel line judges no value.\n"
+    "reload and exit, answered yes, stop when their Save fails: the rows, their selection and\n"
+    "the unsaved changes stay, and the script goes on (exit code 1 at its end). Rows never\n"
+    "loaded from QUARVEL.PRO cannot be saved: after that refusal the command goes on.\n"
     "\n";
 
 class ScriptCommand final : public Command {

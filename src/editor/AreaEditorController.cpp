@@ -48,11 +48,8 @@ void AreaEditorController::open()
     m_findPosition = -1;
     m_anchorIndex = -1;
     m_messageCaption = loadString(strings::kMessageCaption);
-    // The rule does not run at opening: the controls start as for one selected row.
-    m_selectionState = SelectionState{};
-    m_services.view.applySelectionState(m_selectionState);
-    m_list.reset();
-    m_rowsFrom.reset();
+    // The rule does not run at opening (the anchor and the find position stay
+    // unset); the Load sets the controls by the rows it selects.
     if (!loadFromFile() && !fileMissing(areaFilePath(m_systemDir)))
         reportLoadFailure();
 }
@@ -125,8 +122,13 @@ MessageAnswer AreaEditorController::askQuestion(int stringId, MessageButtons but
 
 bool AreaEditorController::loadFromFile()
 {
+    m_list.reset();
+    m_rowsFrom.reset();
     auto progress = m_services.progress.makeWorking();
     auto loaded = loadAreaList(m_list, m_systemDir, *progress, m_services.codePages);
+    // The controls as for the rows now selected (none after a failed Load),
+    // shown under a failure's message.
+    applyStateOfSelection();
     if (!loaded)
         return false;
     m_rowsFrom = loaded.value();
@@ -135,21 +137,22 @@ bool AreaEditorController::loadFromFile()
     return true;
 }
 
-bool AreaEditorController::saveToFile()
+AreaEditorController::SaveResult AreaEditorController::saveToFile()
 {
+    const bool loaded = m_rowsFrom.has_value();
     if (!fileWorkAllowed(texts::kSaveWithoutLoad, texts::kSaveAfterChange))
-        return false;
+        return loaded ? SaveResult::Failed : SaveResult::NotLoaded;
     auto progress = m_services.progress.makeWorking();
     const SaveOutcome saved = saveAreaList(m_list, m_systemDir, *progress, m_services.codePages, m_rowsFrom);
     if (!saved) {
         noteFileFailure();
         const SaveMessage m = saveMessage(saved);
         showMessage(m.stringId, m.text, MessageIcon::Error);
-        return false; // the changes are still unsaved
+        return SaveResult::Failed; // the changes are still unsaved
     }
     m_rowsFrom = saved.value(); // the file now holds exactly these rows
     m_dirty = false;
-    return true;
+    return SaveResult::Saved;
 }
 
 void AreaEditorController::save()
@@ -157,31 +160,31 @@ void AreaEditorController::save()
     (void)saveToFile();
 }
 
+bool AreaEditorController::mayDiscardChanges(int questionId)
+{
+    if (!m_dirty)
+        return true;
+    const MessageAnswer a = askQuestion(questionId, MessageButtons::YesNoCancel);
+    if (a == MessageAnswer::Cancel)
+        return false;
+    // A Save that failed has said so; the changes stay for another try (or a
+    // No). Rows never loaded from the file cannot be saved at all: nothing is
+    // kept for them.
+    return a != MessageAnswer::Yes || saveToFile() != SaveResult::Failed;
+}
+
 void AreaEditorController::reload()
 {
-    if (m_dirty) {
-        const MessageAnswer a = askQuestion(strings::kSaveBeforeReload, MessageButtons::YesNoCancel);
-        if (a == MessageAnswer::Cancel)
-            return;
-        if (a == MessageAnswer::Yes)
-            (void)saveToFile(); // a failed Save has said so; the reload goes on
-    }
-    m_list.reset();
-    m_rowsFrom.reset();
+    if (!mayDiscardChanges(strings::kSaveBeforeReload))
+        return;
     if (!loadFromFile())
         reportLoadFailure();
 }
 
 void AreaEditorController::exit()
 {
-    if (m_dirty) {
-        const MessageAnswer a = askQuestion(strings::kNotSavedOnExit, MessageButtons::YesNoCancel);
-        if (a == MessageAnswer::Cancel)
-            return;
-        if (a == MessageAnswer::Yes)
-            (void)saveToFile();
-    }
-    m_services.view.closeWindow();
+    if (mayDiscardChanges(strings::kNotSavedOnExit))
+        m_services.view.closeWindow();
 }
 
 void AreaEditorController::selectAll()
@@ -201,10 +204,15 @@ void AreaEditorController::updateSelectionState()
 {
     const int n = m_list.selectedCount();
     m_anchorIndex = n > 0 ? m_list.caret() : -1;
-    m_selectionState = selectionStateFor(n);
-    m_services.view.applySelectionState(m_selectionState);
+    applyStateOfSelection();
     if (n == 1)
         m_findPosition = m_list.firstSelectedRow();
+}
+
+void AreaEditorController::applyStateOfSelection()
+{
+    m_selectionState = selectionStateFor(m_list.selectedCount());
+    m_services.view.applySelectionState(m_selectionState);
 }
 
 bool AreaEditorController::askSaveFirst()
@@ -213,7 +221,7 @@ bool AreaEditorController::askSaveFirst()
         return false;
     // The asking command works on the file by record position: after a failed
     // Save the list and the file still disagree, so it must not go on.
-    return saveToFile();
+    return saveToFile() == SaveResult::Saved;
 }
 
 void AreaEditorController::userChangedSelection()

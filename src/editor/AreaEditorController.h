@@ -112,8 +112,9 @@ public:
     bool rowsFromFile() const { return m_rowsFrom.has_value(); }
     // Whether a command since the opening failed on a file (the strings
     // kUnableToLoad, kCannotOpenOriginal, kCannotCreateNew and
-    // kCannotUpdateRecord, or a refusal for want of a Load): the script's exit
-    // code.
+    // kCannotUpdateRecord, a refusal for want of a Load, or a group file the
+    // Select by Group or the Global Area Editor could not read): the script's
+    // exit code.
     bool fileCommandFailed() const { return m_fileCommandFailed; }
 
     // A change of the selection made by the user (mouse or keyboard), already
@@ -134,6 +135,9 @@ public:
 
     // Commands
     void save();
+    // Reload and Exit ask first whether to save unsaved changes; after a Yes
+    // whose Save failed they stop, the list and the window as they were
+    // (rows never loaded from the file, whose Save is refused, are given up).
     void reload();
     void exit();
     void selectAll();
@@ -201,8 +205,21 @@ private:
     void reportLoadFailure(); // strings::kUnableToLoad
     // A file command failed: noted for the script's exit code.
     void noteFileFailure() { m_fileCommandFailed = true; }
+    // Load: the rows of QUARVEL.PRO in place of the list, then the enabled
+    // states of the rows now selected; false, with the list empty, when the
+    // file could not be read (missing included), which the caller tells.
     bool loadFromFile();
-    bool saveToFile();
+    // Save, with every message of its failure shown. NotLoaded: refused
+    // because the rows were never loaded from the existing file (nothing of
+    // theirs can be lost); Failed: the changes are still unsaved.
+    enum class SaveResult { Saved, NotLoaded, Failed };
+    SaveResult saveToFile();
+    // The question of Reload and Exit: false when the command must stop there
+    // (Cancel, or a Yes whose Save failed and left the changes unsaved).
+    bool mayDiscardChanges(int questionId);
+    // The enabled states for the rows selected now, without the rest of the
+    // selection-state rule (the anchor and the find position stay).
+    void applyStateOfSelection();
     // The end of Move Selected and the sorted move: the block starts at row
     // first; only that row stays selected, with the caret.
     void finishGathering(int first);

@@ -17,6 +17,7 @@ void AreaEditorController::applyGlobalEdit()
         return; // No, or a Save that failed: the list and the file still disagree
     auto groups = readGroupNames(m_systemDir, m_services.codePages);
     if (!groups) {
+        noteFileFailure();
         showMessage(-1, std::string(texts::kGroupDefinitionsUnloadable), MessageIcon::Stop);
         return; // the dialog closes unapplied
     }

@@ -147,6 +147,15 @@ std::string typeIntoBox(const BoxRule& rule, std::string_view ansi, const CodePa
     return out;
 }
 
+std::optional<TypingLoss> typingLoss(const BoxRule& rule, std::string_view ansi)
+{
+    if (rule.digitsOnly && ansi.find_first_not_of("0123456789") != std::string_view::npos)
+        return TypingLoss::NotADigit;
+    if (rule.typingLimit != 0 && ansi.size() > rule.typingLimit)
+        return TypingLoss::PastTheLimit;
+    return std::nullopt;
+}
+
 std::string refusalText(const BoxRule& rule)
 {
     if (rule.number)

@@ -81,6 +81,13 @@ std::string applyTypingRules(const BoxRule& rule, std::string_view ansi, const C
 // Text typed into an empty box: the rules above, then cut at the typing limit.
 std::string typeIntoBox(const BoxRule& rule, std::string_view ansi, const CodePages& pages);
 
+// What of a text typing would leave out of an empty box: a character the box
+// does not let in (anything but a digit in a digits-only box), or the
+// characters past its typing limit. Nothing when every character goes in
+// (as typed, or as its capital or OEM form).
+enum class TypingLoss { NotADigit, PastTheLimit };
+std::optional<TypingLoss> typingLoss(const BoxRule& rule, std::string_view ansi);
+
 // The one message of a box whose content its rule refuses.
 std::string refusalText(const BoxRule& rule);
 

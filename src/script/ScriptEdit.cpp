@@ -131,6 +131,16 @@ int* choice(SheetControls& c, std::string_view field)
     return &c.groups.groupIndex[slot];
 }
 
+// What the line says of a value the sheet refused, after the sheet's message.
+std::string refusedValue(const std::vector<SheetFieldEdit>& edits, BoxId box)
+{
+    for (const SheetFieldEdit& edit : edits) {
+        if (findField(kSheetFields, edit.field)->box == box)
+            return edit.field + "=" + edit.value + ": the sheet refused the value";
+    }
+    return "the sheet refused the value of the box \"" + std::string(boxRule(box).label) + "\"";
+}
+
 void appendNumber(std::string& json, std::string_view key, long value)
 {
     json += ",\"";
@@ -205,6 +215,8 @@ std::optional<AreaPageValues> ScriptPropertySheet::editArea(const AreaSheetReque
                                            std::to_string(groupEntries) + " entries"};
         *choice(controls, edit.field) = value;
     }
+    if (m_cancel)
+        return std::nullopt; // Cancel takes nothing from the pages
 
     const AreaPageValues& given = request.values;
     AreaPageValues taken = given;
@@ -217,13 +229,13 @@ std::optional<AreaPageValues> ScriptPropertySheet::editArea(const AreaSheetReque
                                        controls.maxFiles, controls.maxKb, taken.properties);
     taken.groups = controls.groups;
     if (refused) {
+        // The sheet stays open after its message; the script has nothing
+        // more to type, and a refused value ends it.
         message.text = refused->message;
         message.icon = MessageIcon::Exclamation;
         m_prompt.show(message);
-        return std::nullopt; // the script's sheet ends as if cancelled
+        throw MisfitAnswer{m_line, refusedValue(m_edits, refused->box)};
     }
-    if (m_cancel)
-        return std::nullopt;
     return taken;
 }
 
@@ -236,7 +248,13 @@ Status runEditCommand(const std::vector<ScriptWord>& words, ScriptContext& conte
         const SheetField* field = findField(kSheetFields, edit.field);
         if (!field)
             return Status::failure("unknown field '" + edit.field + "' (fields: " + fieldNames(kSheetFields) + ")");
-        if (!field->box) {
+        if (field->box) {
+            // A Cancel judges no value.
+            const auto fault =
+                line->cancel ? std::nullopt : typingFault(edit, boxRule(*field->box), context.controller.codePages());
+            if (fault)
+                return Status::failure(*fault);
+        } else {
             const auto value = parseChoice(edit.value);
             if (!value || *value < field->minimum || *value > field->maximum)
                 return Status::failure(

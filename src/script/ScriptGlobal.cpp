@@ -85,6 +85,17 @@ std::optional<std::string> choiceFault(const GlobalField& field, std::string_vie
     return std::nullopt;
 }
 
+// What the line says of a value the dialog refused, after the dialog's message.
+std::string refusedValue(const std::vector<GlobalFieldEdit>& edits, BoxId box)
+{
+    for (const GlobalFieldEdit& edit : edits) {
+        const GlobalField& field = *findField(kGlobalFields, edit.field);
+        if (field.control == C::Box && field.box == box)
+            return edit.field + "=" + edit.value + ": the dialog refused the value";
+    }
+    return "the dialog refused the value of the box \"" + std::string(boxRule(box).label) + "\"";
+}
+
 } // namespace
 
 void ScriptGlobalDialog::setPending(std::vector<GlobalFieldEdit> edits, bool cancel, int line)
@@ -140,7 +151,9 @@ std::optional<GlobalEditValues> ScriptGlobalDialog::askGlobalEdit(const std::vec
         message.caption = m_caption;
         message.icon = MessageIcon::Exclamation;
         m_prompt.show(message);
-        return std::nullopt; // the script has nothing more to type: the dialog is cancelled
+        // The dialog stays open after its message; the script has nothing
+        // more to type, and a refused value ends it.
+        throw MisfitAnswer{m_line, refusedValue(m_edits, refused->box)};
     }
     return controls;
 }
@@ -156,6 +169,10 @@ Status runGlobalCommand(const std::vector<ScriptWord>& words, ScriptContext& con
             return Status::failure("unknown field '" + edit.field + "' (fields: " + fieldNames(kGlobalFields) + ")");
         if (const auto fault = choiceFault(*field, edit.value))
             return Status::failure(edit.field + "=" + edit.value + ": the value must be " + *fault);
+        if (field->control == C::Box && !line->cancel) { // a Cancel judges no value
+            if (const auto fault = typingFault(edit, boxRule(field->box), context.controller.codePages()))
+                return Status::failure(*fault);
+        }
     }
     context.globalDialog.setPending(std::move(line->edits), line->cancel, context.line);
     context.controller.runCommand(ids::kButtonGlobal);

@@ -3,9 +3,10 @@
 // dialog on the selected rows, as the Global button runs it. The script's
 // dialog starts as the window's does (every flag indeterminate, every check
 // box clear, the number boxes at 0, each group list on the first group),
-// types each VALUE into its control as the box's rules let it in, and ends
-// with Apply (or Cancel). A value a box's rule refuses shows its message,
-// and the dialog ends as by Cancel.
+// types each VALUE into its control, and ends with Apply (or Cancel, which
+// judges no value). A text longer than its box takes makes the line
+// malformed; a value a box's rule refuses at Apply shows its message and
+// ends the script as a malformed line does.
 #include "areas/CodePage.h"
 #include "props/GlobalEdit.h"
 #include "script/ScriptLine.h"
@@ -27,11 +28,11 @@ inline constexpr std::string_view kGlobalArguments = "[--cancel] [FIELD=VALUE ..
 inline constexpr std::string_view kGlobalControlsHelp =
     "  0 or 1:  substFilesPath substListPath setAccessLevel setMinAge setMaxFiles setMaxKb\n"
     "           groupUsed1..groupUsed4\n"
-    "  texts, typed as into the boxes (capitals, OEM characters, at most 79):\n"
+    "  texts, typed as into the boxes (capitals, OEM characters; more than 79 is malformed):\n"
     "           filesReplace filesWith listReplace listWith\n"
     "  0 unchecked, 1 checked, 2 each area keeps its own:\n"
     "           copyLocal freeDownload includeInTops allGroups\n"
-    "  numbers, typed as written (the boxes start at 0):\n"
+    "  numbers, typed as written (the boxes start at 0; one out of its range ends the script):\n"
     "           accessLevel minAge maxFiles maxKb\n"
     "  a position in the group list (0 the first group):\n"
     "           groupIndex1..groupIndex4\n";
@@ -47,8 +48,8 @@ public:
     // ends.
     void setPending(std::vector<GlobalFieldEdit> edits, bool cancel, int line);
 
-    // A group position the lists do not hold ends the script as malformed
-    // (MisfitAnswer).
+    // A group position the lists do not hold, or a value a box refuses, ends
+    // the script as malformed (MisfitAnswer).
     std::optional<GlobalEditValues> askGlobalEdit(const std::vector<std::string>& groups) override;
 
 private:

@@ -1,5 +1,8 @@
 #include "script/ScriptLine.h"
 
+#include "areas/CodePage.h"
+#include "props/PageRules.h"
+
 #include <charconv>
 
 namespace quarvel {
@@ -78,9 +81,25 @@ Result<DialogLine> parseDialogLine(const std::vector<ScriptWord>& words, std::st
         const auto equals = word.text.find('=');
         if (word.quoted || equals == std::string::npos)
             return Status::failure("'" + word.text + "' is not FIELD=VALUE (" + std::string(usage) + ")");
-        line.edits.push_back({word.text.substr(0, equals), word.text.substr(equals + 1)});
+        FieldEdit edit{word.text.substr(0, equals), word.text.substr(equals + 1)};
+        for (const FieldEdit& earlier : line.edits) {
+            if (earlier.field == edit.field)
+                return Status::failure("field '" + edit.field + "' is given twice");
+        }
+        line.edits.push_back(std::move(edit));
     }
     return line;
+}
+
+std::optional<std::string> typingFault(const FieldEdit& edit, const BoxRule& rule, const CodePages& pages)
+{
+    const std::optional<TypingLoss> loss = typingLoss(rule, pages.utf8ToAnsi(edit.value));
+    if (!loss)
+        return std::nullopt;
+    const std::string head = edit.field + "=" + edit.value + ": ";
+    if (*loss == TypingLoss::NotADigit)
+        return head + "the box takes only the digits 0 to 9";
+    return head + "the box takes at most " + std::to_string(rule.typingLimit) + " characters";
 }
 
 std::optional<int> parseChoice(std::string_view text)

@@ -13,6 +13,9 @@
 
 namespace quarvel {
 
+struct BoxRule;
+class CodePages;
+
 struct ScriptWord {
     std::string text;
     bool quoted = false;
@@ -29,7 +32,8 @@ struct FieldEdit {
 };
 
 // The words after a dialog's verb: `--cancel` first, if at all, then
-// FIELD=VALUE words; fails, naming usage, for a word of another shape.
+// FIELD=VALUE words, each FIELD once; fails, naming usage, for a word of
+// another shape.
 struct DialogLine {
     bool cancel = false;
     std::vector<FieldEdit> edits;
@@ -57,6 +61,11 @@ template <class Fields> std::string fieldNames(const Fields& fields)
     }
     return names;
 }
+
+// Why the VALUE of a box's field would not reach the box whole as typed (a
+// character the box does not let in, characters past its typing limit):
+// "FIELD=VALUE: ...", or nothing when it would.
+std::optional<std::string> typingFault(const FieldEdit& edit, const BoxRule& rule, const CodePages& pages);
 
 // A whole number written as the VALUE of a choice (a list position, a check
 // state), or nothing.

@@ -15,9 +15,12 @@ namespace quarvel {
 
 inline constexpr int kScriptSucceeded = 0;
 inline constexpr int kScriptUnanswered = 1; // a question found no queued answer
-inline constexpr int kScriptMalformed = 2;  // a line the script language does not have
-// The script ran to its end, but a command failed on a file (Load, Save,
-// Edit Current, a Global pass): the lines printed are the same.
+// A line the script language does not have, or one whose dialog refused a
+// value (after the dialog's message): no later line runs.
+inline constexpr int kScriptMalformed = 2;
+// The script ran to its end, but a command could not do its work for a file
+// (Load, Save, Edit Current, a Global pass, a group file that Select by Group
+// or the Global Area Editor could not read): the lines printed are the same.
 inline constexpr int kScriptFileFailed = 1;
 // A longer line is malformed.
 inline constexpr std::size_t kMaxScriptLineLength = 64 * 1024;

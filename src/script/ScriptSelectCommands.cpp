@@ -84,13 +84,14 @@ Status runSelectLevelCommand(const std::vector<ScriptWord>& words, ScriptContext
 {
     ScriptSelectDialogs& dialogs = context.selectDialogs;
     if (isCancel(words)) {
-        dialogs.setLevelEntry(std::nullopt);
+        dialogs.setLevelEntry(std::nullopt, context.line);
     } else {
         static constexpr std::array<std::string_view, 3> kModes = {"exact", "le", "ge"};
         const int mode = words.size() == 3 ? wordIndex(words[2], kModes) : -1;
         if (mode < 0)
             return Status::failure(selectUsage(EditorCommand::SelectByLevel, kSelectLevelArguments));
-        dialogs.setLevelEntry(ScriptSelectDialogs::LevelEntry{words[1].text, static_cast<LevelMatch>(mode)});
+        dialogs.setLevelEntry(ScriptSelectDialogs::LevelEntry{words[1].text, static_cast<LevelMatch>(mode)},
+                              context.line);
     }
     context.controller.selectByAccessLevel();
     return Status::success();
@@ -124,9 +125,10 @@ void ScriptSelectDialogs::setGroupEntry(std::optional<GroupEntry> entry, int lin
     m_groupLine = line;
 }
 
-void ScriptSelectDialogs::setLevelEntry(std::optional<LevelEntry> entry)
+void ScriptSelectDialogs::setLevelEntry(std::optional<LevelEntry> entry, int line)
 {
     m_level = std::move(entry);
+    m_levelLine = line;
 }
 
 void ScriptSelectDialogs::setTypeEntry(std::optional<TypeChoice> entry)
@@ -154,9 +156,9 @@ std::optional<LevelChoice> ScriptSelectDialogs::chooseLevel()
     const std::optional<unsigned> level = parseLevelEntry(entry->typed);
     if (!level) {
         // The dialog stays open after its message; the script has nothing
-        // more to type, so it is cancelled.
+        // more to type, and a refused value ends it.
         m_prompt.show(levelEntryRefusal());
-        return std::nullopt;
+        throw MisfitAnswer{m_levelLine, "LEVEL '" + entry->typed + "': the dialog refused the value"};
     }
     return LevelChoice{*level, entry->matchMode};
 }

@@ -7,7 +7,8 @@
 //   Access Level:  LEVEL exact|le|ge
 //   Area Settings: LOCATION TYPE STATUS or|and
 // POSITION is a position in the group list (group POSITION + 1); LEVEL is
-// typed into the level edit as written; LOCATION is cdrom|local|ignore, TYPE
+// typed into the level edit as written (a level the dialog refuses ends the
+// script after its message, as a malformed line does); LOCATION is cdrom|local|ignore, TYPE
 // free|restricted|ignore and STATUS tops|excluded|ignore.
 #include "script/ScriptCommands.h"
 #include "select/SelectDialogs.h"
@@ -37,11 +38,11 @@ public:
         LevelMatch matchMode = LevelMatch::Exact;
     };
     void setGroupEntry(std::optional<GroupEntry> entry, int line);
-    void setLevelEntry(std::optional<LevelEntry> entry);
+    void setLevelEntry(std::optional<LevelEntry> entry, int line);
     void setTypeEntry(std::optional<TypeChoice> entry);
 
     // A position the group list does not hold ends the script as malformed
-    // (MisfitAnswer); a refused level is told, and the dialog is cancelled.
+    // (MisfitAnswer); so does a refused level, after its message.
     std::optional<GroupChoice> chooseGroup(const std::vector<std::string>& groups) override;
     std::optional<LevelChoice> chooseLevel() override;
     std::optional<TypeChoice> chooseType() override;
@@ -51,6 +52,7 @@ private:
     std::optional<GroupEntry> m_group;
     int m_groupLine = 0;
     std::optional<LevelEntry> m_level;
+    int m_levelLine = 0;
     std::optional<TypeChoice> m_type;
 };
 

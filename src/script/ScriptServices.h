@@ -15,7 +15,9 @@ struct UnansweredQuestion {
     std::string text; // as printed, escapes applied
 };
 
-// A queued answer the question does not offer: the script ends as malformed.
+// A line its dialog or question cannot take (a queued answer the question
+// does not offer, a position a list does not hold, a value a box refuses):
+// the script ends as malformed.
 struct MisfitAnswer {
     int line;
     std::string message;

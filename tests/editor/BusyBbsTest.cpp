@@ -6,6 +6,7 @@
 #include "editor/AreaEditorController.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
+#include "script/ScriptOutput.h"
 #include "script/ScriptRunner.h"
 #include "script/ScriptServices.h"
 #include "support/DialogFakes.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -95,13 +97,12 @@ TEST_F(BusyBbs, aReloadUnderTheLockRefusesSaveUntilAReloadSucceeds)
     {
         auto bbs = userOnline();
         ASSERT_TRUE(bbs.holding());
-        prompt.answers = {MessageAnswer::Yes}; // save first: it cannot, and says so
+        prompt.answers = {MessageAnswer::No}; // the change given up
         controller.reload();
     }
-    ASSERT_EQ(prompt.shown.size(), 3u);
+    ASSERT_EQ(prompt.shown.size(), 2u);
     EXPECT_EQ(prompt.shown[0].stringId, strings::kSaveBeforeReload);
-    EXPECT_EQ(prompt.shown[1].stringId, strings::kCannotOpenOriginal);
-    EXPECT_EQ(prompt.shown[2].stringId, strings::kUnableToLoad);
+    EXPECT_EQ(prompt.shown[1].stringId, strings::kUnableToLoad);
     EXPECT_TRUE(controller.list().empty());
 
     controller.insertEmptyArea();
@@ -109,8 +110,11 @@ TEST_F(BusyBbs, aReloadUnderTheLockRefusesSaveUntilAReloadSucceeds)
     EXPECT_TRUE(refusedForWantOfLoad(prompt.shown.back()));
     EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
 
-    prompt.answers = {MessageAnswer::No};
+    // Rows never loaded cannot be saved: Yes is refused, and the Reload goes on.
+    prompt.answers = {MessageAnswer::Yes};
     controller.reload();
+    EXPECT_EQ(prompt.shown.end()[-2].stringId, strings::kSaveBeforeReload);
+    EXPECT_TRUE(refusedForWantOfLoad(prompt.shown.back()));
     EXPECT_EQ(controller.list().count(), 3);
     EXPECT_TRUE(controller.rowsFromFile());
     controller.clickRow(0);
@@ -119,6 +123,88 @@ TEST_F(BusyBbs, aReloadUnderTheLockRefusesSaveUntilAReloadSucceeds)
     controller.save();
     EXPECT_EQ(prompt.shown.size(), shown);
     EXPECT_EQ(dir.read("QUARVEL.PRO").substr(0, kAreaRecordSize), std::string(kAreaRecordSize, '\0'));
+}
+
+// Reload and Exit answered Yes while the BBS holds the file, or after another
+// program changed it: the Save fails, and the rows, their selection, the
+// dirty flag and the window stay for another try.
+TEST_F(BusyBbs, aSaveFirstThatFailsKeepsTheChangesAndTheWindow)
+{
+    controller.open();
+    controller.clickRow(1);
+    controller.ctrlClickRow(2);
+    controller.swapTwoAreas();                             // Utilities, Graphics, Games; rows 1 and 2 selected
+    const std::string state = windowStateJson(controller); // rows, selection, caret, dirty flag
+    ASSERT_TRUE(controller.dirty());
+    auto keptEverything = [&] {
+        EXPECT_EQ(windowStateJson(controller), state);
+        EXPECT_TRUE(controller.rowsFromFile());
+        EXPECT_FALSE(view.closed());
+    };
+    {
+        auto bbs = userOnline();
+        ASSERT_TRUE(bbs.holding());
+        prompt.answers = {MessageAnswer::Yes};
+        controller.reload();
+        keptEverything();
+        prompt.answers = {MessageAnswer::Yes};
+        controller.exit();
+        keptEverything();
+    }
+    ASSERT_EQ(prompt.shown.size(), 4u);
+    EXPECT_EQ(prompt.shown[0].stringId, strings::kSaveBeforeReload);
+    EXPECT_EQ(prompt.shown[1].stringId, strings::kCannotOpenOriginal);
+    EXPECT_EQ(prompt.shown[2].stringId, strings::kNotSavedOnExit);
+    EXPECT_EQ(prompt.shown[3].stringId, strings::kCannotOpenOriginal);
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+
+    const std::string changed = original + original.substr(0, kAreaRecordSize);
+    dir.write("QUARVEL.PRO", changed); // another program's record
+    prompt.answers = {MessageAnswer::Yes};
+    controller.reload();
+    EXPECT_EQ(prompt.shown.back().text, texts::kSaveAfterChange);
+    keptEverything();
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), changed);
+
+    prompt.answers = {MessageAnswer::No}; // the user gives the changes up
+    controller.reload();
+    EXPECT_EQ(controller.list().count(), 4);
+    EXPECT_FALSE(controller.dirty());
+}
+
+// The same through quarvel-cli script: the rows stay, the script goes on,
+// and it exits 1 as after any failed Save.
+TEST_F(BusyBbs, theScriptKeepsTheRowsWhenTheSaveOfAYesFails)
+{
+    std::unique_ptr<HeldByOtherProcess> bbs;
+    StagedScript staged(
+        "click 1\nctrl-click 2\nswap\nprint\n",
+        [&] {
+            bbs = std::make_unique<HeldByOtherProcess>(dir.file("QUARVEL.PRO"), FileAccess::ReadWrite,
+                                                       FileShare::DenyWrite);
+        },
+        "answer yes\nreload\nanswer yes\nexit\nprint\n");
+    std::istream script(&staged);
+    std::ostringstream out;
+    std::ostringstream err;
+    ScriptRunner runner(dir.path(), out, err);
+    EXPECT_EQ(runner.run(script), kScriptFileFailed);
+    ASSERT_TRUE(bbs && bbs->holding());
+    bbs->release();
+    EXPECT_EQ(err.str(), "");
+    std::istringstream lines(out.str());
+    std::vector<std::string> printed;
+    for (std::string line; std::getline(lines, line);)
+        printed.push_back(line.substr(0, line.find(':')));
+    const std::vector<std::string> expected = {"{\"rows\"",         "message 120 question",
+                                               "message 123 error", "message 119 question",
+                                               "message 123 error", "{\"rows\""};
+    EXPECT_EQ(printed, expected) << out.str();
+    const std::string text = out.str();
+    const std::string before = text.substr(0, text.find('\n'));
+    EXPECT_NE(before.find("\"dirty\":1"), std::string::npos);
+    EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1), before + "\n");
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
 }
 
 TEST_F(BusyBbs, aFileChangedByAnotherProgramSinceTheLoadIsNeverSavedOver)

@@ -97,18 +97,23 @@ TEST(Typing, followsEachBoxsRules)
         BoxId box;
         std::string typed; // ANSI
         std::string shown;
+        std::optional<TypingLoss> loss = std::nullopt; // what typing leaves out
     };
     const Case cases[] = {
         {BoxId::ListingPath, "c:\\bbs\\files.bbs", "C:\\BBS\\FILES.BBS"},
-        {BoxId::FilesPath, "d:\\caf\xE9\\\xFF", "D:\\CAF\xC9\\Y"},  // capital Y diaeresis: not in page 437
-        {BoxId::Name, "Caf\xE9 & more", "Caf\xE9 & more"},          // no capitals in the name
-        {BoxId::Name, "Euro \x80 sign", "Euro ? sign"},             // not in the OEM page
-        {BoxId::AccessLevel, "1a2-3 4", "1234"},                    // digits only
-        {BoxId::MaxFiles, "1a2-3", "1a2-3"},                        // the limits take what is typed
-        {BoxId::Name, std::string(100, 'n'), std::string(79, 'n')}, // the typing limit
+        {BoxId::FilesPath, "d:\\caf\xE9\\\xFF", "D:\\CAF\xC9\\Y"}, // capital Y diaeresis: not in page 437
+        {BoxId::Name, "Caf\xE9 & more", "Caf\xE9 & more"},         // no capitals in the name
+        {BoxId::Name, "Euro \x80 sign", "Euro ? sign"},            // not in the OEM page
+        {BoxId::AccessLevel, "1a2-3 4", "1234", TypingLoss::NotADigit},
+        {BoxId::MinAge, "21", "21"},
+        {BoxId::MaxFiles, "1a2-3", "1a2-3"}, // the limits take what is typed
+        {BoxId::Name, std::string(79, 'n'), std::string(79, 'n')},
+        {BoxId::Name, std::string(100, 'n'), std::string(79, 'n'), TypingLoss::PastTheLimit},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(typeIntoBox(boxRule(c.box), c.typed, pages()), c.shown) << c.typed;
+        EXPECT_EQ(typingLoss(boxRule(c.box), c.typed), c.loss) << c.typed;
+    }
 }
 
 // The window applies the rules to the whole text on every key: applying them

@@ -72,11 +72,10 @@ TEST_F(ScriptEdit, okWithoutChangesShowsTheSheetAndKeepsEveryByte)
 
 TEST_F(ScriptEdit, valuesAreTypedIntoTheirBoxesAndStored)
 {
-    const ScriptRun r =
-        run("click 1\n"
-            "edit name=\"Caf\xC3\xA9 \\\"Two\\\"\" listingPath=d:\\new.bbs accessLevel=12ab dateFormat=2 "
-            "maxFiles=65535 includeInTops=1 groupUsed2=1 groupIndex2=0 groupUsed3=0 filesPath=\n"
-            "print\n");
+    const ScriptRun r = run("click 1\n"
+                            "edit name=\"Caf\xC3\xA9 \\\"Two\\\"\" listingPath=d:\\new.bbs accessLevel=12 dateFormat=2 "
+                            "maxFiles=65535 includeInTops=1 groupUsed2=1 groupIndex2=0 groupUsed3=0 filesPath=\n"
+                            "print\n");
     ASSERT_EQ(r.err, "");
     EXPECT_NE(r.out.find("\"text\":\"Caf\xC3\xA9 \\\"Two\\\"\",\"sourceIndex\":1,\"selected\":true"),
               std::string::npos);
@@ -85,7 +84,7 @@ TEST_F(ScriptEdit, valuesAreTypedIntoTheirBoxesAndStored)
     expected.setName("Caf\x82 \"Two\"");
     expected.setListingPath("D:\\NEW.BBS"); // capitals, as typed into the box
     expected.setFilesPath("");
-    expected.setAccessLevel(12); // digits only
+    expected.setAccessLevel(12);
     expected.setDateFormat(2);
     expected.setMaxFilesPerDay(65535);
     expected.setExcludeFromTops(0);
@@ -95,17 +94,31 @@ TEST_F(ScriptEdit, valuesAreTypedIntoTheirBoxesAndStored)
     EXPECT_EQ(readRecords(dir)[0], original.substr(0, 266));
 }
 
-TEST_F(ScriptEdit, aRefusedValueShowsItsMessageAndWritesNothing)
+// A value the sheet refuses is told, then ends the script as a malformed
+// line does; a Cancel judges no value at all.
+TEST_F(ScriptEdit, aRefusedValueEndsTheScriptAfterItsMessageAndWritesNothing)
 {
-    const ScriptRun r = run("click 1\nedit name=X maxKb=65536\nedit minAge=\nedit --cancel name=Y\n");
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, kOddSheet +
-                         "message - exclamation: Please enter a whole number from 0 to 65535 in the box \"Maximum "
-                         "Kilobytes (user/day)\".\n" +
-                         kOddSheet +
-                         "message - exclamation: Please enter a whole number from 0 to 255 in the box \"Minimum "
-                         "access age\".\n" +
-                         kOddSheet);
+    const std::string kMaxKbRefused = "message - exclamation: Please enter a whole number from 0 to 65535 in the box "
+                                      "\"Maximum Kilobytes (user/day)\".\n";
+    const struct {
+        std::string line;
+        std::string err;
+    } cases[] = {
+        {"edit name=X maxKb=65536", "line 2: maxKb=65536: the sheet refused the value\n"},
+        {"edit maxKb=", "line 2: maxKb=: the sheet refused the value\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ScriptRun r = run("click 1\n" + c.line + "\nedit name=Y\nprint\n");
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, kOddSheet + kMaxKbRefused);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+    }
+
+    const ScriptRun r = run("click 1\nedit --cancel accessLevel=10.5 maxKb=65536 name=" + std::string(90, 'n') + "\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, kOddSheet);
     EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
 }
 
@@ -186,6 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"checkStateNotZeroOrOne", "edit groupUsed1=2", "groupUsed1=2: the value must be 0 to 1"},
         MalformedCase{"groupPositionBeyondTheList", "edit name=Z groupIndex3=2",
                       "groupIndex3=2: the group lists hold 2 entries"},
+        // The digits-only boxes would drop what the value holds besides digits.
+        MalformedCase{"decimalPoint", "edit accessLevel=10.5",
+                      "accessLevel=10.5: the box takes only the digits 0 to 9"},
+        MalformedCase{"exponent", "edit accessLevel=1e3", "accessLevel=1e3: the box takes only the digits 0 to 9"},
+        MalformedCase{"sign", "edit minAge=-5", "minAge=-5: the box takes only the digits 0 to 9"},
+        MalformedCase{"hexadecimal", "edit accessLevel=0x10", "accessLevel=0x10: the box takes only the digits 0 to 9"},
+        MalformedCase{"blank", "edit minAge=\" 5\"", "minAge= 5: the box takes only the digits 0 to 9"},
+        MalformedCase{"pastTheTypingLimit", "edit name=" + std::string(80, 'n'),
+                      "name=" + std::string(80, 'n') + ": the box takes at most 79 characters"},
+        MalformedCase{"fieldTwice", "edit name=Z accessLevel=1 name=Y", "field 'name' is given twice"},
         MalformedCase{"cancelAfterAField", "edit name=Z --cancel",
                       "'--cancel' is not FIELD=VALUE (usage: edit [--cancel] [FIELD=VALUE ...])"}),
     CaseName{});

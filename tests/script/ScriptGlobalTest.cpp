@@ -5,16 +5,16 @@
 
 #include "script/ScriptGlobal.h"
 #include "script/ScriptRunner.h"
+#include "script/ScriptServices.h"
 #include "support/OtherProcess.h"
 #include "support/Recorders.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
-#include <streambuf>
 #include <sys/stat.h>
 
 namespace quarvel::test {
@@ -201,6 +201,7 @@ struct RefusalCase {
     std::string fields;
     std::string box; // as the message names it
     int maximum;
+    std::string refused; // FIELD=VALUE, as the line gave it
 };
 
 // Shown by its name in test listings and failures.
@@ -211,25 +212,28 @@ void PrintTo(const RefusalCase& c, std::ostream* out)
 
 class ScriptGlobalRefusal : public ScriptGlobal, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(ScriptGlobalRefusal, showsTheMessageAndWritesNothing)
+// The message, then the end of the script as for a malformed line: the print
+// after it never runs.
+TEST_P(ScriptGlobalRefusal, showsTheMessageEndsTheScriptAndWritesNothing)
 {
     const RefusalCase& c = GetParam();
     const ScriptRun r = run("select-all\nglobal setMaxFiles=1 maxFiles=7 " + c.fields + "\nprint\n");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "message - exclamation: Please enter a whole number from 0 to " +
-                                                         std::to_string(c.maximum) + " in the box \"" + c.box +
-                                                         "\".\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "message - exclamation: Please enter a whole number from 0 to " + std::to_string(c.maximum) +
+                         " in the box \"" + c.box + "\".\n");
+    EXPECT_EQ(r.err, "line 2: " + c.refused + ": the dialog refused the value\n");
     EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
     EXPECT_FALSE(rewritten());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Global, ScriptGlobalRefusal,
-    ::testing::Values(RefusalCase{"minAge256", "setMinAge=1 minAge=256", "Minimum age", 255},
-                      RefusalCase{"aDisabledBoxIsHeldToItsRuleToo", "minAge=256", "Minimum age", 255},
-                      RefusalCase{"accessLevelEmptiedThenDisabled", "setAccessLevel=1 accessLevel= setAccessLevel=0",
-                                  "Access level", 65535},
-                      RefusalCase{"maxKbNotAWholeNumber", "setMaxKb=1 maxKb=12ab", "Maximum KBytes", 65535}),
+    ::testing::Values(RefusalCase{"minAge256", "setMinAge=1 minAge=256", "Minimum age", 255, "minAge=256"},
+                      RefusalCase{"aDisabledBoxIsHeldToItsRuleToo", "minAge=256", "Minimum age", 255, "minAge=256"},
+                      RefusalCase{"accessLevelEmptiedThenDisabled", "accessLevel= setAccessLevel=0", "Access level",
+                                  65535, "accessLevel="},
+                      RefusalCase{"maxKbNotAWholeNumber", "setMaxKb=1 maxKb=12ab", "Maximum KBytes", 65535,
+                                  "maxKb=12ab"}),
     CaseName{});
 
 TEST_F(ScriptGlobal, minAge255IsAccepted)
@@ -247,7 +251,7 @@ TEST(ScriptGlobalDialog, aRefusalIsShownWithTheEditorsCaption)
     ScriptedPrompt prompt;
     ScriptGlobalDialog dialog(prompt, "Quarvel/95", CodePages::defaults());
     dialog.setPending({{"minAge", "256"}}, false, 1);
-    EXPECT_FALSE(dialog.askGlobalEdit({"Games"}));
+    EXPECT_THROW(dialog.askGlobalEdit({"Games"}), MisfitAnswer);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].caption, "Quarvel/95");
     EXPECT_EQ(prompt.shown[0].icon, MessageIcon::Exclamation);
@@ -264,6 +268,19 @@ TEST_F(ScriptGlobal, cancelAfterSettingEverythingLeavesTheFileAlone)
             "groupUsed3=1 groupUsed4=1 groupIndex1=1 groupIndex2=1 groupIndex3=0 groupIndex4=1\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+    EXPECT_FALSE(rewritten());
+}
+
+// The dialog cannot open without its group lists: the pass does not run,
+// and the script says so by its exit code, as select-group does.
+TEST_F(ScriptGlobal, anUnreadableGroupFileEndsWithExitCode1)
+{
+    std::filesystem::remove(dir.file("FGROUPS.VK"));
+    const ScriptRun r = run("select-all\nglobal setMinAge=1 minAge=3\nprint\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("message - stop: Unable to load group definitions.\n{\"rows\":", 0), 0u) << r.out;
     EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
     EXPECT_FALSE(rewritten());
 }
@@ -294,34 +311,6 @@ TEST_F(ScriptGlobal, aDirtyListIsSavedFirstOrNoDialogOpens)
     EXPECT_EQ(after[3], original.substr(2 * 266, 266));
     EXPECT_EQ(after[4], original.substr(3 * 266));
 }
-
-// A script handed to the runner in two parts, with something done between
-// them: the runner reads the second part only once every line of the first
-// has run.
-class StagedScript : public std::streambuf {
-public:
-    StagedScript(std::string first, std::function<void()> between, std::string second)
-        : m_parts{std::move(first), std::move(second)}, m_between(std::move(between))
-    {
-    }
-
-protected:
-    int_type underflow() override
-    {
-        if (m_next == 1)
-            m_between();
-        if (m_next > 1)
-            return traits_type::eof();
-        std::string& part = m_parts[m_next++];
-        setg(part.data(), part.data(), part.data() + part.size());
-        return traits_type::to_int_type(part[0]);
-    }
-
-private:
-    std::string m_parts[2];
-    std::function<void()> m_between;
-    std::size_t m_next = 0;
-};
 
 TEST_F(ScriptGlobal, theBbsHoldingTheFileForWritingGives121AndNothingChanges)
 {
@@ -389,6 +378,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"checkStateNotZeroOrOne", "global setMaxKb=on", "setMaxKb=on: the value must be 0 or 1"},
         MalformedCase{"notFieldEqualsValue", "global minAge",
                       "'minAge' is not FIELD=VALUE (usage: global [--cancel] [FIELD=VALUE ...])"},
+        MalformedCase{"fieldTwice", "global setMinAge=1 minAge=3 setMinAge=0", "field 'setMinAge' is given twice"},
+        MalformedCase{"textPastTheTypingLimit", "global substFilesPath=1 filesWith=" + std::string(80, 'D'),
+                      "filesWith=" + std::string(80, 'D') + ": the box takes at most 79 characters"},
         MalformedCase{"cancelAfterAField", "global minAge=1 --cancel",
                       "'--cancel' is not FIELD=VALUE (usage: global [--cancel] [FIELD=VALUE ...])"}),
     CaseName{});

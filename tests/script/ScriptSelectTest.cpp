@@ -80,12 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                    printLine("A:0|B:1|C:2|*D:3", 0, 0, 3, false)},
         SelectCase{"quotedWithBlanks", "select-level \" 20 \" exact\nprint\n",
                    printLine("A:0|B:1|*C:2|D:3", 0, 0, 2, false)},
-        // A refused entry is told and the dialog is cancelled: the closing
-        // steps still run the rule, which sets the anchor.
-        SelectCase{"aboveTheRangeIsRefused", "select-level 70000 le\nprint\n",
-                   kRefused + printLine("*A:0|B:1|C:2|D:3", 0, 0, 0, false)},
-        SelectCase{"emptyIsRefused", "select-level \"\" exact\n", kRefused},
-        SelectCase{"notANumberIsRefused", "select-level ten exact\n", kRefused},
         SelectCase{"cancel", "select-level --cancel\nprint\n", printLine("*A:0|B:1|C:2|D:3", 0, 0, 0, false)}),
     CaseName{});
 
@@ -131,6 +125,26 @@ TEST(ScriptSelectFailures, aMissingGroupFileIsToldAndEndsWithExitCode1)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "message - stop: Could not open the group defintion file.\n" +
                          printLine("*A:0|B:1|C:2|D:3", 0, 0, 0, false));
+}
+
+// A level the dialog refuses is told, and then ends the script as a
+// malformed line does: the Global pass that counted on the selection never
+// runs over the areas selected before.
+TEST(ScriptSelectFailures, aRefusedLevelEndsTheScriptAfterItsMessage)
+{
+    for (const char* level : {"70000", "", "ten", "1e3"}) {
+        SCOPED_TRACE(level);
+        TempDir dir;
+        writeFixture(dir);
+        const std::string original = dir.read("QUARVEL.PRO");
+        const ScriptRun r = runScript(dir, {{}, true},
+                                      "select-all\nselect-level \"" + std::string(level) +
+                                          "\" ge\nglobal setAccessLevel=1 accessLevel=0\nprint\n");
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, kRefused);
+        EXPECT_EQ(r.err, "line 2: LEVEL '" + std::string(level) + "': the dialog refused the value\n");
+        EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+    }
 }
 
 struct MalformedCase {

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <filesystem>
+
 using namespace quarvel;
 using namespace quarvel::test;
 using Texts = std::vector<std::string>;
@@ -26,6 +28,7 @@ private slots:
     void ctrlClickOnASelectedRowLeavesItOut();
     void buttonStatesFollowTheSelection_data();
     void buttonStatesFollowTheSelection();
+    void buttonStatesFollowTheSelectionAfterAReload();
     void keyboardSelectionRunsTheRule();
     void commandKeysOnTheList();
     void deleteKeyWithSeveralRowsAsksFirst_data();
@@ -117,6 +120,41 @@ void EditorListTest::buttonStatesFollowTheSelection()
     // The tool bar keeps its own state: the rule never disables a button there.
     for (const char* name : {"moveUpToolButton", "moveDownToolButton", "cloneToolButton"})
         QVERIFY(child<QToolButton>(w.dlg(), name)->isEnabled());
+}
+
+// A Reload selects row 0 alone (a failed one leaves no row): the commands
+// are enabled as for that selection, not for the rows selected before.
+void EditorListTest::buttonStatesFollowTheSelectionAfterAReload()
+{
+    EditorWindow w(kSix);
+    const auto enabledAsForOneRow = [&] {
+        for (const char* name : {"editButton", "findButton", "saveButton", "exitButton"})
+            QVERIFY2(w.button(name)->isEnabled(), name);
+        for (const char* name : {"globalButton", "moveButton", "sortButton", "swapButton"})
+            QVERIFY2(!w.button(name)->isEnabled(), name);
+        for (const char* name : {"editAction", "cloneAction", "moveUpAction", "moveDownAction"})
+            QVERIFY2(w.menuAction(name)->isEnabled(), name);
+        for (const char* name : {"globalAction", "moveAction", "sortAscendingAction", "swapAction"})
+            QVERIFY2(!w.menuAction(name)->isEnabled(), name);
+    };
+    w.click(1);
+    w.click(2, Qt::ShiftModifier);
+    QVERIFY(w.button("swapButton")->isEnabled());
+    w.menuAction("reloadAction")->trigger();
+    QCOMPARE(w.listSelection(), Rows{0});
+    QVERIFY(w.viewAgrees());
+    enabledAsForOneRow();
+    QCOMPARE(w.controller().anchorIndex(), 2); // the rest of the rule does not run
+
+    w.click(3);
+    w.click(4, Qt::ShiftModifier);
+    // A folder in the file's place: the Reload fails on an empty list.
+    std::filesystem::remove(w.dir().file("QUARVEL.PRO"));
+    std::filesystem::create_directory(w.dir().file("QUARVEL.PRO"));
+    w.menuAction("reloadAction")->trigger();
+    QCOMPARE(w.prompt().shown.back().stringId, strings::kUnableToLoad);
+    QVERIFY(w.controller().list().empty());
+    enabledAsForOneRow();
 }
 
 void EditorListTest::keyboardSelectionRunsTheRule()
