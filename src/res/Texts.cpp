@@ -52,6 +52,12 @@ std::string versionLine(std::string_view buildVersion)
     return programName() + " " + std::string(buildVersion);
 }
 
+std::string groupRecordsBeyondNumbers(std::uint64_t count)
+{
+    return "(" + counted(count, "more record", "more records") +
+           " in FGROUPS.VK cannot be chosen: group numbers end at 255)";
+}
+
 std::string stringNotFound(std::string_view text)
 {
     return "Could not find the string '" + std::string(text) + "'.";

@@ -118,6 +118,22 @@ TEST(GroupsCommand, OneLinePerWholeRecordWithEmptySlots)
                         "  {\"number\": 2, \"name\": \"\", \"empty\": true}\n]\n");
 }
 
+// Only 255 records have a group number: the rest are counted on stderr.
+TEST(GroupsCommand, RecordsBeyondGroup255AreCountedNotListed)
+{
+    TempDir dir;
+    std::string records;
+    for (int n = 1; n <= 257; ++n)
+        records += groupRecord("G" + std::to_string(n));
+    dir.write("FGROUPS.VK", records);
+    const CliRun run = runQuarvelCli({"-d", dir.path(), "groups"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 255);
+    EXPECT_TRUE(run.out.ends_with("255\tG255\n"));
+    EXPECT_EQ(run.err,
+              "quarvel-cli groups: (2 more records in FGROUPS.VK cannot be chosen: group numbers end at 255)\n");
+}
+
 TEST(GroupsCommand, MissingFileFailsNamingIt)
 {
     TempDir dir;
