@@ -1,8 +1,10 @@
 // readGroupNames over arbitrary FGROUPS.VK contents: one entry per whole
-// record, never more than a record's bytes per name.
+// record up to group 255, every record counted, never more than a record's
+// bytes per name.
 #include "areas/AreaDefinition.h"
 #include "areas/GroupDefinitions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,11 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0)
         std::fwrite(data, 1, size, f);
     std::fclose(f);
-    auto names = readGroupNames(fuzzDir(), CodePages::defaults());
-    if (!names || names->size() != size / kGroupRecordSize)
+    auto groups = readGroupNames(fuzzDir(), CodePages::defaults());
+    const std::size_t records = size / kGroupRecordSize;
+    if (!groups || groups->recordCount != records ||
+        groups->names.size() != std::min<std::size_t>(records, kMaxGroupNumber))
         std::abort();
-    for (std::size_t i = 0; i < names->size(); ++i) {
-        const std::string& n = (*names)[i];
+    for (std::size_t i = 0; i < groups->names.size(); ++i) {
+        const std::string& n = groups->names[i];
         const bool empty = data[i * kGroupRecordSize] == 0;
         if (empty ? n != kEmptyDefinitionText : (n.empty() || n.size() > kGroupRecordSize))
             std::abort();
