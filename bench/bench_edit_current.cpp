@@ -2,12 +2,15 @@
 // the sheet shown (selection check, one record read, the group lists, the
 // page values), and from OK to the row refreshed (the values back into the
 // record, one record written, the row replaced). Neither passes over the
-// list or the file, so both should cost the same at both sizes.
+// list or the file, so both should cost the same at both sizes. The sheet
+// half is also given as a ratio to one open, read and close of a record, the
+// least any Edit Current must do.
 #include "NoDialogs.h"
 #include "areas/AreaDefinition.h"
 #include "areas/AreaFile.h"
 #include "areas/GroupDefinitions.h"
 #include "editor/AreaEditorController.h"
+#include "platform/SharedFile.h"
 #include "props/AreaPropertySheet.h"
 #include "script/ScriptServices.h"
 
@@ -54,6 +57,24 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// One open of QUARVEL.PRO as Edit Current opens it, one record read, close.
+double recordReadMicros(const std::string& dir, int areas, int rounds)
+{
+    std::vector<double> times;
+    AreaRecordBytes bytes{};
+    for (int round = 0; round < rounds; ++round) {
+        const Clock::time_point start = Clock::now();
+        {
+            auto file = SharedFile::open(areaFilePath(dir), FileAccess::Read, FileShare::DenyWrite);
+            if (!file || !file->seek(static_cast<std::uint64_t>((round * 7919) % areas) * kAreaRecordSize) ||
+                !file->read(bytes.data(), bytes.size()))
+                std::abort();
+        }
+        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    return median(times);
+}
+
 void measure(const std::string& dir, int areas)
 {
     {
@@ -91,8 +112,12 @@ void measure(const std::string& dir, int areas)
         toSheet.push_back(std::chrono::duration<double, std::micro>(sheet.shown - start).count());
         toRow.push_back(std::chrono::duration<double, std::micro>(end - sheet.ok).count());
     }
+    const double sheetShown = median(toSheet);
+    const double oneRecord = recordReadMicros(dir, areas, kRounds);
     std::printf("%6d areas: command -> sheet shown %7.1f us, OK -> row refreshed %7.1f us (medians of %d)\n", areas,
-                median(toSheet), median(toRow), kRounds);
+                sheetShown, median(toRow), kRounds);
+    std::printf("%6d areas: one record opened, read, closed %7.1f us; sheet shown / that %5.2fx\n", areas, oneRecord,
+                sheetShown / oneRecord);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// readGroupNames over arbitrary FGROUPS.VK contents: one entry per whole
-// record, the record's name up to its NUL (a whole record at most) in the
-// ANSI page, an empty slot as kEmptyDefinitionText.
+// readGroupNames over arbitrary FGROUPS.VK contents: every record counted,
+// one entry per whole record up to group 255, the record's name up to its
+// NUL (a whole record at most) in the ANSI page, an empty slot as
+// kEmptyDefinitionText.
 #include "FuzzScratch.h"
 #include "areas/AreaDefinition.h"
 #include "areas/GroupDefinitions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -23,13 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Scratch scratch;
     scratch.file.rewrite(data, size);
     const CodePages pages = CodePages::defaults();
-    auto names = readGroupNames(scratch.dir.path(), pages);
-    if (!names || names->size() != size / kGroupRecordSize)
+    auto groups = readGroupNames(scratch.dir.path(), pages);
+    const std::size_t records = size / kGroupRecordSize;
+    if (!groups || groups->recordCount != records ||
+        groups->names.size() != std::min<std::size_t>(records, kMaxGroupNumber))
         std::abort();
-    for (std::size_t i = 0; i < names->size(); ++i) {
+    for (std::size_t i = 0; i < groups->names.size(); ++i) {
         const std::string_view record(reinterpret_cast<const char*>(data) + i * kGroupRecordSize, kGroupRecordSize);
         const std::string_view name = record.substr(0, record.find('\0'));
-        if ((*names)[i] != (name.empty() ? std::string(kEmptyDefinitionText) : pages.oemToAnsi(name)))
+        if (groups->names[i] != (name.empty() ? std::string(kEmptyDefinitionText) : pages.oemToAnsi(name)))
             std::abort();
     }
     return 0;

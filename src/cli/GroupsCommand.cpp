@@ -1,10 +1,11 @@
-// groups: the group records of FGROUPS.VK by group number.
+// groups: the group records of FGROUPS.VK by group number (1 to 255).
 #include "areas/AreaDefinition.h"
 #include "areas/CodePage.h"
 #include "areas/GroupDefinitions.h"
 #include "cli/Commands.h"
 #include "platform/Json.h"
 #include "platform/VisibleText.h"
+#include "res/Texts.h"
 
 #include <ostream>
 #include <sstream>
@@ -24,11 +25,15 @@ public:
         std::vector<bool> seen;
         if (auto bad = parseFlags(args, {"--json"}, seen))
             return usageError(context, "unknown argument '" + *bad + "'");
-        auto names = readGroupNames(context.systemDir, context.codePages);
-        if (!names)
-            return failure(context, names.message());
-        seen[0] ? printJson(*names, context.codePages, context.out)
-                : printLines(*names, context.codePages, context.out);
+        auto groups = readGroupNames(context.systemDir, context.codePages);
+        if (!groups)
+            return failure(context, groups.message());
+        seen[0] ? printJson(groups->names, context.codePages, context.out)
+                : printLines(groups->names, context.codePages, context.out);
+        // The records after group 255 have no number: said, not listed.
+        if (groups->recordCount > groups->names.size())
+            context.err << "quarvel-cli groups: "
+                        << texts::groupRecordsBeyondNumbers(groups->recordCount - groups->names.size()) << "\n";
         return finishOutput(context);
     }
 

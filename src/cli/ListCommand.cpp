@@ -6,7 +6,6 @@
 #include "platform/VisibleText.h"
 
 #include <ostream>
-#include <sstream>
 
 namespace quarvel::cli {
 
@@ -80,9 +79,11 @@ private:
 
     static int listJson(AreaFile& file, CommandContext& context)
     {
-        // The array is built whole before it is printed, so a read error
-        // never leaves half a JSON document on the output.
-        std::ostringstream json;
+        // Each record is printed as it is read, so the memory used stays
+        // that of one record however large the file. A read error part way
+        // leaves the array unclosed (no parser takes it for the whole list)
+        // and fails the command.
+        std::ostream& json = context.out;
         bool any = false;
         json << "[";
         const Status read = forEachRecord(file, [&](std::uint64_t number, const AreaDefinition& record) {
@@ -90,10 +91,11 @@ private:
             writeJsonRecord(json, number, record, context.codePages);
             any = true;
         });
-        if (!read)
+        if (!read) {
+            json.flush();
             return failure(context, read.message());
+        }
         json << (any ? "\n]\n" : "]\n");
-        context.out << json.str();
         return finishOutput(context);
     }
 };

@@ -20,7 +20,9 @@ void AreaEditorController::editCurrentArea()
     }
     if (!fileWorkAllowed())
         return;
-    const int p = m_list.firstSelectedRow();
+    // The one selected row is the caret row after a click: no scan then.
+    const int caret = m_list.caret();
+    const int p = caret >= 0 && m_list.isSelected(caret) ? caret : m_list.firstSelectedRow();
     // A new row or a clone has no record yet: the list must be saved first.
     // Save renumbers the rows and keeps the selection.
     if (m_list.entry(p).origin.kind != RowOrigin::Kind::FileRecord && !askSaveFirst())
@@ -38,7 +40,7 @@ void AreaEditorController::editCurrentArea()
     AreaSheetRequest request;
     request.caption = areaDisplayName(record, pages);
     if (auto names = readGroupNames(m_systemDir, pages))
-        request.groups = groupChooserEntries(*names);
+        request.groups = groupChooserEntries(std::move(*names));
     request.values = pageValuesFromRecord(
         record, request.groups ? std::optional<std::size_t>(request.groups->size()) : std::nullopt, pages);
     const std::optional<AreaPageValues> edited = m_services.propertySheet.editArea(request);

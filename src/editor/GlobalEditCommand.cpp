@@ -21,7 +21,8 @@ void AreaEditorController::applyGlobalEdit()
         showMessage(-1, std::string(texts::kGroupDefinitionsUnloadable), MessageIcon::Stop);
         return; // the dialog closes unapplied
     }
-    const std::optional<GlobalEditValues> values = m_services.globalEdit.askGlobalEdit(groupChooserEntries(*groups));
+    const std::optional<GlobalEditValues> values =
+        m_services.globalEdit.askGlobalEdit(groupChooserEntries(std::move(*groups)));
     if (!values)
         return;
     if (!fileWorkAllowed()) // changed while the dialog was open

@@ -60,7 +60,7 @@ void AreaEditorController::selectByGroup()
         // The dialog cannot fill its list: it closes as if cancelled.
         noteFileFailure();
         showMessage(-1, std::string(texts::kGroupFileUnreadable), MessageIcon::Stop);
-    } else if (const auto choice = m_services.selectGroup.chooseGroup(*groups)) {
+    } else if (const auto choice = m_services.selectGroup.chooseGroup(groupChooserEntries(std::move(*groups)))) {
         if (choice->selectedGroup < 0 && !choice->includeAllGroups)
             showMessage(strings::kNoGroupSelected, loadString(strings::kNoGroupSelected), MessageIcon::Exclamation);
         else

@@ -14,7 +14,8 @@ namespace quarvel {
 struct AreaSheetRequest {
     std::string caption; // the area's name, ANSI
     AreaPageValues values;
-    // The entries of the four group lists (ANSI), or nothing when the group
+    // The entries of the four group lists (ANSI, groupChooserEntries: a
+    // position 255 is a note, no group), or nothing when the group
     // file could not be opened: the Groups page then says so when it is
     // first shown, and its lists stay empty and disabled.
     std::optional<std::vector<std::string>> groups;

@@ -59,10 +59,11 @@ void substituteFirst(std::span<std::uint8_t, kAreaTextFieldSize> field, std::str
 void applyGlobalChanges(AreaDefinition& record, const GlobalEditValues& values);
 
 // The Global Area Editor's dialog as the command asks for it: the values the
-// operator confirmed with Apply, or nothing for Cancel. groups: the display
-// text of every record of FGROUPS.VK in file order, empty slots as
-// kEmptyDefinitionText; list position p is group p + 1. Each group list
-// starts on the first group.
+// operator confirmed with Apply, or nothing for Cancel. groups:
+// groupChooserEntries, the display text of each record of FGROUPS.VK in file
+// order, empty slots as kEmptyDefinitionText; list position p is group p + 1,
+// and a position 255 (a note) is no group. Each group list starts on the
+// first group.
 class GlobalEditPort {
 public:
     virtual ~GlobalEditPort() = default;

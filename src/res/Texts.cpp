@@ -53,6 +53,12 @@ std::string versionLine(std::string_view program, std::string_view buildVersion)
            std::string(kProgramVersion) + " file formats)";
 }
 
+std::string groupRecordsBeyondNumbers(std::uint64_t count)
+{
+    return "(" + counted(count, "more record", "more records") +
+           " in FGROUPS.VK cannot be chosen: group numbers end at 255)";
+}
+
 std::string stringNotFound(std::string_view text)
 {
     return "Could not find the string '" + std::string(text) + "'.";

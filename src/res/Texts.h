@@ -97,6 +97,9 @@ std::string tooManyAreasToIndex(std::string_view path, std::uint64_t count, std:
 // After the reason of a build that failed: what became of the index.
 std::string indexUnchanged(std::string_view reason, bool hadIndex);
 
+// The group lists, after group 255, when FGROUPS.VK holds count more records.
+std::string groupRecordsBeyondNumbers(std::uint64_t count);
+
 // Edit Current and its sheet.
 
 inline constexpr std::string_view kCannotLoadGroups = "Cannot load group definitions.";

@@ -1,6 +1,7 @@
 #include "script/ScriptEdit.h"
 
 #include "areas/CodePage.h"
+#include "areas/GroupDefinitions.h"
 #include "platform/Json.h"
 #include "props/PageRules.h"
 #include "res/Texts.h"
@@ -201,7 +202,7 @@ std::optional<AreaPageValues> ScriptPropertySheet::editArea(const AreaSheetReque
         m_prompt.show(message);
     }
     const CodePages& pages = m_pages;
-    const int groupEntries = request.groups ? static_cast<int>(request.groups->size()) : 0;
+    const int groupEntries = request.groups ? choosableGroupEntries(*request.groups) : 0;
     SheetControls controls = controlsShowing(request.values);
     for (const SheetFieldEdit& edit : m_edits) {
         const SheetField& field = *findField(kSheetFields, edit.field);

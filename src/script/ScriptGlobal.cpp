@@ -1,6 +1,7 @@
 #include "script/ScriptGlobal.h"
 
 #include "areas/CodePage.h"
+#include "areas/GroupDefinitions.h"
 #include "props/PageRules.h"
 #include "res/ResourceIds.h"
 #include "script/ScriptCommands.h"
@@ -110,7 +111,7 @@ std::optional<GlobalEditValues> ScriptGlobalDialog::askGlobalEdit(const std::vec
     // The controls as the dialog opens them.
     GlobalEditValues controls;
     GlobalEditBoxes boxes{"", "", "", "", "0", "0", "0", "0"};
-    const int groupEntries = static_cast<int>(groups.size());
+    const int groupEntries = choosableGroupEntries(groups);
     controls.groupIndex.fill(groups.empty() ? -1 : 0);
 
     const CodePages& pages = m_pages;

@@ -1,5 +1,6 @@
 #include "script/ScriptSelectCommands.h"
 
+#include "areas/GroupDefinitions.h"
 #include "script/ScriptServices.h"
 #include "select/LevelEntry.h"
 
@@ -141,9 +142,10 @@ std::optional<GroupChoice> ScriptSelectDialogs::chooseGroup(const std::vector<st
     const std::optional<GroupEntry> entry = std::exchange(m_group, std::nullopt);
     if (!entry)
         return std::nullopt;
-    if (entry->position >= static_cast<int>(groups.size()))
+    const int entries = choosableGroupEntries(groups);
+    if (entry->position >= entries)
         throw MisfitAnswer{m_groupLine, "group position " + std::to_string(entry->position) +
-                                            " is not in the group list (it has " + std::to_string(groups.size()) +
+                                            " is not in the group list (it has " + std::to_string(entries) +
                                             " entries)"};
     return GroupChoice{entry->position, entry->includeAllGroups};
 }

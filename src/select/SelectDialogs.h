@@ -14,8 +14,9 @@ namespace quarvel {
 class SelectGroupPort {
 public:
     virtual ~SelectGroupPort() = default;
-    // groups: the display text of every record of FGROUPS.VK in file order,
-    // empty slots as kEmptyDefinitionText; list position p is group p + 1.
+    // groups: groupChooserEntries, the display text of each record of
+    // FGROUPS.VK in file order, empty slots as kEmptyDefinitionText; list
+    // position p is group p + 1, and a position 255 (a note) is no group.
     virtual std::optional<GroupChoice> chooseGroup(const std::vector<std::string>& groups) = 0;
 };
 

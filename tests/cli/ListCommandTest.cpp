@@ -1,8 +1,12 @@
 // list and groups: text and JSON output over a small system directory.
 #include "CliRunner.h"
+#include "cli/Cli.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
 
 namespace quarvel::test {
 namespace {
@@ -81,6 +85,37 @@ TEST(ListCommand, JsonCarriesEveryFieldAsValidText)
     EXPECT_EQ(run.out.substr(run.out.size() - 2), "]\n");
 }
 
+// Keeps what is written and the largest piece handed over at once.
+class PieceBuffer : public std::stringbuf {
+public:
+    std::streamsize largest = 0;
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        largest = std::max(largest, n);
+        return std::stringbuf::xsputn(s, n);
+    }
+};
+
+// The JSON list is written record by record as the file is read, never
+// gathered whole first: its memory is that of one record at any size.
+TEST(ListCommand, JsonIsWrittenAsTheRecordsAreRead)
+{
+    TempDir dir;
+    std::vector<AreaRecordBytes> records(2000, makeRecord("Area", "C:\\BBS\\AREA.BBS"));
+    dir.write("QUARVEL.PRO", recordsToBytes(records));
+    PieceBuffer buffer;
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    std::istringstream in;
+    const int code = cli::runCli({"-d", dir.path(), "list", "--json"}, cli::CliStreams{out, err, in, false},
+                                 [](std::string_view) { return std::nullopt; });
+    ASSERT_EQ(code, 0) << err.str();
+    EXPECT_EQ(buffer.str(), runQuarvelCli({"-d", dir.path(), "list", "--json"}).out);
+    EXPECT_LT(buffer.largest, 1000) << "a record is some 500 bytes of JSON; the list is " << buffer.str().size();
+}
+
 TEST(ListCommand, EmptyFileGivesNothingAndMissingFileFails)
 {
     TempDir dir;
@@ -116,6 +151,22 @@ TEST(GroupsCommand, OneLinePerWholeRecordWithEmptySlots)
     EXPECT_EQ(json.code, 0);
     EXPECT_EQ(json.out, "[\n  {\"number\": 1, \"name\": \"Jeux et D\xC3\xA9mos\", \"empty\": false},\n"
                         "  {\"number\": 2, \"name\": \"\", \"empty\": true}\n]\n");
+}
+
+// Only 255 records have a group number: the rest are counted on stderr.
+TEST(GroupsCommand, RecordsBeyondGroup255AreCountedNotListed)
+{
+    TempDir dir;
+    std::string records;
+    for (int n = 1; n <= 257; ++n)
+        records += groupRecord("G" + std::to_string(n));
+    dir.write("FGROUPS.VK", records);
+    const CliRun run = runQuarvelCli({"-d", dir.path(), "groups"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 255);
+    EXPECT_TRUE(run.out.ends_with("255\tG255\n"));
+    EXPECT_EQ(run.err,
+              "quarvel-cli groups: (2 more records in FGROUPS.VK cannot be chosen: group numbers end at 255)\n");
 }
 
 TEST(GroupsCommand, MissingFileFailsNamingIt)

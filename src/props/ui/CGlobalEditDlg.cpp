@@ -1,15 +1,26 @@
 #include "props/ui/CGlobalEditDlg.h"
 
+#include "areas/GroupDefinitions.h"
 #include "platform/UserPrompt.h"
 #include "props/ui/BoxEdit.h"
 #include "res/Strings.h"
 #include "ui_CGlobalEditDlg.h"
 
 #include <QPushButton>
+#include <QStandardItemModel>
 
 namespace quarvel::ui {
 
 namespace {
+
+// A group list's entry at position 255 is the note that FGROUPS.VK holds more
+// records than group numbers (groupChooserEntries): shown, never chosen.
+void disableEntryBeyondGroups(QComboBox& list)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(list.model());
+    if (model && model->rowCount() > kMaxGroupNumber)
+        model->item(kMaxGroupNumber)->setEnabled(false);
+}
 
 TriState triStateOf(const QCheckBox& box)
 {
@@ -54,6 +65,7 @@ CGlobalEditDlg::CGlobalEditDlg(const std::vector<std::string>& groups, UserPromp
         entries << fromAnsi(group, m_pages);
     for (int slot = 0; slot < static_cast<int>(kAreaGroupSlots); ++slot) {
         groupList(slot)->addItems(entries);
+        disableEntryBeyondGroups(*groupList(slot));
         groupList(slot)->setCurrentIndex(entries.isEmpty() ? -1 : 0);
     }
 

@@ -1,13 +1,28 @@
 #include "props/ui/CPropFileGroup.h"
 
+#include "areas/GroupDefinitions.h"
 #include "platform/UserPrompt.h"
 #include "props/ui/BoxEdit.h"
 #include "res/Texts.h"
 #include "ui_CPropFileGroup.h"
 
 #include <QAbstractItemView>
+#include <QStandardItemModel>
 
 namespace quarvel::ui {
+
+namespace {
+
+// A group list's entry at position 255 is the note that FGROUPS.VK holds more
+// records than group numbers (groupChooserEntries): shown, never chosen.
+void disableEntryBeyondGroups(QComboBox& list)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(list.model());
+    if (model && model->rowCount() > kMaxGroupNumber)
+        model->item(kMaxGroupNumber)->setEnabled(false);
+}
+
+} // namespace
 
 CPropFileGroup::CPropFileGroup(const CodePages& pages, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileGroup>()), m_pages(pages)
@@ -56,6 +71,7 @@ void CPropFileGroup::initialize(UserPrompt& prompt, const std::string& caption)
     for (int slot = 0; slot < kGroupSlots; ++slot) {
         QComboBox* list = groupList(slot);
         list->addItems(entries);
+        disableEntryBeyondGroups(*list);
         list->setCurrentIndex(m_values.groupIndex[static_cast<std::size_t>(slot)]);
         list->setEnabled(usedCheck(slot)->isChecked());
     }

@@ -1,5 +1,6 @@
 #include "select/ui/CSelectGroupDlg.h"
 
+#include "areas/GroupDefinitions.h"
 #include "ui_CSelectGroupDlg.h"
 
 namespace quarvel::ui {
@@ -16,6 +17,10 @@ CSelectGroupDlg::CSelectGroupDlg(const std::vector<std::string>& groups, const C
     for (const std::string& group : groups)
         texts << QString::fromStdString(pages.ansiToUtf8(group));
     m_ui->groupList->addItems(texts);
+    // The note after group 255 that FGROUPS.VK holds more records
+    // (groupChooserEntries) is shown but cannot be chosen.
+    if (QListWidgetItem* note = m_ui->groupList->item(kMaxGroupNumber))
+        note->setFlags(Qt::NoItemFlags);
     m_ui->groupList->setFocus();
 }
 

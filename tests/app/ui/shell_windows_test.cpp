@@ -27,7 +27,14 @@
 
 #include "screenshots.h"
 
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace quarvel;
 using namespace quarvel::ui;
@@ -83,6 +90,65 @@ struct TipWindow {
     }
 };
 
+// What the process writes to stderr while it lives.
+class StderrCapture {
+public:
+    explicit StderrCapture(const std::string& file) : m_file(file), m_saved(::dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~StderrCapture() { restore(); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    std::string take()
+    {
+        restore();
+        std::string text;
+        if (std::FILE* f = std::fopen(m_file.c_str(), "rb")) {
+            for (int c; (c = std::fgetc(f)) != EOF;)
+                text += static_cast<char>(c);
+            std::fclose(f);
+        }
+        std::filesystem::remove(m_file);
+        return text;
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    std::string m_file;
+    int m_saved;
+};
+
+// Ends the process with SIGALRM unless it is let go within seconds.
+struct Alarm {
+    explicit Alarm(unsigned seconds) { ::alarm(seconds); }
+    ~Alarm() { ::alarm(0); }
+    Alarm(const Alarm&) = delete;
+    Alarm& operator=(const Alarm&) = delete;
+};
+
+// XDG_CONFIG_HOME set for one test, so the user's settings place is the
+// test's own folder.
+struct ConfigHome {
+    QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    explicit ConfigHome(const std::string& path) { qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(path)); }
+    ~ConfigHome() { wasSet ? qputenv("XDG_CONFIG_HOME", saved) : qunsetenv("XDG_CONFIG_HOME"); }
+    ConfigHome(const ConfigHome&) = delete;
+    ConfigHome& operator=(const ConfigHome&) = delete;
+};
+
 const char* const kThreeTips = "; three tips\nFirst tip\n  an indented note\nSecond tip\nThird tip\n";
 
 } // namespace
@@ -103,6 +169,8 @@ private slots:
     void settingsFileRoundTrip();
     void settingsFileWrittenByHand();
     void settingsFileThatCannotBeWritten();
+    void settingsFileThatIsNoRegularFile_data();
+    void settingsFileThatIsNoRegularFile();
     void areaEditorHelpMenuOpensTipAndAbout();
 };
 
@@ -383,6 +451,70 @@ void ShellWindowsTest::settingsFileThatCannotBeWritten()
     CDailyTipDlg dlg(store, prompt, kPages, nullptr, {dir.file("quarvel.tip")});
     QCOMPARE(dlg.tipText(), QString("Only tip"));
     QVERIFY(!dlg.showAtStartup());
+}
+
+void ShellWindowsTest::settingsFileThatIsNoRegularFile_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("FIFO") << true;
+    QTest::newRow("link to a device") << false;
+}
+
+// A FIFO would hold the start-up for ever; a device behind a link would be
+// replaced by a text file. Either is left as it is, with one warning, and
+// the settings live in memory from their defaults. Nothing outside the
+// test's folder is written, whatever the code does: the device is one of the
+// folder's own where this user may make one (root), else /dev/null, which
+// only root could replace.
+void ShellWindowsTest::settingsFileThatIsNoRegularFile()
+{
+    QFETCH(bool, fifo);
+    test::TempDir dir;
+    const ConfigHome home(dir.path());
+    std::filesystem::create_directory(dir.file("Quarvel"));
+    const std::string ini = dir.file("Quarvel/Quarvel.ini");
+    QCOMPARE(QtSettingsStore::userProfilePath(), QString::fromStdString(ini));
+    std::string device = dir.file("null");
+    if (fifo) {
+        QCOMPARE(::mkfifo(ini.c_str(), 0600), 0);
+    } else {
+        if (::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            device = "/dev/null";
+        QCOMPARE(::symlink(device.c_str(), ini.c_str()), 0);
+    }
+    struct stat before {};
+    QCOMPARE(::stat(ini.c_str(), &before), 0);
+
+    StderrCapture err(dir.file("stderr.txt"));
+    {
+        const Alarm alarm(20); // a store that blocks on the FIFO ends the run here
+        QtSettingsStore store(QtSettingsStore::userProfilePath());
+        QCOMPARE(store.readInt(kTip, profile::kTipStartUp, 7), 7);
+        store.writeInt(kTip, profile::kTipStartUp, 1);
+        store.writeText(kTip, profile::kTipTimeStamp, "stamp");
+        QVERIFY(!store.writtenToFile());
+        QCOMPARE(store.readInt(kTip, profile::kTipStartUp, 0), 1);
+        QCOMPARE(store.readText(kTip, profile::kTipTimeStamp), std::string("stamp"));
+    }
+    const std::string warned = err.take();
+    QCOMPARE(std::count(warned.begin(), warned.end(), '\n'), 1);
+    QVERIFY2(warned.find(ini + "\" is not a regular file") != std::string::npos, warned.c_str());
+
+    struct stat after {};
+    QCOMPARE(::stat(ini.c_str(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    QCOMPARE(::lstat(ini.c_str(), &after), 0);
+    QVERIFY(fifo ? S_ISFIFO(after.st_mode) : S_ISLNK(after.st_mode));
+    if (!fifo)
+        QCOMPARE(std::filesystem::read_symlink(ini).string(), device);
+    int entries = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+        (void)entry;
+        ++entries;
+    }
+    QCOMPARE(entries, device.starts_with(dir.path()) && !fifo ? 3 : 2); // no lock or temporary file beside it
 }
 
 void ShellWindowsTest::areaEditorHelpMenuOpensTipAndAbout()

@@ -71,6 +71,7 @@ private slots:
     void typingRulesOfTheBoxes();
     void groupsPageEnablesAListWhileItsBoxIsChecked();
     void groupsPageWithoutTheGroupFile();
+    void groupsPageNotesRecordsBeyondGroup255();
     void fileChooserLeavesTheWorkingDirectory();
     void fileChooserFindsAndStoresDosPathsThroughTheDriveMap();
     void screenshotsOfThePages();
@@ -228,6 +229,32 @@ void PropsSheetTest::groupsPageEnablesAListWhileItsBoxIsChecked()
     QCOMPARE(after.group(1), std::uint8_t{0});
     QCOMPARE(after.group(2), std::uint8_t{2});
     QCOMPARE(after.allGroups(), static_cast<std::uint8_t>(record.allGroups() ? 0 : 1));
+}
+
+// Group numbers end at 255: the lists end with a note that cannot be chosen.
+void PropsSheetTest::groupsPageNotesRecordsBeyondGroup255()
+{
+    EditorWindow w({"Alpha"});
+    writeGroupFile(w.dir(), std::vector<std::string>(300, "Group"));
+    AreaDefinition record(makeRecord("Alpha", "", 1));
+    record.setGroup(0, 255);
+    replaceRecord(w, 0, record);
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        showPage(sheet, 3);
+        QComboBox* list = sheet.groupsPage()->groupList(0);
+        QCOMPARE(list->count(), 256);
+        QCOMPARE(list->itemText(255),
+                 QString("(45 more records in FGROUPS.VK cannot be chosen: group numbers end at 255)"));
+        QCOMPARE(list->currentIndex(), 254);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down); // the note is passed over
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->currentIndex(), 254);
+        pressOk(sheet);
+    });
+    w.click(0);
+    w.press("editButton");
+    QTRY_VERIFY(open.ran());
 }
 
 void PropsSheetTest::groupsPageWithoutTheGroupFile()

@@ -79,6 +79,7 @@ private slots:
     void init() { m_prompt.shown.clear(); }
     void groupDialogListsEveryGroupWithNoEntryChosen();
     void groupDialogGivesTheChosenPositionAndTheBox();
+    void groupDialogNoteAfterGroup255IsNoChoice();
     void levelSpinWrapsWithinItsRange();
     void levelAboveTheSpinsReachIsAccepted();
     void refusedLevelKeepsTheDialogOpen();
@@ -121,6 +122,24 @@ void SelectDialogsTest::groupDialogListsEveryGroupWithNoEntryChosen()
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.choice().selectedGroup, -1);
     QVERIFY(!dlg.choice().includeAllGroups);
+}
+
+// The note that ends a list of 255 groups (groupChooserEntries) is shown
+// and cannot be selected.
+void SelectDialogsTest::groupDialogNoteAfterGroup255IsNoChoice()
+{
+    std::vector<std::string> entries(255, "Group");
+    entries.push_back("(1 more record in FGROUPS.VK cannot be chosen: group numbers end at 255)");
+    ui::CSelectGroupDlg dlg(entries, m_pages, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* list = child<QListWidget>(dlg, "groupList");
+    QCOMPARE(list->count(), 256);
+    list->scrollToBottom();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(255)).center());
+    QVERIFY(list->selectedItems().isEmpty());
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    QCOMPARE(dlg.choice().selectedGroup, -1);
 }
 
 void SelectDialogsTest::groupDialogGivesTheChosenPositionAndTheBox()
