@@ -11,6 +11,7 @@
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,6 +52,10 @@ CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->setObjectName(QStringLiteral("sheetButtons"));
+    // The texts of their own: some desktops' themes give the standard buttons
+    // letters ("&Cancel") that a page already shows ("&CD-ROM ...").
+    m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &CEditCurrentSheet::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &CEditCurrentSheet::reject);
 
