@@ -160,6 +160,10 @@ void CAreaEditorDlg::buildMenuBar()
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
     fillMenuBar(*m_menuBar, loadMenu(ids::kAreaEditorMenu),
                 [this](const CommandRow& row) { return m_actions.at(row.command); });
+    std::vector<QAbstractButton*> buttons;
+    for (const auto& [command, button] : m_buttons)
+        buttons.push_back(button);
+    shareLettersWithButtons(*m_menuBar, buttons);
     layout()->setMenuBar(m_menuBar);
 }
 

@@ -2,8 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStringList>
 
 namespace quarvel::ui {
@@ -18,6 +22,40 @@ QString menuName(const std::string& text)
         name += name.isEmpty() ? word.toLower() : word.left(1).toUpper() + word.mid(1);
     return name + QStringLiteral("Menu");
 }
+
+// In an open menu that shares its letter with a button, Alt+letter is the
+// button's turn. The Alt key alone leaves the menu open (it would close it
+// otherwise, and the letter would open the menu again).
+class LetterToButton : public QObject {
+public:
+    LetterToButton(QKeySequence letter, QAbstractButton& button, QObject* parent)
+        : QObject(parent), m_letter(letter), m_button(&button)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Alt)
+            return true;
+        if (QKeySequence(key->keyCombination()) != m_letter)
+            return false;
+        if (m_button && m_button->isEnabled()) {
+            // The menu and its open submenus close before the press runs.
+            for (int open = 0; open < 8 && QApplication::activePopupWidget() != nullptr; ++open)
+                QApplication::activePopupWidget()->close();
+            m_button->animateClick();
+        }
+        return true; // a disabled button: the menu stays as it is
+    }
+
+private:
+    QKeySequence m_letter;
+    QPointer<QAbstractButton> m_button;
+};
 
 QString fromView(std::string_view label)
 {
@@ -82,6 +120,25 @@ void followAction(QAbstractButton& button, QAction& action)
     QObject::connect(&action, &QAction::enabledChanged, &button, &QAbstractButton::setEnabled);
     QObject::connect(&action, &QAction::visibleChanged, &button,
                      [&button, &action] { button.setVisible(action.isVisible()); });
+}
+
+void shareLettersWithButtons(QMenuBar& bar, const std::vector<QAbstractButton*>& buttons)
+{
+    for (QAction* title : bar.actions()) {
+        QMenu* menu = title->menu();
+        const QKeySequence letter = QKeySequence::mnemonic(title->text());
+        if (menu == nullptr || letter.isEmpty())
+            continue;
+        for (QAbstractButton* button : buttons) {
+            if (button->shortcut() != letter)
+                continue;
+            button->setShortcut(QKeySequence()); // the letter opens the menu first
+            auto* filter = new LetterToButton(letter, *button, menu);
+            menu->installEventFilter(filter);
+            for (QMenu* sub : menu->findChildren<QMenu*>())
+                sub->installEventFilter(filter);
+        }
+    }
 }
 
 } // namespace quarvel::ui

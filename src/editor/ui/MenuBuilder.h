@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -36,5 +37,11 @@ QString commandObjectName(EditorCommand command, const char* what);
 
 // The button runs the action when clicked and is enabled and shown with it.
 void followAction(QAbstractButton& button, QAction& action);
+
+// A letter that a menu of the bar and a button both show ("&Select" and
+// "&Sort..."): Alt+letter opens the menu, and Alt+letter again while the menu
+// (or a submenu of it) is open closes it and presses the button, when the
+// button is enabled. Both keep their texts, the underlined letter with them.
+void shareLettersWithButtons(QMenuBar& bar, const std::vector<QAbstractButton*>& buttons);
 
 } // namespace quarvel::ui

@@ -10,6 +10,8 @@
 #include "res/Strings.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -50,6 +52,10 @@ CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->setObjectName(QStringLiteral("sheetButtons"));
+    // The texts of their own: some desktops' themes give the standard buttons
+    // letters ("&Cancel") that a page already shows ("&CD-ROM ...").
+    m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &CEditCurrentSheet::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &CEditCurrentSheet::reject);
 
@@ -59,6 +65,7 @@ CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt
 
     firstShown(kLocation);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CEditCurrentSheet::currentPageChanged);
+    m_tabs->installEventFilter(this);
     m_location->focusBox(BoxId::Name);
 }
 
@@ -134,6 +141,30 @@ void CEditCurrentSheet::currentPageChanged(int index)
         return; // back on the page that refused
     m_current = index;
     firstShown(index);
+}
+
+bool CEditCurrentSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the pages as a click on a tab
+    // does. The tab widget's own stepping gives its tab bar the focus when no
+    // widget has it, as none has while a refusal's message box is up: the
+    // focus would not come back to the refused box.
+    if (watched == m_tabs && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier) != 0) {
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier) != 0;
+            stepPage(back ? -1 : 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CEditCurrentSheet::stepPage(int step)
+{
+    const int count = m_tabs->count();
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
 }
 
 void CEditCurrentSheet::accept()

@@ -51,6 +51,9 @@ public:
 public slots:
     void accept() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void currentPageChanged(int index);
     // Takes the values of a page from its controls; false after telling of a
@@ -58,6 +61,7 @@ private:
     bool takePage(int index);
     void refuse(int index, const BoxRefusal& refusal);
     void firstShown(int index);
+    void stepPage(int step);
 
     UserPrompt& m_prompt;
     std::string m_caption;

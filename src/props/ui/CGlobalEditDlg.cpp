@@ -48,7 +48,10 @@ CGlobalEditDlg::CGlobalEditDlg(const std::vector<std::string>& groups, UserPromp
     apply->setText(QStringLiteral("Apply"));
     apply->setObjectName(QStringLiteral("applyButton"));
     apply->setDefault(true);
-    m_ui->buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    // Cancel's own text: some desktops' themes give it the letter of "&CD-ROM".
+    QPushButton* cancel = m_ui->buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setText(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(m_ui->buttons, &QDialogButtonBox::accepted, this, &CGlobalEditDlg::accept);
     connect(m_ui->buttons, &QDialogButtonBox::rejected, this, &CGlobalEditDlg::reject);
 

@@ -2,8 +2,13 @@
 
 #include "ui_CSelectTypeDlg.h"
 
+#include <QKeySequence>
+#include <QShortcut>
+
 #include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 namespace quarvel::ui {
 
@@ -17,6 +22,40 @@ int checkedPosition(const std::array<QAbstractButton*, 3>& row)
             return i;
     }
     return 2;
+}
+
+// Buttons of the dialog that show the same letter ("Fr&ee areas" and
+// "Ignor&e") take turns: each Alt+letter presses the next of them, in the tab
+// order, after the one with the focus (the first when none has it), and gives
+// it the focus. The platform alone would only move the focus between them.
+void letSharedLettersTakeTurns(QDialog& dialog)
+{
+    std::map<QKeySequence, std::vector<QAbstractButton*>> sharing;
+    for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (button != nullptr && button->window() == &dialog && !button->shortcut().isEmpty())
+            sharing[button->shortcut()].push_back(button);
+    }
+    for (const auto& [letter, buttons] : sharing) {
+        if (buttons.size() < 2)
+            continue;
+        for (QAbstractButton* button : buttons)
+            button->setShortcut(QKeySequence());
+        auto* shortcut = new QShortcut(letter, &dialog);
+        shortcut->setObjectName(QStringLiteral("sharedLetter"));
+        QObject::connect(shortcut, &QShortcut::activated, &dialog, [&dialog, buttons] {
+            const auto focused = std::find(buttons.begin(), buttons.end(), dialog.focusWidget());
+            const std::size_t after = focused == buttons.end() ? buttons.size() - 1 : focused - buttons.begin();
+            for (std::size_t step = 1; step <= buttons.size(); ++step) {
+                QAbstractButton* next = buttons[(after + step) % buttons.size()];
+                if (next->isEnabled() && next->isVisibleTo(&dialog)) {
+                    next->setFocus(Qt::ShortcutFocusReason);
+                    next->animateClick();
+                    return;
+                }
+            }
+        });
+    }
 }
 
 } // namespace
@@ -40,6 +79,7 @@ CSelectTypeDlg::CSelectTypeDlg(QWidget* parent) : QDialog(parent), m_ui(std::mak
     m_ui->ignoreAreaTypeButton->setChecked(true);
     m_ui->ignoreListingButton->setChecked(true);
     m_ui->orRadio->setChecked(true);
+    letSharedLettersTakeTurns(*this);
 }
 
 CSelectTypeDlg::~CSelectTypeDlg() = default;

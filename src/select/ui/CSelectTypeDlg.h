@@ -1,7 +1,8 @@
 #pragma once
 // Select by Type (ids::kSelectTypeTemplate): three rows of push-like buttons,
 // one on per row (File Location, Area Type, Listing Status), and "&Or" /
-// "&And". Opens with the three Ignore buttons and "&Or" on.
+// "&And". Opens with the three Ignore buttons and "&Or" on. Alt+E, which
+// "Fr&ee areas" and "Ignor&e" share, presses them in turn.
 #include "select/RecordTests.h"
 
 #include <QDialog>

@@ -48,6 +48,7 @@ private slots:
     void findNextAddsRowsToTheSelection();
     void secondFindKeepsTheOpenWindow();
     void sortPopupSitsLeftOfTheButton();
+    void altSOpensTheSelectMenuAndAgainPressesSort();
     void commandsWithProgressGiveTheFocusToTheList();
     void workingWindowShowsNamesInTheAnsiPage_data();
     void workingWindowShowsNamesInTheAnsiPage();
@@ -202,6 +203,57 @@ void EditorCommandsTest::sortPopupSitsLeftOfTheButton()
     QCOMPARE(w.texts(), (Texts{"Zulu", "x-ray", "Alpha", "bravo", "delta", "Echo"}));
     QCOMPARE(w.listSelection(), (Rows{2}));
     QVERIFY(w.viewAgrees());
+}
+
+// "&Select" and "&Sort..." share Alt+S: it opens the Select menu, in which
+// Esc closes the menu only, and Alt+S again in the open menu (or its Select by
+// submenu) closes it and presses Sort..., unless Sort... is disabled.
+void EditorCommandsTest::altSOpensTheSelectMenuAndAgainPressesSort()
+{
+    EditorWindow w({"Alpha", "Bravo"});
+    auto* selectMenu = child<QMenu>(w.dlg(), "selectMenu");
+    auto* selectByMenu = child<QMenu>(w.dlg(), "selectByMenu");
+    QPushButton* sort = w.button("sortButton");
+    const auto altS = [](QWidget* to) { QTest::keyClick(to, Qt::Key_S, Qt::AltModifier); };
+
+    QVERIFY(!sort->isEnabled()); // one row or none selected
+    altS(&w.list());
+    QCOMPARE(QApplication::activePopupWidget(), selectMenu);
+    altS(selectMenu);
+    QCOMPARE(QApplication::activePopupWidget(), selectMenu);
+    QTest::keyClick(selectMenu, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(w.dlg().isVisible());
+
+    w.click(0);
+    w.click(1, Qt::ControlModifier);
+    QVERIFY(sort->isEnabled());
+    for (const bool fromSubmenu : {false, true}) {
+        altS(&w.list());
+        QCOMPARE(QApplication::activePopupWidget(), selectMenu);
+        if (fromSubmenu) {
+            QTest::keyClick(selectMenu, Qt::Key_S); // the menu's own letter: Select by
+            QCOMPARE(QApplication::activePopupWidget(), selectByMenu);
+        }
+        altS(QApplication::activePopupWidget());
+        QVERIFY(!selectMenu->isVisible() && !selectByMenu->isVisible());
+        QMenu* opened = nullptr;
+        whenPopupOpens([&](QMenu& menu) { opened = &menu; });
+        QTRY_VERIFY(opened != nullptr); // after the button's animated press
+        QCOMPARE(opened, w.dlg().sortPopup());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QApplication::setActiveWindow(&w.dlg()); // as the window system gives it back
+    }
+
+    altS(&w.list());
+    QCOMPARE(QApplication::activePopupWidget(), selectMenu);
+    QVERIFY(w.dlg().focusWidget() != sort);
+    QTest::keyClick(selectMenu, Qt::Key_Escape); // closes the menu
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(w.dlg().isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // leaves the menu bar
+    QVERIFY(!child<QMenuBar>(w.dlg(), "menuBar")->activeAction());
+    QVERIFY(w.dlg().isVisible());
 }
 
 // Reload and the sorted move end by putting the focus on the list while

@@ -9,6 +9,7 @@
 #include "props/ui/CPropFileGroup.h"
 #include "props/ui/CPropFileLoc.h"
 #include "props/ui/CPropSecurity.h"
+#include "widgets/QtPrompt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -68,6 +70,8 @@ private slots:
     void everyWayInOpensTheSheet_data();
     void everyWayInOpensTheSheet();
     void aPageRefusesOutOfRangeAndKeepsTheFocusInTheBox();
+    void aRefusedBoxKeepsTheFocusWhateverLeftThePage_data();
+    void aRefusedBoxKeepsTheFocusWhateverLeftThePage();
     void typingRulesOfTheBoxes();
     void groupsPageEnablesAListWhileItsBoxIsChecked();
     void groupsPageWithoutTheGroupFile();
@@ -154,6 +158,55 @@ void PropsSheetTest::aPageRefusesOutOfRangeAndKeepsTheFocusInTheBox()
     const AreaDefinition after(
         decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
     QCOMPARE(after.maxFilesPerDay(), std::uint16_t{65535});
+}
+
+void PropsSheetTest::aRefusedBoxKeepsTheFocusWhateverLeftThePage_data()
+{
+    QTest::addColumn<QString>("leave");
+    for (const char* way : {"ctrl+tab", "ctrl+shift+tab", "tab click", "ok"})
+        QTest::newRow(way) << QString(way);
+}
+
+// The real message box takes the activation from the sheet while it is up:
+// the keyboard comes back to the refused box, whichever way the page was left.
+void PropsSheetTest::aRefusedBoxKeepsTheFocusWhateverLeftThePage()
+{
+    QFETCH(QString, leave);
+    ui::QtPrompt prompt;
+    AreaSheetRequest request;
+    request.caption = "Alpha";
+    CEditCurrentSheet sheet(request, prompt, CodePages::defaults());
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(sheet.tabs()->currentIndex(), 1);
+    QVERIFY(sheet.securityPage()->isAncestorOf(QApplication::focusWidget())); // the focus went with the page
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    auto* level = child<QLineEdit>(sheet, "accessLevelEdit");
+    QCOMPARE(QApplication::focusWidget(), level);
+    QTest::keyClicks(level, QStringLiteral("70000"));
+    QString told;
+    WhenModal<QMessageBox> message([&](QMessageBox& box) {
+        told = box.text();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    if (leave == "ctrl+tab")
+        QTest::keyClick(level, Qt::Key_Tab, Qt::ControlModifier);
+    else if (leave == "ctrl+shift+tab")
+        QTest::keyClick(level, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else if (leave == "tab click")
+        showPage(sheet, 2);
+    else
+        pressOk(sheet);
+    QVERIFY(message.ran());
+    QCOMPARE(told, QStringLiteral("Please enter a whole number from 0 to 65535 in the box \"Access level\"."));
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(sheet.tabs()->currentIndex(), 1);
+    QApplication::setActiveWindow(&sheet); // as the window manager gives it back
+    QCOMPARE(QApplication::focusWidget(), level);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("255")); // replaces the selected 70000
+    QCOMPARE(level->text(), QStringLiteral("255"));
 }
 
 void PropsSheetTest::typingRulesOfTheBoxes()

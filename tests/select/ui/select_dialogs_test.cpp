@@ -84,6 +84,7 @@ private slots:
     void levelAboveTheSpinsReachIsAccepted();
     void refusedLevelKeepsTheDialogOpen();
     void typeButtonsReleaseEachOtherInTheirRow();
+    void typeButtonsSharingALetterArePressedInTurn();
     void windowSelectsByLevelThroughTheDialog();
     void cancelShowsTheCaretRow();
     void missingGroupFileOpensNoDialog();
@@ -276,6 +277,48 @@ void SelectDialogsTest::typeButtonsReleaseEachOtherInTheirRow()
     QCOMPARE(c.areaType, AreaTypeCriterion::FreeAreas);
     QCOMPARE(c.listingStatus, ListingCriterion::Excluded);
     QCOMPARE(c.combine, Combine::And);
+}
+
+// "Fr&ee areas" and "Ignor&e" (Listing Status) share Alt+E: each press gives
+// the next of them the focus and presses it, the first when neither has the
+// focus.
+void SelectDialogsTest::typeButtonsSharingALetterArePressedInTurn()
+{
+    ui::CSelectTypeDlg dlg(nullptr);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto* free = child<QPushButton>(dlg, "freeAreasButton");
+    auto* ignoreAreaType = child<QPushButton>(dlg, "ignoreAreaTypeButton");
+    auto* ignoreListing = child<QPushButton>(dlg, "ignoreListingButton");
+    auto* excluded = child<QPushButton>(dlg, "excludedButton");
+    const auto alt = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); };
+
+    alt(Qt::Key_X); // a letter of its own presses its button
+    QTRY_VERIFY(excluded->isChecked());
+    alt(Qt::Key_E);
+    QCOMPARE(QApplication::focusWidget(), free);
+    QTRY_VERIFY(free->isChecked());
+    QVERIFY(!ignoreAreaType->isChecked());
+    QVERIFY(excluded->isChecked());
+    alt(Qt::Key_E);
+    QCOMPARE(QApplication::focusWidget(), ignoreListing);
+    QTRY_VERIFY(ignoreListing->isChecked());
+    QVERIFY(!excluded->isChecked());
+    QVERIFY(free->isChecked());
+    alt(Qt::Key_E); // round again
+    QCOMPARE(QApplication::focusWidget(), free);
+
+    alt(Qt::Key_E);
+    QCOMPARE(QApplication::focusWidget(), ignoreListing);
+    QTest::mouseClick(ignoreAreaType, Qt::LeftButton);
+    excluded->setFocus(); // neither has the focus: the first again
+    alt(Qt::Key_E);
+    QCOMPARE(QApplication::focusWidget(), free);
+    QTRY_VERIFY(free->isChecked());
+    QVERIFY(!ignoreAreaType->isChecked());
+    QCOMPARE(free->text(), QStringLiteral("Fr&ee areas")); // the letters stay shown
+    QCOMPARE(ignoreListing->text(), QStringLiteral("Ignor&e"));
 }
 
 void SelectDialogsTest::windowSelectsByLevelThroughTheDialog()
