@@ -226,6 +226,29 @@ std::string_view takeName(std::string_view& rest)
     return name;
 }
 
+using NamesByCapitals = std::unordered_map<std::string, std::vector<std::string>>;
+
+// What stands for name in the folder at path with these names.
+struct NameMatch {
+    std::string_view name; // the name to take; empty when ambiguous
+    bool missing = false;  // nothing matches: name as spelled, for the open to fail
+    std::string ambiguity; // why none is taken
+};
+
+NameMatch matchName(const NamesByCapitals& names, std::string_view name, const std::string& path)
+{
+    const auto found = names.find(capitals(name));
+    if (found == names.end())
+        return {name, true, {}};
+    const std::vector<std::string>& matches = found->second;
+    if (matches.size() == 1 || std::find(matches.begin(), matches.end(), name) != matches.end())
+        return {matches.size() == 1 ? std::string_view(matches.front()) : name, false, {}}; // an exact match wins
+    std::string reason = std::string(name) + " is ambiguous in " + (path.empty() ? "." : path) + ":";
+    for (std::size_t i = 0; i < matches.size(); ++i)
+        reason += (i == 0 ? " " : ", ") + matches[i];
+    return {{}, false, reason};
+}
+
 } // namespace
 
 // base: a folder taken as it is ("" the current one); rest: the stored names
@@ -253,18 +276,10 @@ ResolvedPath PathResolver::lookUp(std::string base, std::string_view rest, LastN
     if (plain || folderFound.names == nullptr) {
         appendName(path, last);
     } else {
-        const auto names = folderFound.names->byCapitals.find(capitals(last));
-        if (names == folderFound.names->byCapitals.end() ||
-            std::find(names->second.begin(), names->second.end(), last) != names->second.end()) {
-            appendName(path, last); // an exact match wins; nothing there: as spelled, for the open to fail
-        } else if (names->second.size() == 1) {
-            appendName(path, names->second.front());
-        } else {
-            std::string reason = std::string(last) + " is ambiguous in " + (path.empty() ? "." : path) + ":";
-            for (std::size_t i = 0; i < names->second.size(); ++i)
-                reason += (i == 0 ? " " : ", ") + names->second[i];
-            return {{}, PathProblem::Ambiguous, reason};
-        }
+        const NameMatch match = matchName(folderFound.names->byCapitals, last, path);
+        if (!match.ambiguity.empty())
+            return {{}, PathProblem::Ambiguous, match.ambiguity};
+        appendName(path, match.name);
     }
     if (path.empty())
         path = ".";
@@ -291,27 +306,17 @@ PathResolver::FoundFolder PathResolver::findFolder(std::string base, std::string
             appendName(path, name);
             continue;
         }
-        const Folder& here = folder(path);
-        const auto found = here.byCapitals.find(capitals(name));
-        if (found == here.byCapitals.end()) {
+        const NameMatch match = matchName(folder(path).byCapitals, name, path);
+        if (!match.ambiguity.empty())
+            return {{{}, PathProblem::Ambiguous, match.ambiguity}, false, nullptr};
+        appendName(path, match.name);
+        if (match.missing) {
             // Nothing of that name: the rest as spelled, for the open to fail.
-            appendName(path, name);
             while (!rest.empty()) {
                 if (const std::string_view next = takeName(rest); !next.empty())
                     appendName(path, next);
             }
             return {{path, PathProblem::None, {}}, false, nullptr};
-        }
-        const std::vector<std::string>& names = found->second;
-        if (std::find(names.begin(), names.end(), name) != names.end()) {
-            appendName(path, name); // an exact match wins
-        } else if (names.size() == 1) {
-            appendName(path, names.front());
-        } else {
-            std::string reason = std::string(name) + " is ambiguous in " + (path.empty() ? "." : path) + ":";
-            for (std::size_t i = 0; i < names.size(); ++i)
-                reason += (i == 0 ? " " : ", ") + names[i];
-            return {{{}, PathProblem::Ambiguous, reason}, false, nullptr};
         }
     }
     return {{path, PathProblem::None, {}}, true, nullptr};

@@ -84,6 +84,32 @@ private:
 };
 
 // Hands each modal window that comes up, once it is on the screen, to step.
+// An environment variable set (or, empty, unset) for one test, and as it was
+// afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QString& value) : m_name(name), m_before(qgetenv(name))
+    {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toUtf8());
+    }
+    ~ScopedVariable()
+    {
+        if (m_before.isNull())
+            qunsetenv(m_name);
+        else
+            qputenv(m_name, m_before);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_before;
+};
+
 class ModalWatcher {
 public:
     explicit ModalWatcher(std::function<void(QWidget*)> step) : m_step(std::move(step))
@@ -420,19 +446,11 @@ void LauncherTest::codePagesFromTheSetting()
 {
     QFETCH(QString, variable);
     QFETCH(QString, profile);
-    const QByteArray before = qgetenv("QUARVEL_CODEPAGE");
-    if (variable.isEmpty())
-        qunsetenv("QUARVEL_CODEPAGE");
-    else
-        qputenv("QUARVEL_CODEPAGE", variable.toUtf8());
+    const ScopedVariable set("QUARVEL_CODEPAGE", variable);
     test::MemorySettings settings;
     if (!profile.isEmpty())
         settings.set(profile::kGeneralSection, profile::kCodePage, profile.toStdString());
     const CodePages pages = codePagesFromSetting(settings);
-    if (before.isNull())
-        qunsetenv("QUARVEL_CODEPAGE");
-    else
-        qputenv("QUARVEL_CODEPAGE", before);
     QVERIFY(pages.valid());
     QTEST(pages.oemPage(), "oem");
     QTEST(pages.ansiPage(), "ansi");
@@ -468,20 +486,12 @@ void LauncherTest::driveMapFromTheSetting()
     QFETCH(QString, profile);
     QFETCH(QString, folderOfC);
     QFETCH(QString, problem);
-    const QByteArray before = qgetenv("QUARVEL_DRIVES");
-    if (variable.isEmpty())
-        qunsetenv("QUARVEL_DRIVES");
-    else
-        qputenv("QUARVEL_DRIVES", variable.toUtf8());
+    const ScopedVariable set("QUARVEL_DRIVES", variable);
     test::MemorySettings settings;
     if (!profile.isEmpty())
         settings.set(profile::kPathsSection, profile::kDrives, profile.toStdString());
     std::string told;
     const DriveMap map = driveMapFromSetting(settings, told);
-    if (before.isNull())
-        qunsetenv("QUARVEL_DRIVES");
-    else
-        qputenv("QUARVEL_DRIVES", before);
     std::size_t taken = 0;
     const DriveMapping* c = map.mappingOf("C:\\X", taken);
     QCOMPARE(c ? QString::fromStdString(c->folder) : QString(), folderOfC);
