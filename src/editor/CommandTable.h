@@ -56,12 +56,13 @@ enum class Enabling : std::uint8_t {
 bool allows(Enabling rule, int selectedCount);
 
 // Where a command is offered, and whose state each place shows:
-// - MenuBar (menu 130) and Button (template 129) share one state, the row's
-//   `rule`, which the selection-state rule sets;
-// - ToolBar (173) keeps its own: never disabled;
-// - ContextMenu (143) keeps its own: the row's `contextRule`, set as it pops up;
-// - SortPopup (184, the popup of the Sort button, same ids as the menu's sort
-//   items) keeps its own: always enabled.
+// - MenuBar (ids::kAreaEditorMenu) and Button (ids::kAreaEditorTemplate)
+//   share one state, the row's `rule`, which the selection-state rule sets;
+// - ToolBar (ids::kToolBar) keeps its own: never disabled;
+// - ContextMenu (ids::kAreaContextMenu) keeps its own: the row's
+//   `contextRule`, set as it pops up;
+// - SortPopup (ids::kSortPopupMenu, the popup of the Sort button, same ids as
+//   the menu's sort items) keeps its own: always enabled.
 enum class Place : std::uint8_t { MenuBar, Button, ToolBar, ContextMenu, SortPopup };
 
 using CommandOperation = void (AreaEditorController::*)();
@@ -85,13 +86,13 @@ struct CommandRow {
     // own dialogs that a script could not use have none (About, Tip of the Day).
     std::string_view verb = {};
     std::string_view verbAlias = {};
-    int menu = 0; // item of menu 130, and of the sort popup 184 for the two sort items
+    int menu = 0; // item of ids::kAreaEditorMenu, and of the sort popup for the two sort items
     // The item's text in the menu and the sort popup: '&' before the
     // mnemonic, '\t' before the key the menu shows right-aligned.
     std::string_view menuLabel = {};
     int button = 0;  // push button of the window
-    int toolBar = 0; // tool bar button: image i of bitmap 173 goes with 32828 + i
-    int context = 0; // item of context menu 143
+    int toolBar = 0; // tool bar button: image i of ids::kToolBarBitmap goes with ids::kTbMoveUp + i
+    int context = 0; // item of ids::kAreaContextMenu
     std::string_view contextLabel = {};
     int listKey = 0; // virtual key on the area list
     CommandOperation operation = kWindowsOwn;
@@ -107,8 +108,8 @@ const CommandRow* findCommandRow(int id);
 const CommandRow* findListKeyCommand(int virtualKey);
 
 bool isWindowsOwn(const CommandRow& row);
-// The text of the command's item in the menu or popup at place (menu 130,
-// the context menu, the sort popup); empty where the place shows none.
+// The text of the command's item in the menu or popup at place (the menu
+// bar, the context menu, the sort popup); empty where the place shows none.
 std::string_view labelAt(const CommandRow& row, Place place);
 // Whether the command's item at `place` is enabled with selectedCount rows selected.
 bool enabledAt(const CommandRow& row, Place place, int selectedCount);

@@ -24,7 +24,7 @@ namespace quarvel::ui {
 // window's, by the command table's rule for the place.
 using ActionForCommand = std::function<QAction*(const CommandRow&)>;
 
-// Fills the bar with the popups of the definition (menu 130). Each popup is
+// Fills the bar with the popups of the definition (ids::kAreaEditorMenu). Each popup is
 // named after its text in lower camel case: "&Sort on Move" is "sortOnMoveMenu".
 void fillMenuBar(QMenuBar& bar, const MenuDefinition& definition, const ActionForCommand& actionFor);
 // Fills menu with the items of the definition's first popup, the menu at
