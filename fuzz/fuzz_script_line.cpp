@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,9 +83,15 @@ void checkDialogLine(const std::vector<ScriptWord>& words)
     std::size_t first = 1;
     const bool cancel = words.size() > 1 && !words[1].quoted && words[1].text == "--cancel";
     first += cancel ? 1 : 0;
+    // Every word FIELD=VALUE, and no field twice.
     bool allEdits = true;
-    for (std::size_t i = first; i < words.size(); ++i)
-        allEdits = allEdits && !words[i].quoted && words[i].text.find('=') != std::string::npos;
+    std::set<std::string> fields;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        const std::string& text = words[i].text;
+        const auto equals = text.find('=');
+        allEdits =
+            allEdits && !words[i].quoted && equals != std::string::npos && fields.insert(text.substr(0, equals)).second;
+    }
     if (line.ok() != allEdits)
         std::abort();
     if (!line.ok())
