@@ -8,7 +8,7 @@
 namespace quarvel::ui {
 
 // A window of its own (no Qt parent): a disabled parent would grey out its
-// child windows, and the owner is disabled while this one lives.
+// child windows, and the owner is disabled while this one shows.
 CProgressDlg::CProgressDlg(QWidget* parent, qint64 showDelayMs, ProgressClock clock)
     : QDialog(nullptr), m_parent(parent), m_window(this, showDelayMs, std::move(clock))
 {
@@ -42,13 +42,15 @@ int CProgressDlg::setStep(int step)
 int CProgressDlg::stepIt()
 {
     const int before = m_model.stepIt();
-    if (m_window.isOpen() && m_window.dueForDrain()) {
-        if (m_window.dueForShow()) {
+    if (!m_window.isOpen())
+        return before;
+    // Until the window shows, the owner takes input: no event is handled.
+    if (!m_window.isShown()) {
+        if (m_window.dueForShow())
             showWindow();
-        } else {
-            showState();
-            m_window.drain();
-        }
+    } else if (m_window.dueForDrain()) {
+        showState();
+        m_window.drain();
     }
     return before;
 }
@@ -60,6 +62,7 @@ void CProgressDlg::destroy()
     m_window.close();
 }
 
+// Disables the owner in the same go (see ProgressWindow::show).
 void CProgressDlg::showWindow()
 {
     if (m_animation)

@@ -1,9 +1,10 @@
 #pragma once
 // The base of the two progress windows: a modeless dialog that implements the
-// progress calls, keeps its owner disabled while it lives, paces its
-// repaints, shows itself only once a pass has lasted a moment, and cannot be
-// closed by the user (Enter, Esc and the close box do nothing). A subclass
-// lays out its controls and shows the state.
+// progress calls, keeps its owner disabled while it shows, paces its
+// repaints, shows itself only once a pass has lasted a moment (a pass over
+// before then neither shows it nor disables the owner), and cannot be closed
+// by the user (Enter, Esc and the close box do nothing). A subclass lays out
+// its controls and shows the state.
 #include "platform/ProgressSink.h"
 #include "widgets/PacedProgressModel.h"
 #include "widgets/ProgressWindow.h"

@@ -1,14 +1,15 @@
 #include "widgets/ProgressWindow.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <chrono>
 
 namespace quarvel::ui {
@@ -32,16 +33,9 @@ ProgressWindow::ProgressWindow(QDialog* dialog, qint64 showDelayMs, ProgressCloc
 void ProgressWindow::open(QWidget* parent)
 {
     m_owner = parent != nullptr ? parent->window() : nullptr;
-    if (m_owner != nullptr && m_owner->isEnabled()) {
-        m_owner->setEnabled(false);
-        m_disabledOwner = true;
-    }
+    m_disabledOwner = false;
     m_open = true;
     m_openedNs = m_drainedNs = m_clock();
-    m_clockStarted = true;
-    m_lastReadingNs = 0;
-    m_clockStride = 1;
-    m_stepsToReading = 0;
 }
 
 bool ProgressWindow::dueForShow() const
@@ -49,10 +43,36 @@ bool ProgressWindow::dueForShow() const
     return m_open && !m_shown && m_clock() - m_openedNs >= m_showDelayMs * 1000000;
 }
 
+namespace {
+
+// The window system maps a new window in its own time, and the window is
+// painted when it reports it exposed. Until then a step that runs long would
+// keep nothing on the screen, so the events are handled (the owner is
+// disabled by now) until it is there or the wait is over.
+void waitUntilExposed(QWidget& dialog, int waitMs)
+{
+    QWindow* window = dialog.windowHandle();
+    if (window == nullptr || window->isExposed())
+        return;
+    const QDeadlineTimer deadline(waitMs);
+    QTimer wake; // keeps each wait for events short
+    wake.start(1);
+    while (!window->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace
+
 void ProgressWindow::show()
 {
     if (!m_open || m_shown) {
         return;
+    }
+    // The owner is disabled only together with showing this window, so that
+    // it is never grayed out with nothing on the screen to say why.
+    if (m_owner != nullptr && m_owner->isEnabled()) {
+        m_owner->setEnabled(false);
+        m_disabledOwner = true;
     }
     m_dialog->adjustSize();
     const QScreen* screen = m_owner != nullptr ? m_owner->screen() : QGuiApplication::primaryScreen();
@@ -68,6 +88,7 @@ void ProgressWindow::show()
         m_dialog->windowHandle()->setTransientParent(m_owner->windowHandle());
     }
     m_shown = true;
+    waitUntilExposed(*m_dialog, kExposeWaitMs);
 }
 
 void ProgressWindow::close()
@@ -90,28 +111,15 @@ void ProgressWindow::close()
     m_owner = nullptr;
 }
 
-bool ProgressWindow::dueForDrain()
+bool ProgressWindow::dueForDrain() const
 {
-    if (!m_clockStarted) {
-        return true;
-    }
-    if (--m_stepsToReading > 0) {
-        return false;
-    }
-    const qint64 now = m_clock() - m_drainedNs;
-    constexpr qint64 kQuickRunNs = 1000000;
-    m_clockStride = now - m_lastReadingNs < kQuickRunNs ? std::min(m_clockStride * 2, kMaxClockStride) : 1;
-    m_stepsToReading = m_clockStride;
-    m_lastReadingNs = now;
-    return now >= kDrainIntervalMs * 1000000;
+    return m_clock() - m_drainedNs >= kDrainIntervalMs * 1000000;
 }
 
 void ProgressWindow::drain()
 {
     QCoreApplication::processEvents();
     m_drainedNs = m_clock();
-    m_clockStarted = true;
-    m_lastReadingNs = 0;
 }
 
 void showProgress(QProgressBar& bar, const ProgressBarState& state)

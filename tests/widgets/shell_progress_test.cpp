@@ -1,7 +1,7 @@
 // The two progress windows: when they show, keys that must not close them,
-// the owner they disable, the percentage they show and the pacing of their
-// repaints. Most cases show the window at create (no delay); the delay has
-// cases of its own.
+// the owner they disable (only while they show), the percentage they show and
+// the pacing of their repaints. Most cases show the window at create (no
+// delay); the delay has cases of its own.
 #include "widgets/CAnimationLabel.h"
 #include "widgets/CSortingDlg.h"
 #include "widgets/CWorkingDlg.h"
@@ -44,6 +44,8 @@ private slots:
     void shortPassShowsNoWindow();
     void windowShowsOnceThePassLasts_data();
     void windowShowsOnceThePassLasts();
+    void ownerNeverDisabledWithoutWindow_data();
+    void ownerNeverDisabledWithoutWindow();
     void enterAndEscDoNothing_data();
     void enterAndEscDoNothing();
     void ownerDisabledWhileWindowLives_data();
@@ -66,6 +68,7 @@ private:
         return [this] { return m_nowNs; };
     }
     void passMs(qint64 ms) { m_nowNs += ms * 1000000; }
+    void passUs(qint64 us) { m_nowNs += us * 1000; }
     // Lets the window's next step repaint: the windows drain at most every 15 ms.
     void waitForDrain() { passMs(20); }
 
@@ -105,6 +108,17 @@ protected:
     }
 };
 
+// Notes whether a call queued before it has run: the event queue was drained.
+class QueuedCall {
+public:
+    explicit QueuedCall(QObject* context)
+    {
+        QMetaObject::invokeMethod(
+            context, [this] { ran = true; }, Qt::QueuedConnection);
+    }
+    bool ran = false;
+};
+
 void addKinds()
 {
     QTest::addColumn<QString>("kind");
@@ -140,17 +154,22 @@ void ProgressWindowTest::shortPassShowsNoWindow()
     auto sink = makeWindow(kind, m_owner.get(), clock(), std::nullopt);
     QCOMPARE(sink->showDelayMs(), ProgressWindow::kShowDelayMs);
     ShowCounter counter(dialogOf(*sink));
+    QueuedCall queued(m_owner.get());
     sink->create();
-    QVERIFY(!m_owner->isEnabled());
+    QVERIFY(m_owner->isEnabled());
     sink->setRange(0, 1000);
     sink->setStep(1);
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 1000; ++i) { // 100 ms in all
+        passUs(100);
         sink->stepIt();
-    QVERIFY(!m_owner->isEnabled());
+        QVERIFY(m_owner->isEnabled());
+    }
     sink->destroy();
     QVERIFY(m_owner->isEnabled());
     QCOMPARE(counter.shows, 0);
     QVERIFY(!dialogOf(*sink)->isVisible());
+    // Nothing was handled while the owner, enabled, could take a command.
+    QVERIFY(!queued.ran);
 }
 
 void ProgressWindowTest::windowShowsOnceThePassLasts_data()
@@ -164,21 +183,72 @@ void ProgressWindowTest::windowShowsOnceThePassLasts()
     constexpr int kDelay = 60;
     auto sink = makeWindow(kind, m_owner.get(), clock(), kDelay);
     QDialog* dialog = dialogOf(*sink);
+    QueuedCall queued(m_owner.get());
     sink->create();
     sink->setRange(0, 100);
     sink->setStep(1);
-    // Drains before the delay keep the screen alive without the window.
+    // Before the delay the owner keeps its input, so no event is handled.
     for (qint64 passed = 0; passed < kDelay / 2; passed += 2) {
         sink->stepIt();
         passMs(2);
     }
     QVERIFY(!dialog->isVisible());
-    QVERIFY(!m_owner->isEnabled());
+    QVERIFY(m_owner->isEnabled());
+    QVERIFY(!queued.ran);
     passMs(kDelay);
-    sink->stepIt(); // the first paced drain past the delay shows it
+    sink->stepIt(); // the first step past the delay shows it and disables the owner
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->isEnabled());
     QVERIFY(!m_owner->isEnabled());
+    QVERIFY(queued.ran); // drained with the owner disabled
+    sink->destroy();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(m_owner->isEnabled());
+}
+
+void ProgressWindowTest::ownerNeverDisabledWithoutWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("delay");
+    QTest::addColumn<int>("slowItem");
+    QTest::addColumn<int>("shownAfterItem"); // -1: at create
+    // Five items of 2 ms each but one, a large listing read in 5 s.
+    for (const char* kind : {"working", "sorting"}) {
+        QTest::addRow("%s, slow last item", kind) << QString(kind) << ProgressWindow::kShowDelayMs << 4 << 4;
+        QTest::addRow("%s, slow first item", kind) << QString(kind) << ProgressWindow::kShowDelayMs << 0 << 0;
+        QTest::addRow("%s, shown at open, slow last item", kind)
+            << QString(kind) << ProgressWindow::kShownAtOpen << 4 << -1;
+        QTest::addRow("%s, shown at open, slow first item", kind)
+            << QString(kind) << ProgressWindow::kShownAtOpen << 0 << -1;
+    }
+}
+
+void ProgressWindowTest::ownerNeverDisabledWithoutWindow()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, delay);
+    QFETCH(int, slowItem);
+    QFETCH(int, shownAfterItem);
+    constexpr int kItems = 5;
+    auto sink = makeWindow(kind, m_owner.get(), clock(), delay);
+    QDialog* dialog = dialogOf(*sink);
+    const auto ownerDisabledOnlyWithWindow = [&] { return m_owner->isEnabled() || dialog->isVisible(); };
+    sink->create();
+    QVERIFY(ownerDisabledOnlyWithWindow());
+    QCOMPARE(dialog->isVisible(), shownAfterItem == -1);
+    sink->setRange(0, kItems);
+    sink->setStep(1);
+    for (int item = 0; item < kItems; ++item) {
+        sink->setText("Area " + std::to_string(item));
+        // The item's work runs in the state it finds: no call reaches the
+        // window until the work is done.
+        QVERIFY(ownerDisabledOnlyWithWindow());
+        passMs(item == slowItem ? 5000 : 2);
+        sink->stepIt();
+        QVERIFY(ownerDisabledOnlyWithWindow());
+        QCOMPARE(dialog->isVisible(), item >= shownAfterItem);
+        QCOMPARE(m_owner->isEnabled(), !dialog->isVisible());
+    }
     sink->destroy();
     QVERIFY(!dialog->isVisible());
     QVERIFY(m_owner->isEnabled());

@@ -23,7 +23,9 @@ std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launch
 {
     IndexOutcome outcome;
     {
-        CWorkingDlg progress(launcher, ansiOnScreen(desktop.codePages));
+        // Each step reads a whole listing, of any size and on any share, so
+        // any step may be the long one: the window shows from the start.
+        CWorkingDlg progress(launcher, ansiOnScreen(desktop.codePages), ProgressWindow::kShownAtOpen);
         outcome = buildFileIndex(systemDir, progress, desktop.codePages, desktop.drives);
     }
     if (outcome.ok())

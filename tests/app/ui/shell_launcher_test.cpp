@@ -13,6 +13,7 @@
 #include "support/MemorySettings.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
+#include "widgets/CWorkingDlg.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -53,6 +54,24 @@ protected:
 
 private:
     const test::ScriptedPrompt& m_prompt;
+};
+
+// Notes, at each show of a working window, whether the launcher was disabled.
+class WorkingWindowShows : public QObject {
+public:
+    explicit WorkingWindowShows(const QWidget& launcher) : m_launcher(launcher) { qApp->installEventFilter(this); }
+    QList<bool> launcherDisabled;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<CWorkingDlg*>(watched) != nullptr)
+            launcherDisabled << !m_launcher.isEnabled();
+        return false;
+    }
+
+private:
+    const QWidget& m_launcher;
 };
 
 // Runs `body` inside the launcher's modal loop; gives exec()'s result.
@@ -509,7 +528,11 @@ void LauncherTest::indexBuiltOverLauncher()
     qputenv("VELKARAN", dir.path().c_str());
     CLauncherDlg launcher(desktop(), false);
     runLauncher(launcher, [&] {
+        // Any listing may be the one that takes long: even a quick build
+        // shows its window from the start, as it disables the launcher.
+        WorkingWindowShows shows(launcher);
         QTest::mouseClick(launcher.indexButton(), Qt::LeftButton);
+        QCOMPARE(shows.launcherDisabled, QList<bool>{true});
         QVERIFY(launcher.isEnabled());
         QVERIFY(launcher.isVisible());
         // No box to click away: one line under the buttons, until the next command.
