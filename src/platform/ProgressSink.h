@@ -11,8 +11,9 @@ namespace quarvel {
 class ProgressSink {
 public:
     virtual ~ProgressSink() = default;
-    // Shows the window and disables its owner; false when there is no window
-    // (later calls are then harmless).
+    // Opens the pass's window: a window shows (and disables its owner) at
+    // once or once the pass has run a while, as its kind says; false when
+    // there is no window (later calls are then harmless).
     virtual bool create() = 0;
     virtual void setRange(int low, int high) = 0;
     virtual int setStep(int step) = 0; // gives the previous step
