@@ -220,6 +220,8 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(makeGroupsCommand());
     commands.push_back(makeCheckCommand());
     commands.push_back(makeScriptCommand());
+    commands.push_back(makeExportCommand());
+    commands.push_back(makeImportCommand());
     return commands;
 }
 

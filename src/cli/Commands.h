@@ -12,6 +12,8 @@ std::unique_ptr<Command> makeListCommand();
 std::unique_ptr<Command> makeGroupsCommand();
 std::unique_ptr<Command> makeCheckCommand();
 std::unique_ptr<Command> makeScriptCommand();
+std::unique_ptr<Command> makeExportCommand();
+std::unique_ptr<Command> makeImportCommand();
 
 // The registered verbs, in the order --help lists them.
 std::vector<std::unique_ptr<Command>> allCommands();

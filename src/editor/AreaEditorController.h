@@ -7,6 +7,7 @@
 #include "areas/AreaRecordIo.h"
 #include "areas/CodePage.h"
 #include "editor/CommandTable.h"
+#include "editor/FileChooser.h"
 #include "platform/ProgressSink.h"
 #include "platform/SharedFile.h"
 #include "platform/UserPrompt.h"
@@ -80,6 +81,8 @@ struct AreaEditorServices {
     SelectTypePort& selectType;
     // The OEM and ANSI code pages of names, as the face's setting names them.
     CodePages codePages = CodePages::defaults();
+    // The file dialogs of Export and Import.
+    FileChooserPort& fileChooser = noFileChooser();
 };
 
 class AreaEditorController {
@@ -177,6 +180,14 @@ public:
     // unsaved changes, the dialog, then one all-or-nothing pass over the
     // selected rows' records. The list and the dirty flag stay as they are.
     void applyGlobalEdit();
+    // File / Export...: QUARVEL.PRO as it is on the disk, written to the
+    // file chosen as JSON (every byte) or CSV; with unsaved changes the
+    // question of Reload comes first. The list stays as it is.
+    void exportAreas();
+    // File / Import...: the export chosen is checked whole, then, after the
+    // question of Reload when the list has unsaved changes, it replaces
+    // QUARVEL.PRO and the list is loaded from the new file.
+    void importAreas();
 
     // Where showStardate takes the local date and time from (the system clock
     // unless set).
@@ -228,6 +239,9 @@ private:
     bool selectByMayStart();
     void selectMatchingRecords(const std::function<bool(const AreaDefinition&)>& test);
     void finishSelectBy();
+    // Export and Import: the question of Reload when the list has unsaved
+    // changes, and the Save it asks for; false when cancelled.
+    bool saveBeforeWholeFileWork();
 
     std::string m_systemDir;
     AreaEditorServices m_services;

@@ -18,6 +18,8 @@ class AreaEditorController;
 enum class EditorCommand : std::uint8_t {
     Save,
     Reload,
+    Export,
+    Import,
     Exit,
     FindText,
     SelectAll,

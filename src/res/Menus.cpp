@@ -27,7 +27,8 @@ MenuDefinition areaEditorMenu()
 {
     return {ids::kAreaEditorMenu,
             {
-                popup("&File", {command(ids::kCmdSave), command(ids::kCmdReload), separator(), command(ids::kCmdExit)}),
+                popup("&File", {command(ids::kCmdSave), command(ids::kCmdReload), separator(), command(ids::kCmdExport),
+                                command(ids::kCmdImport), separator(), command(ids::kCmdExit)}),
                 popup("&Select",
                       {command(ids::kCmdFind), command(ids::kCmdSelectAll), command(ids::kCmdUnselectAll), separator(),
                        popup("&Select by", {command(ids::kCmdSelectByGroup), command(ids::kCmdSelectByLevel),

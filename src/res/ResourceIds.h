@@ -100,6 +100,8 @@ inline constexpr int kCmdMoveDown = 32811;
 inline constexpr int kCmdTipOfTheDay = 32827;
 inline constexpr int kCmdSortAscending = 32835;
 inline constexpr int kCmdSortDescending = 32836;
+inline constexpr int kCmdExport = 32837;
+inline constexpr int kCmdImport = 32838;
 
 // Items of kAreaContextMenu
 inline constexpr int kCtxInsert = 32812;

@@ -137,4 +137,78 @@ std::string recordBeyondEnd(std::uint64_t recordIndex, std::uint64_t recordCount
            "Choose Reload to load the areas again.";
 }
 
+namespace {
+
+// "5, 17, 40-42", runs of numbers as ranges; after kMostRuns runs, "...".
+std::string numberRuns(const std::vector<std::uint64_t>& numbers)
+{
+    constexpr std::size_t kMostRuns = 30;
+    std::string text;
+    std::size_t runs = 0;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t last = i;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1)
+            ++last;
+        if (runs == kMostRuns) {
+            text += ", ...";
+            break;
+        }
+        text += (runs ? ", " : "") + std::to_string(numbers[i]);
+        if (last > i)
+            text += "-" + std::to_string(numbers[last]);
+        ++runs;
+        i = last + 1;
+    }
+    return text;
+}
+
+std::string countedNumbers(std::string_view what, const std::vector<std::uint64_t>& numbers)
+{
+    if (numbers.empty())
+        return "none " + std::string(what);
+    return grouped(numbers.size()) + " " + std::string(what) + " (" + numberRuns(numbers) + ")";
+}
+
+// The numbers first to last, one run; none when last < first.
+std::string countedRange(std::string_view what, std::uint64_t first, std::uint64_t last)
+{
+    if (last < first)
+        return "none " + std::string(what);
+    // Record numbers go ungrouped: their list is separated by commas.
+    const std::string range =
+        first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+    return grouped(last - first + 1) + " " + std::string(what) + " (" + range + ")";
+}
+
+} // namespace
+
+std::string importRefused(std::string_view file, std::string_view problems)
+{
+    return std::string(file) + " was not imported, and nothing has been changed:\n" + std::string(problems);
+}
+
+std::string areasNotImported(std::string_view reason)
+{
+    return "The areas were not imported, and QUARVEL.PRO is as it was: " + std::string(reason);
+}
+
+std::string importChanges(std::uint64_t before, std::uint64_t after, const std::vector<std::uint64_t>& changed,
+                          bool partialTailChanged, bool done)
+{
+    std::string text =
+        done ? "QUARVEL.PRO now holds " + counted(after, "record", "records") + " (" + grouped(before) + " before): "
+             : "QUARVEL.PRO would hold " + counted(after, "record", "records") + " (" + grouped(before) + " now): ";
+    text += countedNumbers("changed", changed) + ", ";
+    text += countedRange("added", before + 1, after) + ", ";
+    text += countedRange("removed", after + 1, before);
+    if (partialTailChanged)
+        text += done ? "; the partial record at its end has changed" : "; the partial record at its end would change";
+    return text + ".";
+}
+
+std::string areasNotExported(std::string_view reason)
+{
+    return "The areas were not exported: " + std::string(reason);
+}
+
 } // namespace quarvel::texts

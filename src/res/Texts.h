@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarvel::texts {
 
@@ -83,6 +84,29 @@ inline constexpr std::string_view kFileWorkAfterChange =
 std::string areasNotSaved(std::string_view reason);
 // A Load of more areas than the memory holds.
 std::string notEnoughMemoryForAreas(std::uint64_t count);
+
+// Export and import of QUARVEL.PRO.
+
+// Import could not hold QUARVEL.PRO for its replace: what message 121 tells
+// a Load, for the import. The reason follows on a line of its own.
+inline constexpr std::string_view kImportWhileHeld =
+    "Unable to import the areas: QUARVEL.PRO could not be opened. Check the file for access permissions. You "
+    "cannot import areas while a user is online. Nothing has been changed.";
+// Import could not make QUARVEL.BIN (message 124's meaning), then the reason.
+inline constexpr std::string_view kImportNoNewFile =
+    "Unable to import the areas: the new file could not be created. Make sure the disk is not full or "
+    "write-protected. Nothing has been changed.";
+// A file whose records were refused; problems: one a line.
+std::string importRefused(std::string_view file, std::string_view problems);
+// An import that failed while writing; reason names the file.
+std::string areasNotImported(std::string_view reason);
+// What an import changes (done false: a dry run) in QUARVEL.PRO, by record
+// number: "QUARVEL.PRO now holds 122 records (120 before): 3 changed (5,
+// 17, 40), 2 added (121-122), none removed."
+std::string importChanges(std::uint64_t before, std::uint64_t after, const std::vector<std::uint64_t>& changed,
+                          bool partialTailChanged, bool done);
+// An export that failed; reason names the file.
+std::string areasNotExported(std::string_view reason);
 
 // The filebase index.
 

@@ -2,6 +2,7 @@
 
 #include "areas/CodePage.h"
 #include "script/ScriptEdit.h"
+#include "script/ScriptFiles.h"
 #include "script/ScriptGlobal.h"
 #include "script/ScriptOutput.h"
 #include "script/ScriptSelectCommands.h"
@@ -163,6 +164,8 @@ const ArgumentVerb kArgumentVerbs[] = {
      "on the selected rows: sets its controls, then Apply (or Cancel); the controls:", runGlobalCommand,
      kGlobalControlsHelp},
     {EditorCommand::SortPopup, kSortArguments, "the Sort button's popup: Ascending or Descending", runSort},
+    {EditorCommand::Export, kExportArguments, "to FILE: JSON that import reads back, or CSV", runExportCommand},
+    {EditorCommand::Import, kImportArguments, "from FILE, written by export", runImportCommand},
 };
 
 // The script's own verbs.

@@ -2,7 +2,8 @@
 // The verbs of the File Areas script language, each run on the controller.
 // The window's commands come from its command table: a row's verb runs the
 // row's operation, or, for a command whose dialog a line fills in, its own
-// parser (edit, global, the Select by commands, the sort popup). The script
+// parser (edit, global, the Select by commands, the sort popup, export and
+// import). The script
 // has a few verbs of its own besides: the clicks, the list's keys, the Find
 // window, the queued answers and print.
 #include "editor/CommandTable.h"
@@ -16,6 +17,7 @@
 
 namespace quarvel {
 
+class ScriptFileChooser;
 class ScriptGlobalDialog;
 class ScriptPropertySheet;
 class ScriptSelectDialogs;
@@ -28,6 +30,7 @@ struct ScriptContext {
     ScriptPropertySheet& sheet; // Edit Current's sheet
     ScriptSelectDialogs& selectDialogs;
     ScriptGlobalDialog& globalDialog; // the Global Area Editor
+    ScriptFileChooser& fileChooser;   // Export's and Import's files
 };
 
 // Runs a line whose first word is the verb.

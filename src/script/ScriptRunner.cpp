@@ -3,6 +3,7 @@
 #include "res/Strings.h"
 #include "script/ScriptCommands.h"
 #include "script/ScriptEdit.h"
+#include "script/ScriptFiles.h"
 #include "script/ScriptGlobal.h"
 #include "script/ScriptLine.h"
 #include "script/ScriptSelectCommands.h"
@@ -50,6 +51,7 @@ int ScriptRunner::run(std::istream& script)
     ScriptPropertySheet sheet(prompt, m_out, loadString(strings::kMessageCaption), m_pages);
     ScriptSelectDialogs selectDialogs(prompt);
     ScriptGlobalDialog globalDialog(prompt, loadString(strings::kMessageCaption), m_pages);
+    ScriptFileChooser fileChooser;
     const AreaEditorServices services{.prompt = prompt,
                                       .progress = progress,
                                       .view = view,
@@ -59,7 +61,8 @@ int ScriptRunner::run(std::istream& script)
                                       .selectGroup = selectDialogs,
                                       .selectLevel = selectDialogs,
                                       .selectType = selectDialogs,
-                                      .codePages = m_pages};
+                                      .codePages = m_pages,
+                                      .fileChooser = fileChooser};
     AreaEditorController controller(m_systemDir, services);
     if (m_clock)
         controller.setClock(m_clock);
@@ -86,7 +89,8 @@ int ScriptRunner::run(std::istream& script)
                       << ": the window is closed; only the end of the script may follow exit\n";
                 return kScriptMalformed;
             }
-            ScriptContext context{controller, prompt, m_out, lineNumber, sheet, selectDialogs, globalDialog};
+            ScriptContext context{controller, prompt,        m_out,        lineNumber,
+                                  sheet,      selectDialogs, globalDialog, fileChooser};
             if (Status s = runScriptCommand(*words, context); !s) {
                 m_err << "line " << lineNumber << ": " << s.message() << '\n';
                 return kScriptMalformed;

@@ -7,13 +7,13 @@
 namespace quarvel::test {
 
 CliRun runQuarvelCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                     bool errIsTerminal, bool outFails)
+                     bool errIsTerminal, bool outFails, const std::string& input)
 {
     std::ostringstream out;
     if (outFails)
         out.setstate(std::ios::badbit);
     std::ostringstream err;
-    std::istringstream in;
+    std::istringstream in(input);
     const cli::CliStreams streams{out, err, in, errIsTerminal};
     const auto lookup = [&env](std::string_view name) -> std::optional<std::string> {
         const auto it = env.find(std::string(name));

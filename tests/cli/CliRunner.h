@@ -14,7 +14,8 @@ struct CliRun {
 
 // env: the only variables the run sees. errIsTerminal: what isatty(stderr) would say.
 // outFails: stdout refuses every write, as a full disk or a closed pipe does.
+// input: what stdin holds.
 CliRun runQuarvelCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
-                     bool errIsTerminal = false, bool outFails = false);
+                     bool errIsTerminal = false, bool outFails = false, const std::string& input = {});
 
 } // namespace quarvel::test

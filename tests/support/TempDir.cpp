@@ -2,10 +2,12 @@
 
 #include "areas/GroupDefinitions.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace quarvel::test {
@@ -62,6 +64,42 @@ std::string recordsToBytes(const std::vector<AreaRecordBytes>& records)
     std::string out;
     for (const auto& r : records)
         out.append(reinterpret_cast<const char*>(r.data()), r.size());
+    return out;
+}
+
+std::string randomAreaFile(std::uint32_t seed, std::size_t records, std::size_t partialTail)
+{
+    std::mt19937 random(seed);
+    const auto byte = [&random] { return static_cast<std::uint8_t>(random() & 0xFF); };
+    const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    std::string out;
+    for (std::size_t r = 0; r < records; ++r) {
+        AreaRecordBytes record{};
+        const std::size_t kind = below(16);
+        if (kind != 0) { // 0: all zero
+            for (auto& b : record)
+                b = byte();
+        }
+        for (std::size_t offset : {AreaDefinition::Offsets::name, AreaDefinition::Offsets::listingPath,
+                                   AreaDefinition::Offsets::filesPath}) {
+            const std::size_t mode = below(4);
+            if (mode == 0)
+                continue; // as drawn: most often 80 bytes without a terminator
+            const std::size_t length = below(kAreaTextFieldSize);
+            record[offset + length] = 0;
+            if (mode == 1) // nothing behind the terminator
+                std::fill(record.begin() + static_cast<std::ptrdiff_t>(offset + length),
+                          record.begin() + static_cast<std::ptrdiff_t>(offset + kAreaTextFieldSize), std::uint8_t{0});
+        }
+        if (kind == 1)
+            record[0] = 0;  // an empty definition with leftovers
+        else if (kind == 2) // the opaque runs zero
+            for (std::size_t at : {242, 243, 244, 245, 259, 260, 261, 262, 264, 265})
+                record[at] = 0;
+        out.append(reinterpret_cast<const char*>(record.data()), record.size());
+    }
+    for (std::size_t i = 0; i < partialTail; ++i)
+        out += static_cast<char>(byte());
     return out;
 }
 

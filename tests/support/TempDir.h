@@ -34,6 +34,13 @@ std::string recordsToBytes(const std::vector<AreaRecordBytes>& records);
 // Writes QUARVEL.PRO with one record per name ("" gives an empty definition).
 std::string writeAreaFile(const TempDir& dir, const std::vector<std::string>& names);
 
+// The bytes of a QUARVEL.PRO of `records` records with random bytes in every
+// field (texts with and without terminators and with bytes behind them, the
+// opaque runs, empty definitions with leftovers, all-zero records), then a
+// partial record of `partialTail` random bytes. The same seed gives the same
+// file.
+std::string randomAreaFile(std::uint32_t seed, std::size_t records, std::size_t partialTail);
+
 // The fields that the selection tests vary; every other byte of the record
 // is zero.
 struct AreaFields {

@@ -8,6 +8,7 @@
 #include "editor/ui/CAreaToolBar.h"
 #include "editor/ui/CFindDlg.h"
 #include "editor/ui/MenuBuilder.h"
+#include "editor/ui/QtFileChooser.h"
 #include "props/ui/CEditCurrentSheet.h"
 #include "props/ui/CGlobalEditDlg.h"
 #include "res/Menus.h"
@@ -56,6 +57,7 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
     m_sheet = std::make_unique<QtAreaPropertySheet>(this, desktop.prompt, desktop.codePages, desktop.drives);
     m_selectDialogs = std::make_unique<SelectByDialogs>(this, desktop.prompt, desktop.codePages);
     m_globalDialog = std::make_unique<QtGlobalEditDialog>(this, desktop.prompt, desktop.codePages);
+    m_fileChooser = std::make_unique<QtFileChooser>(this);
     const AreaEditorServices services{.prompt = desktop.prompt,
                                       .progress = *this,
                                       .view = *this,
@@ -65,7 +67,8 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
                                       .selectGroup = *m_selectDialogs,
                                       .selectLevel = *m_selectDialogs,
                                       .selectType = *m_selectDialogs,
-                                      .codePages = desktop.codePages};
+                                      .codePages = desktop.codePages,
+                                      .fileChooser = *m_fileChooser};
     m_controller = std::make_unique<AreaEditorController>(std::move(systemDir), services);
     buildActions();
     buildControls();

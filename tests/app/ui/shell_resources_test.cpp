@@ -113,6 +113,8 @@ void ResourcesTest::areaEditorMenu_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("grayed");
     QTest::newRow("save") << ids::kCmdSave << "&Save" << false;
+    QTest::newRow("export") << ids::kCmdExport << "&Export..." << false;
+    QTest::newRow("import") << ids::kCmdImport << "&Import..." << false;
     QTest::newRow("insert") << ids::kCmdInsertEmpty << "&Insert Empty\tIns" << false;
     QTest::newRow("delete") << ids::kCmdDelete << "&Delete Areas\tDel" << false;
     QTest::newRow("clear") << ids::kCmdClear << "&Clear Areas\tBackspace" << false;
@@ -146,8 +148,11 @@ void ResourcesTest::menuBarOrderAndSeparators()
     }
     QCOMPARE(bar, (QStringList{"&File", "&Select", "&Edit", "&Arrange", "&Help"}));
     const std::vector<MenuItem>& file = menu.items[0].items;
-    QCOMPARE(file.size(), size_t(4));
+    QCOMPARE(file.size(), size_t(7)); // Save, Reload | Export..., Import... | Exit
     QCOMPARE(file[2].kind, MenuItem::Kind::Separator);
+    QCOMPARE(file[3].command, ids::kCmdExport);
+    QCOMPARE(file[4].command, ids::kCmdImport);
+    QCOMPARE(file[5].kind, MenuItem::Kind::Separator);
     const MenuItem& selectBy = menu.items[1].items.back();
     QCOMPARE(selectBy.kind, MenuItem::Kind::Popup);
     QCOMPARE(selectBy.text, std::string("&Select by"));

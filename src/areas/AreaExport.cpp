@@ -1,0 +1,263 @@
+#include "areas/AreaExport.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Json.h"
+#include "platform/ReplacingWrite.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quarvel {
+
+namespace fn = field_names;
+
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+bool allZero(Bytes bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+}
+
+// The length of the text at offset: to its terminator, or the whole field.
+std::size_t textLength(const AreaRecordBytes& record, std::size_t offset)
+{
+    const auto* begin = record.data() + offset;
+    const auto* end = static_cast<const std::uint8_t*>(std::memchr(begin, 0, kAreaTextFieldSize));
+    return end ? static_cast<std::size_t>(end - begin) : kAreaTextFieldSize;
+}
+
+std::string_view textAt(const AreaRecordBytes& record, std::size_t offset)
+{
+    return {reinterpret_cast<const char*>(record.data() + offset), textLength(record, offset)};
+}
+
+class JsonRecordWriter {
+public:
+    JsonRecordWriter(std::string& out, const OemUnicodeMap& oem) : m_out(out), m_oem(oem) {}
+
+    void write(std::size_t number, const AreaRecordBytes& record)
+    {
+        m_out += "    {";
+        member(fn::kNumber, std::to_string(number));
+        if (record[0] == 0) {
+            member(fn::kEmpty, "true");
+            if (!allZero(record))
+                m_out += ", \"raw\": {\"record\": \"" + hexOf(record) + "\"}";
+            m_out += '}';
+            return;
+        }
+        const AreaDefinition def(record);
+        member(fn::kEmpty, "false");
+        for (const AreaTextField& text : kAreaTextFields)
+            member(text.key, jsonString(m_oem.toUtf8(textAt(record, text.offset))));
+        member(fn::kAccessLevel, std::to_string(def.accessLevel()));
+        member(fn::kCopyLocal, std::to_string(def.copyLocal()));
+        member(fn::kMaxFilesPerDay, std::to_string(def.maxFilesPerDay()));
+        member(fn::kMaxKbPerDay, std::to_string(def.maxKbPerDay()));
+        member(fn::kExcludeFromTops, std::to_string(def.excludeFromTops()));
+        member(fn::kFreeDownload, std::to_string(def.freeDownload()));
+        std::string groups = "[";
+        for (std::size_t slot = 0; slot < kAreaGroupSlots; ++slot)
+            groups += (slot ? ", " : "") + std::to_string(def.group(slot));
+        member(fn::kGroups, groups + "]");
+        member(fn::kAllGroups, std::to_string(def.allGroups()));
+        member(fn::kMinAge, std::to_string(def.minAge()));
+        member(fn::kDateFormat, std::to_string(def.dateFormat()));
+        writeRaw(record);
+        m_out += '}';
+    }
+
+private:
+    void member(std::string_view key, const std::string& value)
+    {
+        if (m_out.back() != '{')
+            m_out += ", ";
+        m_out += '"';
+        m_out += key;
+        m_out += "\": ";
+        m_out += value;
+    }
+
+    void writeRaw(const AreaRecordBytes& record)
+    {
+        std::string raw;
+        const auto add = [&raw](std::string_view key, const std::string& value) {
+            raw += raw.empty() ? "{" : ", ";
+            raw += '"';
+            raw += key;
+            raw += "\": ";
+            raw += value;
+        };
+        const Bytes bytes(record);
+        for (const AreaOpaqueRun& run : kAreaOpaqueRuns) {
+            const Bytes value = bytes.subspan(run.offset, run.size);
+            if (!allZero(value))
+                add(run.key, '"' + hexOf(value) + '"');
+        }
+        for (const AreaTextField& text : kAreaTextFields) {
+            const std::size_t length = textLength(record, text.offset);
+            if (length == kAreaTextFieldSize) {
+                add(text.unterminatedKey, "true");
+                continue;
+            }
+            const Bytes tail = bytes.subspan(text.offset + length + 1, kAreaTextFieldSize - length - 1);
+            if (!allZero(tail))
+                add(text.tailKey, '"' + hexOf(tail) + '"');
+        }
+        if (!raw.empty())
+            member(kRawKey, raw + "}");
+    }
+
+    std::string& m_out;
+    const OemUnicodeMap& m_oem;
+};
+
+// A field as RFC 4180 writes it: in double quotes, with each quote doubled,
+// when it holds a comma, a quote or a line end.
+void appendCsvField(std::string& out, std::string_view field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (char c : field) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void appendCsvRow(std::string& out, const std::vector<std::string>& fields)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendCsvField(out, fields[i]);
+    }
+    out += "\r\n";
+}
+
+constexpr std::array<std::string_view, 17> kCsvColumns = {
+    "Number",
+    "Name",
+    "Listing file path",
+    "Directory for files",
+    "Date format",
+    "Access level",
+    "Minimum age",
+    "Maximum files per day",
+    "Maximum KB per day",
+    "CD-ROM or network",
+    "Free download",
+    "Excluded from TOPFILES",
+    "Group 1",
+    "Group 2",
+    "Group 3",
+    "Group 4",
+    "All groups",
+};
+
+std::string yesNo(std::uint8_t flag)
+{
+    return flag != 0 ? "yes" : "no";
+}
+
+std::string dateFormatText(std::uint8_t format)
+{
+    static const char* const kFormats[] = {"MM/DD/YY", "DD/MM/YY", "YY/MM/DD"};
+    return format < 3 ? kFormats[format] : std::to_string(format);
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+} // namespace
+
+std::string hexOf(std::span<const std::uint8_t> bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (std::uint8_t b : bytes) {
+        hex += digits[b >> 4];
+        hex += digits[b & 0x0F];
+    }
+    return hex;
+}
+
+std::string areasJson(const AreaFileImage& image, const OemUnicodeMap& oem)
+{
+    std::string out = "{\n  \"format\": \"" + std::string(kAreasFormatName) +
+                      "\",\n  \"version\": " + std::to_string(kAreasFormatVersion) + ",\n  \"codePage\": \"" +
+                      std::to_string(oem.page()) + "\",\n  \"areas\": [";
+    out.reserve(out.size() + image.records.size() * 400);
+    JsonRecordWriter writer(out, oem);
+    for (std::size_t i = 0; i < image.records.size(); ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        writer.write(i + 1, encodeAreaDefinition(image.records[i]));
+    }
+    out += image.records.empty() ? "]" : "\n  ]";
+    if (!image.partialTail.empty())
+        out += ",\n  \"" + std::string(kPartialTailKey) + "\": \"" + hexOf(image.partialTail) + "\"";
+    out += "\n}\n";
+    return out;
+}
+
+std::string areasCsv(const AreaFileImage& image, const OemUnicodeMap& oem)
+{
+    std::string out = "\xEF\xBB\xBF"; // the byte order mark: spreadsheets then read UTF-8
+    appendCsvRow(out, std::vector<std::string>(kCsvColumns.begin(), kCsvColumns.end()));
+    for (std::size_t i = 0; i < image.records.size(); ++i) {
+        const AreaDefinition& def = image.records[i];
+        const AreaRecordBytes& record = def.bytes();
+        std::vector<std::string> row = {std::to_string(i + 1)};
+        if (isEmptyDefinition(def)) { // a free slot: what its other bytes hold means nothing
+            row.resize(kCsvColumns.size());
+            appendCsvRow(out, row);
+            continue;
+        }
+        for (const AreaTextField& text : kAreaTextFields)
+            row.push_back(oem.toUtf8(textAt(record, text.offset)));
+        row.push_back(dateFormatText(def.dateFormat()));
+        row.push_back(std::to_string(def.accessLevel()));
+        row.push_back(std::to_string(def.minAge()));
+        row.push_back(std::to_string(def.maxFilesPerDay()));
+        row.push_back(std::to_string(def.maxKbPerDay()));
+        row.push_back(yesNo(def.copyLocal()));
+        row.push_back(yesNo(def.freeDownload()));
+        row.push_back(yesNo(def.excludeFromTops()));
+        for (std::size_t slot = 0; slot < kAreaGroupSlots; ++slot)
+            row.push_back(std::to_string(def.group(slot)));
+        row.push_back(yesNo(def.allGroups()));
+        appendCsvRow(out, row);
+    }
+    return out;
+}
+
+std::string exportTempName(const std::string& path)
+{
+    return fileNameOf(linkTarget(path)) + ".tmp";
+}
+
+Status writeExportFile(const std::string& path, std::string_view text)
+{
+    ReplacingWrite replace(path, exportTempName(path));
+    if (const ReplaceOutcome held = replace.holdOriginal(Original::MayBeMissing); !held)
+        return Status::failure(held.message());
+    if (const ReplaceOutcome made = replace.createNewFile(); !made)
+        return Status::failure(made.message());
+    if (Status written = replace.newFile().write(text.data(), text.size()); !written)
+        return written;
+    if (const ReplaceOutcome committed = replace.commit(); !committed)
+        return Status::failure(committed.message());
+    return Status::success();
+}
+
+} // namespace quarvel

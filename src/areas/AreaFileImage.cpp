@@ -1,0 +1,50 @@
+#include "areas/AreaFileImage.h"
+
+#include "platform/SharedFile.h"
+
+#include <cstring>
+
+namespace quarvel {
+
+AreaFileImage areaFileImageOf(std::span<const std::uint8_t> bytes)
+{
+    AreaFileImage image;
+    const std::size_t whole = bytes.size() / kAreaRecordSize;
+    image.records.reserve(whole);
+    for (std::size_t i = 0; i < whole; ++i)
+        image.records.push_back(decodeAreaDefinition(bytes.data() + i * kAreaRecordSize));
+    image.partialTail.assign(bytes.begin() + static_cast<std::ptrdiff_t>(whole * kAreaRecordSize), bytes.end());
+    return image;
+}
+
+std::vector<std::uint8_t> areaFileBytes(const AreaFileImage& image)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(image.records.size() * kAreaRecordSize + image.partialTail.size());
+    for (const AreaDefinition& record : image.records) {
+        const AreaRecordBytes raw = encodeAreaDefinition(record);
+        bytes.insert(bytes.end(), raw.begin(), raw.end());
+    }
+    bytes.insert(bytes.end(), image.partialTail.begin(), image.partialTail.end());
+    return bytes;
+}
+
+Result<AreaFileImage> readAreaFileImage(const std::string& path)
+{
+    auto file = SharedFile::open(path, FileAccess::Read, FileShare::DenyWrite);
+    if (!file)
+        return file.status();
+    auto length = file->length();
+    if (!length)
+        return length.status();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(*length));
+    auto got = file->read(bytes.data(), bytes.size());
+    if (!got)
+        return got.status();
+    if (*got != bytes.size()) // cut by a program that takes no lock
+        return Status::failure(fileErrorText("read", path, "it was cut short while being read"));
+    (void)file->close();
+    return areaFileImageOf(bytes);
+}
+
+} // namespace quarvel

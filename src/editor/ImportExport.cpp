@@ -1,0 +1,108 @@
+// File / Export... and File / Import...: QUARVEL.PRO written as text, and
+// replaced whole with the records of an export.
+#include "areas/AreaExport.h"
+#include "areas/AreaFile.h"
+#include "areas/AreaImport.h"
+#include "editor/AreaEditorController.h"
+#include "res/Strings.h"
+#include "res/Texts.h"
+
+namespace quarvel {
+
+namespace {
+
+class CancelledChooser final : public FileChooserPort {
+public:
+    std::optional<ExportChoice> chooseExportFile() override { return std::nullopt; }
+    std::optional<std::string> chooseImportFile() override { return std::nullopt; }
+};
+
+std::string importFailureText(const ImportOutcome& failure)
+{
+    switch (*failure.kind()) {
+    case ImportFailure::Held:
+        return std::string(texts::kImportWhileHeld) + "\n\n" + failure.message();
+    case ImportFailure::NewFile:
+        return std::string(texts::kImportNoNewFile) + "\n\n" + failure.message();
+    case ImportFailure::Write:
+        break;
+    }
+    return texts::areasNotImported(failure.message());
+}
+
+} // namespace
+
+FileChooserPort& noFileChooser()
+{
+    static CancelledChooser none; // holds nothing: every use is cancelled
+    return none;
+}
+
+bool AreaEditorController::saveBeforeWholeFileWork()
+{
+    if (!m_dirty)
+        return true;
+    const MessageAnswer a = askQuestion(strings::kSaveBeforeReload, MessageButtons::YesNoCancel);
+    if (a == MessageAnswer::Cancel)
+        return false;
+    if (a == MessageAnswer::Yes)
+        (void)saveToFile(); // a failed Save has said so; the command goes on, as Reload does
+    return true;
+}
+
+void AreaEditorController::exportAreas()
+{
+    const std::optional<ExportChoice> choice = m_services.fileChooser.chooseExportFile();
+    if (!choice || !saveBeforeWholeFileWork())
+        return;
+    const auto oem = OemUnicodeMap::forPage(m_services.codePages.oemPage());
+    auto image = readAreaFileImage(areaFilePath(m_systemDir));
+    Status written = !image ? image.status()
+                     : !oem ? Status::failure("code page " + std::to_string(m_services.codePages.oemPage()) +
+                                              " has no byte-for-byte map")
+                            : Status::success();
+    if (written) {
+        const std::string text = choice->format == ExportFormat::Csv ? areasCsv(*image, *oem) : areasJson(*image, *oem);
+        written = writeExportFile(choice->path, text);
+    }
+    if (!written) {
+        noteFileFailure();
+        showMessage(-1, texts::areasNotExported(written.message()), MessageIcon::Error);
+    }
+}
+
+void AreaEditorController::importAreas()
+{
+    const std::optional<std::string> path = m_services.fileChooser.chooseImportFile();
+    if (!path)
+        return;
+    // The file is checked whole before the question: a refused one changes nothing.
+    auto text = readImportText(*path);
+    auto areas = text ? parseAreasJson(*text) : Result<ImportedAreas>(text.status());
+    if (!areas) {
+        noteFileFailure();
+        showMessage(-1, texts::importRefused(*path, areas.message()), MessageIcon::Error);
+        return;
+    }
+    if (!saveBeforeWholeFileWork())
+        return;
+    const ImportOutcome imported = importAreaFile(m_systemDir, areas->image);
+    if (!imported) {
+        noteFileFailure();
+        showMessage(-1, importFailureText(imported), MessageIcon::Error);
+        return; // the list and the file are as they were
+    }
+    // QUARVEL.PRO is another file now: the list is loaded from it, as by Reload.
+    m_list.reset();
+    m_rowsFrom.reset();
+    if (!loadFromFile()) {
+        reportLoadFailure();
+        return;
+    }
+    showMessage(-1,
+                texts::importChanges(imported->recordsBefore, imported->recordsAfter, imported->changed,
+                                     imported->partialTailChanged, true),
+                MessageIcon::Information);
+}
+
+} // namespace quarvel

@@ -1,0 +1,60 @@
+#include "editor/ui/QtFileChooser.h"
+
+#include <QFileDialog>
+
+namespace quarvel::ui {
+
+namespace {
+
+const QString kJsonFilter = QStringLiteral("Areas, every byte, for Import (*.json)");
+const QString kCsvFilter = QStringLiteral("Spreadsheet table, not for Import (*.csv)");
+const QString kAllFilter = QStringLiteral("All files (*)");
+
+// The one file of an accepted dialog, or none.
+std::optional<QString> runDialog(QFileDialog& dialog, QFileDialog*& open)
+{
+    open = &dialog;
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    open = nullptr;
+    if (!chosen)
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+} // namespace
+
+std::optional<ExportChoice> QtFileChooser::chooseExportFile()
+{
+    QFileDialog dialog(m_owner, QStringLiteral("Export Areas"));
+    dialog.setObjectName(QStringLiteral("exportFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave); // asks before it replaces a file
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({kJsonFilter, kCsvFilter});
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    dialog.selectFile(QStringLiteral("areas.json"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter == kCsvFilter ? QStringLiteral("csv") : QStringLiteral("json"));
+    });
+    const auto file = runDialog(dialog, m_open);
+    if (!file)
+        return std::nullopt;
+    const bool csv =
+        file->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ||
+        (dialog.selectedNameFilter() == kCsvFilter && !file->endsWith(QStringLiteral(".json"), Qt::CaseInsensitive));
+    return ExportChoice{file->toStdString(), csv ? ExportFormat::Csv : ExportFormat::Json};
+}
+
+std::optional<std::string> QtFileChooser::chooseImportFile()
+{
+    QFileDialog dialog(m_owner, QStringLiteral("Import Areas"));
+    dialog.setObjectName(QStringLiteral("importFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({kJsonFilter, kAllFilter});
+    const auto file = runDialog(dialog, m_open);
+    if (!file)
+        return std::nullopt;
+    return file->toStdString();
+}
+
+} // namespace quarvel::ui

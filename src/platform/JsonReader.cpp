@@ -1,0 +1,420 @@
+#include "platform/JsonReader.h"
+
+#include <charconv>
+#include <unordered_set>
+
+namespace quarvel {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+void appendUtf8(std::string& out, std::uint32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Length of the valid UTF-8 sequence at s[i] (shortest form, no surrogate,
+// at most U+10FFFF), or 0.
+std::size_t utf8Length(std::string_view s, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t length = 0;
+    std::uint32_t minimum = 0;
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > s.size())
+        return 0;
+    std::uint32_t code = lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(s[i + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return (code < minimum || code > 0x10FFFF || surrogate) ? 0 : length;
+}
+
+} // namespace
+
+class JsonParser {
+public:
+    explicit JsonParser(std::string_view text) : m_text(text) {}
+
+    Result<JsonValue> parseDocument()
+    {
+        JsonValue value;
+        skipBlanks();
+        if (!parseValue(value, 0))
+            return failure();
+        skipBlanks();
+        if (m_at != m_text.size()) {
+            fault("text after the end of the document");
+            return failure();
+        }
+        return value;
+    }
+
+private:
+    bool atEnd() const { return m_at >= m_text.size(); }
+    char peek() const { return atEnd() ? '\0' : m_text[m_at]; }
+    int column() const { return static_cast<int>(m_at - m_lineStart) + 1; }
+
+    bool fault(const std::string& what) { return faultAt(m_line, column(), what); }
+    bool faultAt(int line, int atColumn, const std::string& what)
+    {
+        if (m_fault.empty())
+            m_fault = "line " + std::to_string(line) + ", column " + std::to_string(atColumn) + ": " + what;
+        return false;
+    }
+    Status failure() const { return Status::failure(m_fault); }
+
+    void skipBlanks()
+    {
+        while (!atEnd()) {
+            const char c = m_text[m_at];
+            if (c == '\n') {
+                ++m_line;
+                m_lineStart = ++m_at;
+            } else if (c == ' ' || c == '\t' || c == '\r') {
+                ++m_at;
+            } else {
+                break;
+            }
+        }
+    }
+
+    bool expectWord(std::string_view word)
+    {
+        if (m_text.substr(m_at, word.size()) != word)
+            return fault("expected a value");
+        m_at += word.size();
+        return true;
+    }
+
+    bool parseValue(JsonValue& value, int depth)
+    {
+        value.m_line = m_line;
+        value.m_column = column();
+        if (atEnd())
+            return fault("the document ends where a value should be");
+        switch (peek()) {
+        case '{':
+            return parseObject(value, depth + 1);
+        case '[':
+            return parseArray(value, depth + 1);
+        case '"':
+            value.m_kind = JsonValue::Kind::String;
+            return parseString(value.m_text);
+        case 't':
+            value.m_kind = JsonValue::Kind::Boolean;
+            value.m_boolean = true;
+            return expectWord("true");
+        case 'f':
+            value.m_kind = JsonValue::Kind::Boolean;
+            return expectWord("false");
+        case 'n':
+            value.m_kind = JsonValue::Kind::Null;
+            return expectWord("null");
+        default:
+            value.m_kind = JsonValue::Kind::Number;
+            return parseNumber(value.m_text);
+        }
+    }
+
+    bool parseObject(JsonValue& value, int depth)
+    {
+        if (depth > kJsonMaxDepth)
+            return fault("nested deeper than " + std::to_string(kJsonMaxDepth) + " levels");
+        value.m_kind = JsonValue::Kind::Object;
+        ++m_at; // {
+        skipBlanks();
+        if (peek() == '}') {
+            ++m_at;
+            return true;
+        }
+        std::unordered_set<std::string> keys; // a set: an object may have many members
+        for (;;) {
+            skipBlanks();
+            if (peek() != '"')
+                return fault("expected a key in double quotes");
+            JsonMember member;
+            const int keyLine = m_line;
+            const int keyColumn = column();
+            if (!parseString(member.key))
+                return false;
+            if (!keys.insert(member.key).second)
+                return faultAt(keyLine, keyColumn, "the key \"" + member.key + "\" is given twice");
+            skipBlanks();
+            if (peek() != ':')
+                return fault("expected ':' after the key");
+            ++m_at;
+            skipBlanks();
+            if (!parseValue(member.value, depth))
+                return false;
+            value.m_members.push_back(std::move(member));
+            skipBlanks();
+            if (peek() == ',') {
+                ++m_at;
+                continue;
+            }
+            if (peek() == '}') {
+                ++m_at;
+                return true;
+            }
+            return fault("expected ',' or '}'");
+        }
+    }
+
+    bool parseArray(JsonValue& value, int depth)
+    {
+        if (depth > kJsonMaxDepth)
+            return fault("nested deeper than " + std::to_string(kJsonMaxDepth) + " levels");
+        value.m_kind = JsonValue::Kind::Array;
+        ++m_at; // [
+        skipBlanks();
+        if (peek() == ']') {
+            ++m_at;
+            return true;
+        }
+        for (;;) {
+            skipBlanks();
+            JsonValue item;
+            if (!parseValue(item, depth))
+                return false;
+            value.m_items.push_back(std::move(item));
+            skipBlanks();
+            if (peek() == ',') {
+                ++m_at;
+                continue;
+            }
+            if (peek() == ']') {
+                ++m_at;
+                return true;
+            }
+            return fault("expected ',' or ']'");
+        }
+    }
+
+    // Four hex digits after "\u".
+    bool parseHex4(std::uint32_t& code)
+    {
+        code = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int digit = atEnd() ? -1 : hexValue(m_text[m_at]);
+            if (digit < 0)
+                return fault("expected four hex digits after \\u");
+            code = code * 16 + static_cast<std::uint32_t>(digit);
+            ++m_at;
+        }
+        return true;
+    }
+
+    bool parseEscape(std::string& out)
+    {
+        ++m_at; // the backslash
+        if (atEnd())
+            return fault("the document ends inside a string");
+        const char c = m_text[m_at++];
+        switch (c) {
+        case '"':
+        case '\\':
+        case '/':
+            out += c;
+            return true;
+        case 'b':
+            out += '\b';
+            return true;
+        case 'f':
+            out += '\f';
+            return true;
+        case 'n':
+            out += '\n';
+            return true;
+        case 'r':
+            out += '\r';
+            return true;
+        case 't':
+            out += '\t';
+            return true;
+        case 'u':
+            break;
+        default:
+            --m_at;
+            return fault(std::string("unknown escape \\") + c);
+        }
+        std::uint32_t code = 0;
+        if (!parseHex4(code))
+            return false;
+        if (code >= 0xDC00 && code <= 0xDFFF)
+            return fault("a low surrogate without a high one before it");
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            std::uint32_t low = 0;
+            if (m_text.substr(m_at, 2) != "\\u")
+                return fault("a high surrogate without a low one after it");
+            m_at += 2;
+            if (!parseHex4(low))
+                return false;
+            if (low < 0xDC00 || low > 0xDFFF)
+                return fault("a high surrogate without a low one after it");
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        appendUtf8(out, code);
+        return true;
+    }
+
+    bool parseString(std::string& out)
+    {
+        ++m_at; // the opening quote
+        for (;;) {
+            if (atEnd())
+                return fault("the document ends inside a string");
+            const char c = m_text[m_at];
+            if (c == '"') {
+                ++m_at;
+                return true;
+            }
+            if (c == '\\') {
+                if (!parseEscape(out))
+                    return false;
+                continue;
+            }
+            if (static_cast<unsigned char>(c) < 0x20)
+                return fault("a control character inside a string (write it as an escape)");
+            const std::size_t length = utf8Length(m_text, m_at);
+            if (length == 0)
+                return fault("bytes that are not UTF-8");
+            out.append(m_text.substr(m_at, length));
+            m_at += length;
+        }
+    }
+
+    bool parseNumber(std::string& out)
+    {
+        const std::size_t start = m_at;
+        if (peek() == '-')
+            ++m_at;
+        if (peek() == '0') {
+            ++m_at;
+        } else if (isDigit(peek())) {
+            while (isDigit(peek()))
+                ++m_at;
+        } else {
+            m_at = start;
+            return fault("expected a value");
+        }
+        if (peek() == '.') {
+            ++m_at;
+            if (!isDigit(peek()))
+                return fault("expected a digit after the decimal point");
+            while (isDigit(peek()))
+                ++m_at;
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++m_at;
+            if (peek() == '+' || peek() == '-')
+                ++m_at;
+            if (!isDigit(peek()))
+                return fault("expected a digit in the exponent");
+            while (isDigit(peek()))
+                ++m_at;
+        }
+        out.assign(m_text.substr(start, m_at - start));
+        return true;
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    int m_line = 1;
+    std::size_t m_lineStart = 0;
+    std::string m_fault;
+};
+
+std::optional<std::int64_t> JsonValue::integer() const
+{
+    if (m_kind != Kind::Number || m_text.find_first_of(".eE") != std::string::npos)
+        return std::nullopt;
+    std::int64_t value = 0;
+    const char* first = m_text.data();
+    const char* last = first + m_text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
+const JsonValue* JsonValue::find(std::string_view key) const
+{
+    for (const JsonMember& member : m_members) {
+        if (member.key == key)
+            return &member.value;
+    }
+    return nullptr;
+}
+
+std::string_view JsonValue::kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Null:
+        return "null";
+    case Kind::Boolean:
+        return "true or false";
+    case Kind::Number:
+        return "a number";
+    case Kind::String:
+        return "a string";
+    case Kind::Array:
+        return "an array";
+    case Kind::Object:
+        return "an object";
+    }
+    return "a value";
+}
+
+Result<JsonValue> parseJson(std::string_view text)
+{
+    return JsonParser(text).parseDocument();
+}
+
+} // namespace quarvel

@@ -1,0 +1,69 @@
+#pragma once
+// A strict JSON reader (RFC 8259) for the documents the command line reads
+// back: one value, objects whose keys are unique, strings of valid UTF-8 with
+// the escapes of the standard (a lone surrogate is refused), numbers as the
+// grammar writes them. Nothing is guessed or repaired: the first fault ends
+// the reading, and its text gives the line and column where it lies. Each
+// value keeps its own line and column, so that whoever checks the values can
+// say where a wrong one is.
+#include "platform/Result.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarvel {
+
+struct JsonMember;
+
+class JsonValue {
+public:
+    enum class Kind { Null, Boolean, Number, String, Array, Object };
+
+    Kind kind() const { return m_kind; }
+    int line() const { return m_line; }     // from 1
+    int column() const { return m_column; } // from 1, in bytes
+
+    bool boolean() const { return m_boolean; }
+    // A string's text (UTF-8, escapes resolved), or a number as written.
+    const std::string& text() const { return m_text; }
+    // A number written as a whole number ("12", "-3"; not "1.0" or "1e2")
+    // that fits 64 bits.
+    std::optional<std::int64_t> integer() const;
+    const std::vector<JsonValue>& items() const { return m_items; }
+    const std::vector<JsonMember>& members() const { return m_members; }
+    // The member's value, or nullptr.
+    const JsonValue* find(std::string_view key) const;
+
+    // "a string", "a number", ... for messages.
+    static std::string_view kindName(Kind kind);
+
+private:
+    friend class JsonParser;
+
+    Kind m_kind = Kind::Null;
+    int m_line = 1;
+    int m_column = 1;
+    bool m_boolean = false;
+    std::string m_text;
+    std::vector<JsonValue> m_items;
+    std::vector<JsonMember> m_members;
+};
+
+struct JsonMember {
+    std::string key;
+    JsonValue value;
+};
+
+// Arrays and objects may nest this deep; deeper is a fault, so that no input
+// can exhaust the stack.
+inline constexpr int kJsonMaxDepth = 64;
+
+// The one value of text (blanks around it allowed). A failure's text is
+// "line L, column C: WHAT".
+Result<JsonValue> parseJson(std::string_view text);
+
+} // namespace quarvel

@@ -1,0 +1,45 @@
+#include "script/ScriptFiles.h"
+
+#include <utility>
+
+namespace quarvel {
+
+namespace {
+
+bool isFlag(const ScriptWord& word, std::string_view flag)
+{
+    return !word.quoted && word.text == flag;
+}
+
+} // namespace
+
+std::optional<ExportChoice> ScriptFileChooser::chooseExportFile()
+{
+    return std::exchange(m_export, std::nullopt);
+}
+
+std::optional<std::string> ScriptFileChooser::chooseImportFile()
+{
+    return std::exchange(m_import, std::nullopt);
+}
+
+Status runExportCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
+{
+    const bool csv = words.size() == 3 && isFlag(words[2], "--csv");
+    if ((words.size() != 2 && !csv) || words[1].text.empty() || isFlag(words[1], "--csv"))
+        return Status::failure(commandUsage(EditorCommand::Export, kExportArguments));
+    context.fileChooser.setExportChoice({words[1].text, csv ? ExportFormat::Csv : ExportFormat::Json});
+    context.controller.exportAreas();
+    return Status::success();
+}
+
+Status runImportCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
+{
+    if (words.size() != 2 || words[1].text.empty())
+        return Status::failure(commandUsage(EditorCommand::Import, kImportArguments));
+    context.fileChooser.setImportFile(words[1].text);
+    context.controller.importAreas();
+    return Status::success();
+}
+
+} // namespace quarvel

@@ -1,0 +1,104 @@
+// File / Export... and File / Import... of the File Areas window through
+// Qt's file dialogs.
+#include "editor_fixture.h"
+
+#include "areas/AreaExport.h"
+#include "areas/AreaFile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QTest>
+
+using namespace quarvel;
+using namespace quarvel::test;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+// Chooses path in the next file dialog (with the name filter whose text
+// starts with filterStart, when given) and accepts it.
+WhenModal<QFileDialog> choose(const std::string& path, const QString& filterStart = {}, QString* title = nullptr)
+{
+    return WhenModal<QFileDialog>([=](QFileDialog& dialog) {
+        if (title != nullptr)
+            *title = dialog.windowTitle();
+        // The filter as the user chooses it, in the dialog's list of types.
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        for (int i = 0; types != nullptr && i < types->count(); ++i) {
+            if (!filterStart.isEmpty() && types->itemText(i).startsWith(filterStart)) {
+                types->setCurrentIndex(i);
+                emit types->activated(i); // what a click on the item sends
+                emit types->textActivated(types->itemText(i));
+            }
+        }
+        dialog.selectFile(QString::fromStdString(path));
+        static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as the Save or Open button
+    });
+}
+
+} // namespace
+
+class EditorFileDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void exportWritesTheChosenFileInTheChosenForm();
+    void importLoadsTheListFromTheNewFile();
+};
+
+void EditorFileDialogsTest::exportWritesTheChosenFileInTheChosenForm()
+{
+    EditorWindow w({"Alpha", "Beta"});
+    QAction* exportAction = w.menuAction("exportAction");
+    QCOMPARE(exportAction->text(), QString("&Export..."));
+    QString title;
+    const std::string json = w.dir().file("areas.json");
+    {
+        const auto chosen = choose(json, {}, &title);
+        exportAction->trigger();
+        QVERIFY(chosen.ran());
+    }
+    QCOMPARE(title, QString("Export Areas"));
+    const auto image = readAreaFileImage(areaFilePath(w.dir().path()));
+    QCOMPARE(w.dir().read("areas.json"), areasJson(image.value(), *OemUnicodeMap::forPage(437)));
+    // The CSV filter, and a name without its suffix: it gets ".csv".
+    {
+        const auto chosen = choose(w.dir().file("table"), "Spreadsheet");
+        exportAction->trigger();
+        QVERIFY(chosen.ran());
+    }
+    QVERIFY(w.dir().exists("table.csv"));
+    QCOMPARE(w.dir().read("table.csv").substr(0, 3), std::string("\xEF\xBB\xBF"));
+    QVERIFY(w.prompt().shown.empty());
+}
+
+void EditorFileDialogsTest::importLoadsTheListFromTheNewFile()
+{
+    EditorWindow w({"Alpha", "Beta"});
+    TempDir other;
+    const std::string bytes = writeAreaFile(other, {"Uploads", "Games", "Music"});
+    const auto image = readAreaFileImage(areaFilePath(other.path()));
+    w.dir().write("new.json", areasJson(image.value(), *OemUnicodeMap::forPage(437)));
+    QAction* importAction = w.menuAction("importAction");
+    QCOMPARE(importAction->text(), QString("&Import..."));
+    {
+        const auto chosen = choose(w.dir().file("new.json"));
+        importAction->trigger();
+        QVERIFY(chosen.ran());
+    }
+    QCOMPARE(w.dir().read("QUARVEL.PRO"), bytes);
+    QCOMPARE(w.texts(), (Texts{"Uploads", "Games", "Music"}));
+    QVERIFY(w.viewAgrees());
+    QCOMPARE(w.prompt().shown.size(), size_t(1));
+    QCOMPARE(w.prompt().shown[0].icon, MessageIcon::Information);
+    // A dialog cancelled: nothing happens.
+    {
+        const WhenModal<QFileDialog> cancelled([](QFileDialog& dialog) { dialog.reject(); });
+        importAction->trigger();
+        QVERIFY(cancelled.ran());
+    }
+    QCOMPARE(w.prompt().shown.size(), size_t(1));
+}
+
+QTEST_MAIN(EditorFileDialogsTest)
+#include "editor_file_dialogs_test.moc"

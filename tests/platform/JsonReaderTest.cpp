@@ -1,0 +1,109 @@
+// The strict JSON reader: what it accepts, what it gives, and where it says a
+// fault lies.
+#include "platform/JsonReader.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvel {
+namespace {
+
+TEST(JsonReader, ReadsEveryKindWithItsPlace)
+{
+    auto doc = parseJson(" {\"a\": [1, -2.5e3, true, false, null],\n  \"b\": {\"c\": \"d\"}, \"\": 0}\n");
+    ASSERT_TRUE(doc) << doc.message();
+    ASSERT_EQ(doc->kind(), JsonValue::Kind::Object);
+    ASSERT_EQ(doc->members().size(), 3u);
+    EXPECT_EQ(doc->members()[0].key, "a"); // in the order written
+    const JsonValue& a = *doc->find("a");
+    ASSERT_EQ(a.items().size(), 5u);
+    EXPECT_EQ(a.items()[0].integer(), 1);
+    EXPECT_EQ(a.items()[1].text(), "-2.5e3");
+    EXPECT_EQ(a.items()[1].integer(), std::nullopt); // a number, but no whole one
+    EXPECT_TRUE(a.items()[2].boolean());
+    EXPECT_EQ(a.items()[3].kind(), JsonValue::Kind::Boolean);
+    EXPECT_EQ(a.items()[4].kind(), JsonValue::Kind::Null);
+    const JsonValue& c = *doc->find("b")->find("c");
+    EXPECT_EQ(c.text(), "d");
+    EXPECT_EQ(c.line(), 2);
+    EXPECT_EQ(c.column(), 14);
+    EXPECT_EQ(doc->find("missing"), nullptr);
+    EXPECT_EQ(doc->find("")->integer(), 0);
+}
+
+TEST(JsonReader, ResolvesEscapesToUtf8)
+{
+    struct Case {
+        std::string json;
+        std::string text;
+    };
+    const Case cases[] = {
+        {R"("\"\\\/\b\f\n\r\t")", "\"\\/\b\f\n\r\t"},
+        {R"("\u0041\u00e9\u20AC")", "A\xC3\xA9\xE2\x82\xAC"},
+        {R"("\u0000")", std::string(1, '\0')},
+        {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"}, // a surrogate pair
+        {"\"Caf\xC3\xA9 \xF0\x9F\x98\x80\"", "Caf\xC3\xA9 \xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        auto value = parseJson(c.json);
+        ASSERT_TRUE(value) << c.json << ": " << value.message();
+        EXPECT_EQ(value->text(), c.text) << c.json;
+    }
+}
+
+TEST(JsonReader, WholeNumbersFitSixtyFourBits)
+{
+    EXPECT_EQ(parseJson("9223372036854775807")->integer(), INT64_MAX);
+    EXPECT_EQ(parseJson("-0")->integer(), 0);
+    EXPECT_EQ(parseJson("9223372036854775808")->integer(), std::nullopt);
+    EXPECT_EQ(parseJson("1.0")->integer(), std::nullopt);
+    EXPECT_EQ(parseJson("1E2")->integer(), std::nullopt);
+}
+
+TEST(JsonReader, RefusesWhatTheStandardDoesNotAllowAndSaysWhere)
+{
+    struct Case {
+        std::string json;
+        std::string fault; // the start of the message
+    };
+    const Case cases[] = {
+        {"", "line 1, column 1: the document ends where a value should be"},
+        {"{\"a\": 1,}", "line 1, column 9: expected a key"},
+        {"[1, 2,]", "line 1, column 7: expected a value"},
+        {"[1 2]", "line 1, column 4: expected ',' or ']'"},
+        {"{\"a\" 1}", "line 1, column 6: expected ':'"},
+        {"{\"a\": 1,\n \"a\": 2}", "line 2, column 2: the key \"a\" is given twice"},
+        {"'a'", "line 1, column 1: expected a value"},
+        {"tru", "line 1, column 1: expected a value"},
+        {"01", "line 1, column 2: text after the end"},
+        {"1.", "line 1, column 3: expected a digit after the decimal point"},
+        {"1e", "line 1, column 3: expected a digit in the exponent"},
+        {"-", "line 1, column 1: expected a value"},
+        {"+1", "line 1, column 1: expected a value"},
+        {"NaN", "line 1, column 1: expected a value"},
+        {"\"a\nb\"", "line 1, column 3: a control character inside a string"},
+        {"\"\\x\"", "line 1, column 3: unknown escape \\x"},
+        {"\"\\u12G4\"", "line 1, column 6: expected four hex digits"},
+        {"\"\\udc00\"", "line 1, column 8: a low surrogate without a high one"},
+        {"\"\\ud800x\"", "line 1, column 8: a high surrogate without a low one"},
+        {"\"\\ud800\\u0041\"", "line 1, column 14: a high surrogate without a low one"},
+        {"\"\xE9t\xE9\"", "line 1, column 2: bytes that are not UTF-8"},
+        {"\"\xC0\x80\"", "line 1, column 2: bytes that are not UTF-8"},     // an overlong NUL
+        {"\"\xED\xA0\x80\"", "line 1, column 2: bytes that are not UTF-8"}, // a surrogate in UTF-8
+        {"\"abc", "line 1, column 5: the document ends inside a string"},
+        {"{} {}", "line 1, column 4: text after the end of the document"},
+        {"\n\n  [1,\n   x]", "line 4, column 4: expected a value"},
+        {std::string(kJsonMaxDepth + 1, '['), "line 1, column 65: nested deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        auto value = parseJson(c.json);
+        ASSERT_FALSE(value) << c.json;
+        EXPECT_EQ(value.message().substr(0, c.fault.size()), c.fault) << c.json;
+    }
+    // As deep as allowed is read.
+    std::string deepest(kJsonMaxDepth, '[');
+    deepest += std::string(kJsonMaxDepth, ']');
+    EXPECT_TRUE(parseJson(deepest));
+}
+
+} // namespace
+} // namespace quarvel
