@@ -99,6 +99,6 @@ complete_line 'quarvel-cli index --st'
 ")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env PATH=${prefix}/bin:$ENV{PATH} ${BASH} ${WORK}/complete.sh
                   OUTPUT_VARIABLE completed RESULT_VARIABLE rc)
-  check("rc EQUAL 0 AND completed STREQUAL \"index\n--stats --strict\n\"" "bash completion gave: ${completed}")
+  check("rc EQUAL 0 AND completed STREQUAL \"index import\n--stats --strict\n\"" "bash completion gave: ${completed}")
 endif()
 message(STATUS "installed and checked in ${prefix}")
