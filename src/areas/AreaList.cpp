@@ -129,6 +129,7 @@ void AreaList::setSelected(int row, bool selected)
     auto& e = m_rows[static_cast<std::size_t>(row)];
     if (e.selected == selected)
         return;
+    noteSelectionChange(row, e.selected);
     e.selected = selected;
     m_selectedCount += selected ? 1 : -1;
     if (m_observer)
@@ -145,6 +146,7 @@ void AreaList::selectRange(int a, int b)
     for (int i = lo; i <= hi; ++i) {
         auto& e = m_rows[static_cast<std::size_t>(i)];
         if (e.selected != select) {
+            noteSelectionChange(i, e.selected);
             e.selected = select;
             m_selectedCount += select ? 1 : -1;
         }
@@ -165,6 +167,7 @@ void AreaList::setAllSelected(bool selected)
         for (int i = 0; i < count() && m_selectedCount > 0; ++i) {
             auto& e = m_rows[static_cast<std::size_t>(i)];
             if (e.selected) {
+                noteSelectionChange(i, true);
                 e.selected = false;
                 --m_selectedCount;
                 first = first < 0 ? i : first;
@@ -190,6 +193,7 @@ void AreaList::selectRows(const std::vector<int>& rows)
     for (int row : rows) {
         auto& e = m_rows[static_cast<std::size_t>(row)];
         if (!e.selected) {
+            noteSelectionChange(row, false);
             e.selected = true;
             ++m_selectedCount;
         }

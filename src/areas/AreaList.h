@@ -65,6 +65,15 @@ public:
     virtual void caretChanged(int row) = 0;
 };
 
+// Hears of each change of a row's selection before it is made, with the
+// state the row had, whoever makes it: what an undo needs to put the
+// selection back as it was.
+class SelectionRecorder {
+public:
+    virtual ~SelectionRecorder() = default;
+    virtual void selectionChanging(int row, bool wasSelected) = 0;
+};
+
 class AreaList {
 public:
     int count() const { return static_cast<int>(m_rows.size()); }
@@ -107,14 +116,23 @@ public:
 
     void setObserver(AreaListObserver* observer) { m_observer = observer; }
     AreaListObserver* observer() const { return m_observer; }
+    // Told of the changes of setSelected, selectRange, setAllSelected and
+    // selectRows; rows that come or go with their flag are not.
+    void setSelectionRecorder(SelectionRecorder* recorder) { m_selectionRecorder = recorder; }
 
 private:
     void clampCaret();
+    void noteSelectionChange(int row, bool wasSelected)
+    {
+        if (m_selectionRecorder)
+            m_selectionRecorder->selectionChanging(row, wasSelected);
+    }
 
     std::vector<AreaListEntry> m_rows;
     int m_selectedCount = 0;
     int m_caret = 0;
     AreaListObserver* m_observer = nullptr;
+    SelectionRecorder* m_selectionRecorder = nullptr;
 };
 
 } // namespace quarvel
