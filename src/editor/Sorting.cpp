@@ -15,13 +15,13 @@ namespace {
 // Rows with equal texts end up in the opposite of their old order: a row
 // that arrives later goes before the equal rows already gathered. Reversing
 // the block and then sorting it stably gives exactly that.
-void sortBlock(std::vector<AreaListEntry>& rows, int first, int size, bool ascending)
+void sortBlock(const std::vector<AreaListEntry>& rows, GatheredOrder& gathered, bool ascending)
 {
-    const auto begin = rows.begin() + first;
-    const auto end = begin + size;
+    const auto begin = gathered.order.begin() + gathered.blockStart;
+    const auto end = begin + gathered.blockSize;
     std::reverse(begin, end);
-    std::stable_sort(begin, end, [ascending](const AreaListEntry& a, const AreaListEntry& b) {
-        const int c = compareAreaTexts(a.text, b.text);
+    std::stable_sort(begin, end, [&rows, ascending](int a, int b) {
+        const int c = compareAreaTexts(rows[static_cast<std::size_t>(a)].text, rows[static_cast<std::size_t>(b)].text);
         return ascending ? c < 0 : c > 0;
     });
 }
@@ -49,17 +49,19 @@ void AreaEditorController::sortedMoveSelected(bool ascending)
     auto window = m_services.progress.makeSorting();
     ProgressScope progress(*window, 0, m_list.count() - 1, std::nullopt);
 
-    GatheredRows gathered = gatherAtAnchor(m_list.rows(), m_anchorIndex);
-    sortBlock(gathered.rows, gathered.blockStart, gathered.blockSize, ascending);
+    const StepScope scope(*this);
+    GatheredOrder gathered = gatherAtAnchor(m_list.rows(), m_anchorIndex);
+    sortBlock(m_list.rows(), gathered, ascending);
     // The walk over the list examines every row once and every moved row a
     // second time; the window gets one step for each.
     const int steps = m_list.count() + gathered.blockSize;
     for (int i = 0; i < steps; ++i)
         progress->stepIt();
 
-    m_list.replaceRows(std::move(gathered.rows));
-    m_dirty = true;
-    finishGathering(gathered.blockStart);
+    const int blockStart = gathered.blockStart;
+    step().reorderRows(m_list, std::move(gathered.order)); // the step keeps the order
+    setDirty(true);
+    finishGathering(blockStart);
 }
 
 } // namespace quarvel

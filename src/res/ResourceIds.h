@@ -101,6 +101,12 @@ inline constexpr int kCmdTipOfTheDay = 32827;
 inline constexpr int kCmdSortAscending = 32835;
 inline constexpr int kCmdSortDescending = 32836;
 
+// The desktop's own commands of kAreaEditorMenu
+inline constexpr int kCmdUndo = 32860;
+inline constexpr int kCmdRedo = 32861;
+inline constexpr int kCmdFindNext = 32862;
+inline constexpr int kCmdFindPrevious = 32863;
+
 // Items of kAreaContextMenu
 inline constexpr int kCtxInsert = 32812;
 inline constexpr int kCtxDelete = 32818;
