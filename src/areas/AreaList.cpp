@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace quarvel {
 
@@ -217,15 +218,15 @@ void AreaList::clampCaret()
         m_caret = std::max(0, count() - 1);
 }
 
-void AreaList::replaceRows(std::vector<AreaListEntry> rows)
+std::vector<AreaListEntry> AreaList::replaceRows(std::vector<AreaListEntry> rows)
 {
     const bool sameCount = rows.size() == m_rows.size();
-    m_rows = std::move(rows);
+    std::swap(m_rows, rows);
     m_selectedCount = static_cast<int>(
         std::count_if(m_rows.begin(), m_rows.end(), [](const AreaListEntry& e) { return e.selected; }));
     clampCaret();
     if (!m_observer)
-        return;
+        return rows;
     if (sameCount && !m_rows.empty()) {
         // Rows only moved or changed: the view keeps its place.
         m_observer->rowsChanged(0, count() - 1);
@@ -233,6 +234,7 @@ void AreaList::replaceRows(std::vector<AreaListEntry> rows)
     } else {
         m_observer->listReset();
     }
+    return rows;
 }
 
 void AreaList::renumber()

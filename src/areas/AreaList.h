@@ -109,8 +109,9 @@ public:
     void setCaret(int row);
 
     // Replaces every row at once (one reset for the view): for commands that
-    // compute their whole result, so that they stay linear.
-    void replaceRows(std::vector<AreaListEntry> rows);
+    // compute their whole result, so that they stay linear. Gives the rows
+    // replaced, for a caller that keeps some of them.
+    std::vector<AreaListEntry> replaceRows(std::vector<AreaListEntry> rows);
     // Sets every row's sourceIndex to its position.
     void renumber();
 

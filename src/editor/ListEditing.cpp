@@ -51,7 +51,8 @@ void AreaEditorController::deleteSelectedAreas()
         step().removeRow(m_list, first);
     } else if (n > 1) {
         // One pass over the rows: every selected row goes, the rest keep their order.
-        step().removeRowsWhere(m_list, [](const AreaListEntry& row) { return row.selected; });
+        step().removeRowsWhere(
+            m_list, [](const AreaListEntry& row) { return row.selected; }, n);
     }
     if (n > 0 && !m_list.empty())
         m_list.setSelected(std::min(first, m_list.count() - 1), true);
@@ -63,6 +64,7 @@ void AreaEditorController::clearSelectedAreas()
 {
     const StepScope scope(*this);
     const std::vector<int> rows = m_list.selectedRows();
+    step().reserve(rows.size() + 1); // a content a row, and their selection
     for (int row : rows) {
         step().setRowContent(m_list, row, newAreaRow());
         m_list.setSelected(row, false);

@@ -7,6 +7,8 @@
 #include "res/Strings.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace quarvel {
 
@@ -17,13 +19,25 @@ namespace {
 // the block and then sorting it stably gives exactly that.
 void sortBlock(const std::vector<AreaListEntry>& rows, GatheredOrder& gathered, bool ascending)
 {
+    // The texts are sorted with the rows they belong to, each compared
+    // where it lies.
+    struct Key {
+        std::string_view text;
+        int row;
+    };
     const auto begin = gathered.order.begin() + gathered.blockStart;
     const auto end = begin + gathered.blockSize;
-    std::reverse(begin, end);
-    std::stable_sort(begin, end, [&rows, ascending](int a, int b) {
-        const int c = compareAreaTexts(rows[static_cast<std::size_t>(a)].text, rows[static_cast<std::size_t>(b)].text);
+    std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(gathered.blockSize));
+    for (auto it = end; it != begin;) {
+        --it;
+        keys.push_back({rows[static_cast<std::size_t>(*it)].text.view(), *it});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [ascending](const Key& a, const Key& b) {
+        const int c = compareAreaTexts(a.text, b.text);
         return ascending ? c < 0 : c > 0;
     });
+    std::transform(keys.begin(), keys.end(), begin, [](const Key& key) { return key.row; });
 }
 
 } // namespace

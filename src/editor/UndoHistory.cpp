@@ -107,7 +107,7 @@ std::optional<EditorMarks> UndoHistory::undo()
     m_live.clear();
     if (m_liveFromBefore)
         revertSelectionChanges(m_list, m_steps[m_done].lead());
-    const UndoStep& step = m_steps[--m_done];
+    UndoStep& step = m_steps[--m_done];
     step.undo(m_list);
     m_liveFromBefore = true;
     return step.before();
@@ -120,7 +120,7 @@ std::optional<EditorMarks> UndoHistory::redo()
     const FlagScope applying(m_applying);
     revertSelectionChanges(m_list, m_live);
     m_live.clear();
-    const UndoStep& step = m_steps[m_done++];
+    UndoStep& step = m_steps[m_done++];
     if (!m_liveFromBefore)
         replaySelectionChanges(m_list, step.lead());
     step.redo(m_list);

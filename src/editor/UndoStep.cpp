@@ -49,54 +49,62 @@ void replaySelectionChanges(AreaList& list, const SelectionChanges& changes)
         list.setSelected(change.row, !change.wasSelected);
 }
 
+void UndoStep::addMove(Edit edit)
+{
+    m_edits.push_back(std::move(edit));
+    m_selects = static_cast<std::size_t>(-1);
+    m_changesRows = true;
+}
+
 void UndoStep::insertRow(AreaList& list, int row, AreaListEntry entry)
 {
     row = std::clamp(row, 0, list.count());
     list.insertRow(row, entry);
     entry.selected = false; // as the list inserts it
-    m_edits.emplace_back(Insert{row, std::move(entry)});
-    m_changesRows = true;
+    addMove(Insert{row, std::move(entry)});
 }
 
 void UndoStep::removeRow(AreaList& list, int row)
 {
     if (row < 0 || row >= list.count())
         return;
-    m_edits.emplace_back(Remove{row, list.entry(row)});
+    Remove edit{row, list.entry(row)};
     list.removeRow(row);
-    m_changesRows = true;
+    addMove(std::move(edit));
 }
 
 void UndoStep::setRowContent(AreaList& list, int row, AreaListEntry content)
 {
     const AreaListEntry& old = list.entry(row);
     if (!sameContent(old, content)) {
-        m_edits.emplace_back(Content{row, old, content});
+        m_edits.emplace_back(Content{row, old});
         m_changesRows = true;
     }
     list.setRowContent(row, std::move(content));
 }
 
-int UndoStep::removeRowsWhere(AreaList& list, const std::function<bool(const AreaListEntry&)>& remove)
+int UndoStep::removeRowsWhere(AreaList& list, const std::function<bool(const AreaListEntry&)>& remove, int expected)
 {
     const std::vector<AreaListEntry>& rows = list.rows();
     RemoveMany edit;
+    edit.rows.reserve(static_cast<std::size_t>(expected));
     std::vector<AreaListEntry> kept;
-    kept.reserve(rows.size());
+    kept.reserve(rows.size() - std::min(rows.size(), static_cast<std::size_t>(expected)));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (remove(rows[i])) {
+        if (remove(rows[i]))
             edit.rows.push_back(static_cast<int>(i));
-            edit.entries.push_back(rows[i]);
-        } else {
+        else
             kept.push_back(rows[i]);
-        }
     }
-    const int removed = static_cast<int>(edit.rows.size());
-    if (removed == 0)
+    if (edit.rows.empty())
         return 0;
-    list.replaceRows(std::move(kept));
-    m_edits.emplace_back(std::move(edit));
-    m_changesRows = true;
+    // The removed rows move out of the rows the list gives back.
+    std::vector<AreaListEntry> old = list.replaceRows(std::move(kept));
+    edit.entries.reserve(edit.rows.size());
+    for (int row : edit.rows)
+        edit.entries.push_back(std::move(old[index(row)]));
+    const int removed = static_cast<int>(edit.rows.size());
+    addMove(std::move(edit));
     return removed;
 }
 
@@ -123,39 +131,54 @@ void UndoStep::reorderRows(AreaList& list, std::vector<int> order)
     }
     list.replaceRows(std::move(reordered));
     edit.order = std::move(order);
-    m_edits.emplace_back(std::move(edit));
-    m_changesRows = true;
+    addMove(std::move(edit));
 }
 
 void UndoStep::noteSelectionChange(int row, bool wasSelected)
 {
-    m_edits.emplace_back(Select{row, !wasSelected});
+    if (m_selects >= m_edits.size()) {
+        m_selects = m_edits.size();
+        m_edits.emplace_back(Selects{});
+    }
+    std::get<Selects>(m_edits[m_selects]).changes.push_back({row, wasSelected});
 }
 
 SelectionChanges UndoStep::takeSelectionChanges()
 {
     SelectionChanges changes;
     for (const Edit& edit : m_edits) {
-        if (const auto* select = std::get_if<Select>(&edit))
-            changes.push_back({select->row, !select->selected});
+        if (const auto* selects = std::get_if<Selects>(&edit))
+            changes.insert(changes.end(), selects->changes.begin(), selects->changes.end());
     }
     m_edits.clear();
+    m_selects = static_cast<std::size_t>(-1);
     return changes;
 }
 
-void UndoStep::undo(AreaList& list) const
+void UndoStep::undo(AreaList& list)
 {
     for (auto it = m_edits.rbegin(); it != m_edits.rend(); ++it)
         undoEdit(list, *it);
 }
 
-void UndoStep::redo(AreaList& list) const
+void UndoStep::redo(AreaList& list)
 {
-    for (const Edit& edit : m_edits)
+    for (Edit& edit : m_edits)
         redoEdit(list, edit);
 }
 
-void UndoStep::undoEdit(AreaList& list, const Edit& edit)
+namespace {
+
+void tradeContent(AreaList& list, int row, AreaListEntry& other)
+{
+    AreaListEntry now = list.entry(row);
+    list.setRowContent(row, std::move(other));
+    other = std::move(now);
+}
+
+} // namespace
+
+void UndoStep::undoEdit(AreaList& list, Edit& edit)
 {
     std::visit(Overloaded{
                    [&](const Insert& e) { list.removeRow(e.row); },
@@ -164,8 +187,8 @@ void UndoStep::undoEdit(AreaList& list, const Edit& edit)
                        if (e.entry.selected)
                            list.setSelected(e.row, true);
                    },
-                   [&](const Content& e) { list.setRowContent(e.row, e.before); },
-                   [&](const Select& e) { list.setSelected(e.row, !e.selected); },
+                   [&](Content& e) { tradeContent(list, e.row, e.other); },
+                   [&](const Selects& e) { revertSelectionChanges(list, e.changes); },
                    [&](const RemoveMany& e) {
                        const std::vector<AreaListEntry>& kept = list.rows();
                        std::vector<AreaListEntry> rows;
@@ -193,13 +216,13 @@ void UndoStep::undoEdit(AreaList& list, const Edit& edit)
                edit);
 }
 
-void UndoStep::redoEdit(AreaList& list, const Edit& edit)
+void UndoStep::redoEdit(AreaList& list, Edit& edit)
 {
     std::visit(Overloaded{
                    [&](const Insert& e) { list.insertRow(e.row, e.entry); },
                    [&](const Remove& e) { list.removeRow(e.row); },
-                   [&](const Content& e) { list.setRowContent(e.row, e.after); },
-                   [&](const Select& e) { list.setSelected(e.row, e.selected); },
+                   [&](Content& e) { tradeContent(list, e.row, e.other); },
+                   [&](const Selects& e) { replaySelectionChanges(list, e.changes); },
                    [&](const RemoveMany& e) {
                        const std::vector<AreaListEntry>& now = list.rows();
                        std::vector<AreaListEntry> kept;
@@ -236,8 +259,8 @@ std::size_t UndoStep::bytes() const
             Overloaded{
                 [](const Insert& e) { return textBytes(e.entry); },
                 [](const Remove& e) { return textBytes(e.entry); },
-                [](const Content& e) { return textBytes(e.before) + textBytes(e.after); },
-                [](const Select&) { return std::size_t{0}; },
+                [](const Content& e) { return textBytes(e.other); },
+                [](const Selects& e) { return e.changes.capacity() * sizeof(SelectionChange); },
                 [](const RemoveMany& e) { return e.rows.capacity() * sizeof(int) + entriesBytes(e.entries); },
                 [](const Reorder& e) { return (e.order.capacity() + e.selected.capacity()) * sizeof(int); },
             },

@@ -42,14 +42,17 @@ class UndoStep {
 public:
     explicit UndoStep(const EditorMarks& before = {}) : m_before(before) {}
 
+    // Room for this many changes of rows, when the command knows their number.
+    void reserve(std::size_t changes) { m_edits.reserve(changes); }
     // The changes of the command, each made on the list and kept. A content
     // equal to the row's own is no change.
     void insertRow(AreaList& list, int row, AreaListEntry entry);
     void removeRow(AreaList& list, int row);
     void setRowContent(AreaList& list, int row, AreaListEntry content);
     // Removes every row that `remove` is true for, the rest keeping their
-    // order, in one pass over the rows; gives the number removed.
-    int removeRowsWhere(AreaList& list, const std::function<bool(const AreaListEntry&)>& remove);
+    // order, in one pass over the rows; gives the number removed. expected:
+    // how many the caller knows will go, if it knows.
+    int removeRowsWhere(AreaList& list, const std::function<bool(const AreaListEntry&)>& remove, int expected = 0);
     // Row i becomes the row that stood at order[i] (a permutation of the
     // rows), and every row comes out unselected.
     void reorderRows(AreaList& list, std::vector<int> order);
@@ -61,8 +64,10 @@ public:
     // The selection changes of a step that changed no row, in their order.
     SelectionChanges takeSelectionChanges();
 
-    void undo(AreaList& list) const;
-    void redo(AreaList& list) const;
+    // A content change keeps the row's other content and trades it with the
+    // row's at each undo and redo.
+    void undo(AreaList& list);
+    void redo(AreaList& list);
 
     const EditorMarks& before() const { return m_before; }
     const EditorMarks& after() const { return m_after; }
@@ -85,12 +90,13 @@ private:
     };
     struct Content {
         int row;
-        AreaListEntry before;
-        AreaListEntry after;
+        AreaListEntry other; // before the change while it is done, after it while undone
     };
-    struct Select {
-        int row;
-        bool selected; // the state it was given
+    // Selection changes in their order. Changes of content and of selection
+    // do not touch each other, so that the selection changes up to the next
+    // insertion, removal or reordering are kept together.
+    struct Selects {
+        SelectionChanges changes;
     };
     struct RemoveMany {
         std::vector<int> rows; // ascending, as they stood
@@ -100,12 +106,14 @@ private:
         std::vector<int> order;
         std::vector<int> selected; // the rows selected before, where they stood
     };
-    using Edit = std::variant<Insert, Remove, Content, Select, RemoveMany, Reorder>;
+    using Edit = std::variant<Insert, Remove, Content, Selects, RemoveMany, Reorder>;
 
-    static void undoEdit(AreaList& list, const Edit& edit);
-    static void redoEdit(AreaList& list, const Edit& edit);
+    void addMove(Edit edit); // an edit that moves rows: later selection changes go after it
+    static void undoEdit(AreaList& list, Edit& edit);
+    static void redoEdit(AreaList& list, Edit& edit);
 
     std::vector<Edit> m_edits;
+    std::size_t m_selects = static_cast<std::size_t>(-1); // the Selects edit that takes the next changes
     SelectionChanges m_lead;
     EditorMarks m_before;
     EditorMarks m_after;
