@@ -24,25 +24,28 @@ CAreaStatusBar::CAreaStatusBar(const AreaList& list, const QString& systemFolder
 {
     setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(true);
-    m_areas = addLabel("areaCountLabel", false);
-    m_selected = addLabel("selectedCountLabel", false);
-    m_modified = addLabel("modifiedLabel", false);
-    m_modified->setMinimumWidth(m_modified->fontMetrics().horizontalAdvance(fromView(texts::kListModified)) + 8);
-    m_folder = addLabel("systemFolderLabel", true);
+    // Each text keeps its place, as wide as its widest: a label of fixed
+    // size repaints itself for a new text and moves nothing else.
+    m_areas = addLabel("areaCountLabel", QString::fromStdString(texts::areaCount(kMaxAreas)));
+    m_selected = addLabel("selectedCountLabel", QString::fromStdString(texts::selectedCount(kMaxAreas)));
+    m_modified = addLabel("modifiedLabel", fromView(texts::kListModified));
+    m_folder = new QLabel(this);
+    m_folder->setObjectName(QStringLiteral("systemFolderLabel"));
+    addPermanentWidget(m_folder);
     const QString folder = QDir::toNativeSeparators(systemFolder);
     m_folder->setText(m_folder->fontMetrics().elidedText(folder, Qt::ElideMiddle, kFolderWidth));
     m_folder->setToolTip(folder);
     refresh();
 }
 
-QLabel* CAreaStatusBar::addLabel(const char* objectName, bool permanent)
+QLabel* CAreaStatusBar::addLabel(const char* objectName, const QString& widest)
 {
-    auto* label = new QLabel(this);
+    auto* label = new QLabel(widest, this);
     label->setObjectName(QString::fromLatin1(objectName));
-    if (permanent)
-        addPermanentWidget(label);
-    else
-        addWidget(label);
+    label->setFixedSize(label->sizeHint() + QSize(label->fontMetrics().averageCharWidth(), 0));
+    label->setAutoFillBackground(true); // paints its own ground: the bar behind it is not painted again
+    label->clear();
+    addWidget(label);
     return label;
 }
 

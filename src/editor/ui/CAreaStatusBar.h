@@ -24,7 +24,7 @@ public:
     void refresh();
 
 private:
-    QLabel* addLabel(const char* objectName, bool permanent);
+    QLabel* addLabel(const char* objectName, const QString& widest);
 
     const AreaList& m_list;
     QLabel* m_areas = nullptr;
