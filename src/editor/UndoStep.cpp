@@ -10,6 +10,7 @@ namespace {
 template <class... F> struct Overloaded : F... {
     using F::operator()...;
 };
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 bool sameContent(const AreaListEntry& a, const AreaListEntry& b)
 {
