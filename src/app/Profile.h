@@ -18,4 +18,12 @@ inline constexpr std::string_view kTipStartUp = "StartUp";     // 0: show at sta
 inline constexpr std::string_view kTipFilePos = "FilePos";     // byte offset where the next search starts
 inline constexpr std::string_view kTipTimeStamp = "TimeStamp"; // the tips file's stamp when last seen to change
 
+// The File Areas window's size and position: the frame's top left, the size
+// within the frame.
+inline constexpr std::string_view kAreaEditorSection = "AreaEditor";
+inline constexpr std::string_view kWindowLeft = "Left";
+inline constexpr std::string_view kWindowTop = "Top";
+inline constexpr std::string_view kWindowWidth = "Width";
+inline constexpr std::string_view kWindowHeight = "Height";
+
 } // namespace quarvel::profile

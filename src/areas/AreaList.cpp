@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace quarvel {
 
@@ -129,6 +130,7 @@ void AreaList::setSelected(int row, bool selected)
     auto& e = m_rows[static_cast<std::size_t>(row)];
     if (e.selected == selected)
         return;
+    noteSelectionChange(row, e.selected);
     e.selected = selected;
     m_selectedCount += selected ? 1 : -1;
     if (m_observer)
@@ -145,6 +147,7 @@ void AreaList::selectRange(int a, int b)
     for (int i = lo; i <= hi; ++i) {
         auto& e = m_rows[static_cast<std::size_t>(i)];
         if (e.selected != select) {
+            noteSelectionChange(i, e.selected);
             e.selected = select;
             m_selectedCount += select ? 1 : -1;
         }
@@ -165,6 +168,7 @@ void AreaList::setAllSelected(bool selected)
         for (int i = 0; i < count() && m_selectedCount > 0; ++i) {
             auto& e = m_rows[static_cast<std::size_t>(i)];
             if (e.selected) {
+                noteSelectionChange(i, true);
                 e.selected = false;
                 --m_selectedCount;
                 first = first < 0 ? i : first;
@@ -190,6 +194,7 @@ void AreaList::selectRows(const std::vector<int>& rows)
     for (int row : rows) {
         auto& e = m_rows[static_cast<std::size_t>(row)];
         if (!e.selected) {
+            noteSelectionChange(row, false);
             e.selected = true;
             ++m_selectedCount;
         }
@@ -213,15 +218,15 @@ void AreaList::clampCaret()
         m_caret = std::max(0, count() - 1);
 }
 
-void AreaList::replaceRows(std::vector<AreaListEntry> rows)
+std::vector<AreaListEntry> AreaList::replaceRows(std::vector<AreaListEntry> rows)
 {
     const bool sameCount = rows.size() == m_rows.size();
-    m_rows = std::move(rows);
+    std::swap(m_rows, rows);
     m_selectedCount = static_cast<int>(
         std::count_if(m_rows.begin(), m_rows.end(), [](const AreaListEntry& e) { return e.selected; }));
     clampCaret();
     if (!m_observer)
-        return;
+        return rows;
     if (sameCount && !m_rows.empty()) {
         // Rows only moved or changed: the view keeps its place.
         m_observer->rowsChanged(0, count() - 1);
@@ -229,6 +234,7 @@ void AreaList::replaceRows(std::vector<AreaListEntry> rows)
     } else {
         m_observer->listReset();
     }
+    return rows;
 }
 
 void AreaList::renumber()

@@ -65,6 +65,15 @@ public:
     virtual void caretChanged(int row) = 0;
 };
 
+// Hears of each change of a row's selection before it is made, with the
+// state the row had, whoever makes it: what an undo needs to put the
+// selection back as it was.
+class SelectionRecorder {
+public:
+    virtual ~SelectionRecorder() = default;
+    virtual void selectionChanging(int row, bool wasSelected) = 0;
+};
+
 class AreaList {
 public:
     int count() const { return static_cast<int>(m_rows.size()); }
@@ -100,21 +109,31 @@ public:
     void setCaret(int row);
 
     // Replaces every row at once (one reset for the view): for commands that
-    // compute their whole result, so that they stay linear.
-    void replaceRows(std::vector<AreaListEntry> rows);
+    // compute their whole result, so that they stay linear. Gives the rows
+    // replaced, for a caller that keeps some of them.
+    std::vector<AreaListEntry> replaceRows(std::vector<AreaListEntry> rows);
     // Sets every row's sourceIndex to its position.
     void renumber();
 
     void setObserver(AreaListObserver* observer) { m_observer = observer; }
     AreaListObserver* observer() const { return m_observer; }
+    // Told of the changes of setSelected, selectRange, setAllSelected and
+    // selectRows; rows that come or go with their flag are not.
+    void setSelectionRecorder(SelectionRecorder* recorder) { m_selectionRecorder = recorder; }
 
 private:
     void clampCaret();
+    void noteSelectionChange(int row, bool wasSelected)
+    {
+        if (m_selectionRecorder)
+            m_selectionRecorder->selectionChanging(row, wasSelected);
+    }
 
     std::vector<AreaListEntry> m_rows;
     int m_selectedCount = 0;
     int m_caret = 0;
     AreaListObserver* m_observer = nullptr;
+    SelectionRecorder* m_selectionRecorder = nullptr;
 };
 
 } // namespace quarvel

@@ -126,13 +126,14 @@ bool AreaEditorController::loadFromFile()
     m_rowsFrom.reset();
     auto progress = m_services.progress.makeWorking();
     auto loaded = loadAreaList(m_list, m_systemDir, *progress, m_services.codePages);
+    forgetHistory(); // the steps were of the rows gone
     // The controls as for the rows now selected (none after a failed Load),
     // shown under a failure's message.
     applyStateOfSelection();
     if (!loaded)
         return false;
     m_rowsFrom = loaded.value();
-    m_dirty = false;
+    setDirty(false);
     m_services.view.focusList();
     return true;
 }
@@ -151,7 +152,10 @@ AreaEditorController::SaveResult AreaEditorController::saveToFile()
         return SaveResult::Failed; // the changes are still unsaved
     }
     m_rowsFrom = saved.value(); // the file now holds exactly these rows
-    m_dirty = false;
+    // The rows are renumbered for the new file: a step from before would
+    // give them the sourceIndex values of the old one.
+    forgetHistory();
+    setDirty(false);
     return SaveResult::Saved;
 }
 

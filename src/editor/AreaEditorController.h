@@ -8,6 +8,7 @@
 #include "areas/CodePage.h"
 #include "editor/CommandTable.h"
 #include "editor/FileChooser.h"
+#include "editor/UndoHistory.h"
 #include "platform/ProgressSink.h"
 #include "platform/SharedFile.h"
 #include "platform/UserPrompt.h"
@@ -53,6 +54,10 @@ public:
     virtual void showFindWindow() = 0; // a new Find window: empty text, Down, case off
     virtual void closeFindWindow() = 0;
     virtual void closeWindow() = 0; // Exit: end the window's modal loop
+    // Undo and Redo have a step to take (or not): the window enables them by it.
+    virtual void applyHistoryState(bool /*canUndo*/, bool /*canRedo*/) {}
+    // The dirty flag was set or cleared.
+    virtual void dirtyChanged(bool /*dirty*/) {}
 };
 
 // Makes the progress windows of the long commands, owned by the window.
@@ -66,6 +71,7 @@ public:
 // The program-wide memory of the Find window: it outlives the File Areas window.
 struct FindMemory {
     std::string lastFindText;
+    bool lastMatchCase = false; // of the last search, which Find Next repeats
 };
 
 struct AreaEditorServices {
@@ -104,6 +110,9 @@ public:
     const std::string& systemDir() const { return m_systemDir; }
     const SelectionState& selectionState() const { return m_selectionState; }
     const CodePages& codePages() const { return m_services.codePages; }
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    const UndoHistory& history() const { return m_history; }
     // Whether the rows stand for the records of QUARVEL.PRO: true after a
     // Load that succeeded, false after one that failed (the file locked by a
     // user online, unreadable) until a Reload succeeds. In that state Save,
@@ -161,6 +170,18 @@ public:
     void sortDescending(); // Sort on Move, Descending
     void openFindWindow();
     int findNextMatch(const FindRequest& request);
+    // Find Next and Find Previous: the last search again, down or up, with
+    // the Find window open or not; before any search, the Find window.
+    void findNext();
+    void findPrevious();
+    // Undo and Redo: the rows, the selection, the caret, the anchor, the
+    // find position, the dirty flag and the enabled states as they were just
+    // before the last step done, or just after the next step undone. Every
+    // command that changed a row's text or sourceIndex, the rows' order or
+    // their number is one step; Save, Load, Edit Current's write and the
+    // Global pass forget every step.
+    void undo();
+    void redo();
     // A key pressed on the list: -2 when it was one of the list's command keys
     // (the list then does nothing more), -1 for the list's own handling.
     int handleListKey(int virtualKey);
@@ -198,6 +219,26 @@ public:
     bool contextItemEnabled(int commandId) const;
 
 private:
+    // From its making to its end, the changes of a command that may change
+    // rows make one step of the history.
+    class StepScope {
+    public:
+        explicit StepScope(AreaEditorController& controller);
+        ~StepScope();
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+
+    private:
+        AreaEditorController& m_controller;
+    };
+    UndoStep& step() { return m_history.step(); }
+    EditorMarks currentMarks() const;
+    void restoreMarks(const EditorMarks& marks);
+    void forgetHistory();
+    void reportHistory();
+    void setDirty(bool dirty);
+    int searchRows(const FindRequest& request);
+
     MessageAnswer showMessage(int stringId, std::string text, MessageIcon icon,
                               MessageButtons buttons = MessageButtons::Ok,
                               MessageAnswer defaultAnswer = MessageAnswer::Ok);
@@ -246,6 +287,7 @@ private:
     std::string m_systemDir;
     AreaEditorServices m_services;
     AreaList m_list;
+    UndoHistory m_history{m_list};
     bool m_dirty = false;
     // QUARVEL.PRO as the rows stand for it: none while they were not loaded.
     std::optional<FileStamp> m_rowsFrom;

@@ -12,26 +12,26 @@ namespace quarvel {
 namespace {
 
 // Exchanges the contents of two rows; each row keeps its selection.
-void exchangeRows(AreaList& list, int a, int b)
+void exchangeRows(AreaList& list, UndoStep& step, int a, int b)
 {
     AreaListEntry first = list.entry(a);
-    list.setRowContent(a, list.entry(b));
-    list.setRowContent(b, std::move(first));
+    step.setRowContent(list, a, list.entry(b));
+    step.setRowContent(list, b, std::move(first));
 }
 
-// Move Area Up (step -1) and Down (step 1): the one selected row changes
+// Move Area Up (by -1) and Down (by 1): the one selected row changes
 // places with its neighbour and stays the selected row, the caret on it.
 // Gives false, and changes nothing, with another number of rows selected or
 // no neighbour on that side.
-bool moveSelectedRow(AreaList& list, AreaEditorView& view, int step)
+bool moveSelectedRow(AreaList& list, UndoStep& step, AreaEditorView& view, int by)
 {
     if (list.selectedCount() != 1)
         return false;
     const int p = list.firstSelectedRow();
-    const int to = p + step;
+    const int to = p + by;
     if (to < 0 || to >= list.count())
         return false;
-    exchangeRows(list, std::min(p, to), std::max(p, to));
+    exchangeRows(list, step, std::min(p, to), std::max(p, to));
     list.setSelected(p, false);
     list.setCaret(to);
     view.scrollToRow(to);
@@ -44,14 +44,16 @@ bool moveSelectedRow(AreaList& list, AreaEditorView& view, int step)
 
 void AreaEditorController::moveAreaUp()
 {
-    if (moveSelectedRow(m_list, m_services.view, -1))
-        m_dirty = true;
+    const StepScope scope(*this);
+    if (moveSelectedRow(m_list, step(), m_services.view, -1))
+        setDirty(true);
 }
 
 void AreaEditorController::moveAreaDown()
 {
-    if (moveSelectedRow(m_list, m_services.view, 1))
-        m_dirty = true;
+    const StepScope scope(*this);
+    if (moveSelectedRow(m_list, step(), m_services.view, 1))
+        setDirty(true);
 }
 
 void AreaEditorController::swapTwoAreas()
@@ -60,15 +62,16 @@ void AreaEditorController::swapTwoAreas()
         showMessage(strings::kSwapNeedsTwo, loadString(strings::kSwapNeedsTwo), MessageIcon::Information);
         return;
     }
+    const StepScope scope(*this);
     const std::vector<int> rows = m_list.selectedRows();
     const int a = rows[0];
     const int b = rows[1];
-    exchangeRows(m_list, a, b);
+    exchangeRows(m_list, step(), a, b);
     m_list.setCaret(b);
     m_services.view.scrollToRow(b);
     m_list.setSelected(a, true);
     m_list.setSelected(b, true);
-    m_dirty = true; // the focus stays where it was (on the Swap button after a click)
+    setDirty(true); // the focus stays where it was (on the Swap button after a click)
 }
 
 void AreaEditorController::moveSelectedAreas()
@@ -77,9 +80,10 @@ void AreaEditorController::moveSelectedAreas()
         showMessage(strings::kNoAnchor, loadString(strings::kNoAnchor), MessageIcon::Exclamation);
         return;
     }
-    GatheredRows gathered = gatherAtAnchor(m_list.rows(), m_anchorIndex);
-    m_list.replaceRows(std::move(gathered.rows));
-    m_dirty = true;
+    const StepScope scope(*this);
+    GatheredOrder gathered = gatherAtAnchor(m_list.rows(), m_anchorIndex);
+    step().reorderRows(m_list, std::move(gathered.order));
+    setDirty(true);
     finishGathering(gathered.blockStart);
 }
 

@@ -21,6 +21,7 @@ constexpr std::array kRows = std::to_array<CommandRow>({
      .verb = "save",
      .menu = ids::kCmdSave,
      .menuLabel = "&Save",
+     .keys = "Ctrl+S",
      .button = ids::kButtonSave,
      .operation = &C::save},
     {.command = E::Reload,
@@ -28,6 +29,7 @@ constexpr std::array kRows = std::to_array<CommandRow>({
      .verb = "reload",
      .menu = ids::kCmdReload,
      .menuLabel = "Re&load",
+     .keys = "F5",
      .operation = &C::reload},
     {.command = E::Export,
      .name = "export",
@@ -53,6 +55,7 @@ constexpr std::array kRows = std::to_array<CommandRow>({
      .verb = "find-open",
      .menu = ids::kCmdFind,
      .menuLabel = "&Find Text...",
+     .keys = "Ctrl+F",
      .button = ids::kButtonFind,
      .operation = &C::openFindWindow},
     {.command = E::SelectAll,
@@ -60,12 +63,14 @@ constexpr std::array kRows = std::to_array<CommandRow>({
      .verb = "select-all",
      .menu = ids::kCmdSelectAll,
      .menuLabel = "Select All",
+     .keys = "Ctrl+A",
      .operation = &C::selectAll},
     {.command = E::UnselectAll,
      .name = "unselectAll",
      .verb = "unselect-all",
      .menu = ids::kCmdUnselectAll,
      .menuLabel = "&Unselect All",
+     .keys = "Ctrl+Shift+A",
      .operation = &C::unselectAll},
     {.command = E::SelectByGroup,
      .name = "selectByGroup",
@@ -85,6 +90,36 @@ constexpr std::array kRows = std::to_array<CommandRow>({
      .menu = ids::kCmdSelectByType,
      .menuLabel = "Area &Settings...",
      .operation = &C::selectByType},
+    {.command = E::Undo,
+     .name = "undo",
+     .verb = "undo",
+     .menu = ids::kCmdUndo,
+     .menuLabel = "&Undo",
+     .keys = "Ctrl+Z",
+     .operation = &C::undo,
+     .rule = UndoStep},
+    {.command = E::Redo,
+     .name = "redo",
+     .verb = "redo",
+     .menu = ids::kCmdRedo,
+     .menuLabel = "&Redo",
+     .keys = "Ctrl+Y; Ctrl+Shift+Z",
+     .operation = &C::redo,
+     .rule = RedoStep},
+    {.command = E::FindNext,
+     .name = "findNext",
+     .verb = "find-next",
+     .menu = ids::kCmdFindNext,
+     .menuLabel = "Find &Next",
+     .keys = "F3",
+     .operation = &C::findNext},
+    {.command = E::FindPrevious,
+     .name = "findPrevious",
+     .verb = "find-previous",
+     .menu = ids::kCmdFindPrevious,
+     .menuLabel = "Find &Previous",
+     .keys = "Shift+F3",
+     .operation = &C::findPrevious},
     {.command = E::InsertEmpty,
      .name = "insert",
      .verb = "insert",
@@ -120,6 +155,7 @@ constexpr std::array kRows = std::to_array<CommandRow>({
      .verb = "edit",
      .menu = ids::kCmdEditCurrent,
      .menuLabel = "&Edit Current...",
+     .keys = "Ctrl+E",
      .button = ids::kButtonEdit,
      .context = ids::kCtxProperties,
      .contextLabel = "Properties",
@@ -149,6 +185,7 @@ constexpr std::array kRows = std::to_array<CommandRow>({
      .verb = "global",
      .menu = ids::kCmdGlobal,
      .menuLabel = "&Global...",
+     .keys = "Ctrl+G",
      .button = ids::kButtonGlobal,
      .operation = &C::applyGlobalEdit,
      .rule = TwoOrMore},
@@ -246,8 +283,21 @@ bool allows(Enabling rule, int selectedCount)
         return selectedCount == 2;
     case Enabling::TwoOrMore:
         return selectedCount >= 2;
+    case Enabling::UndoStep:
+    case Enabling::RedoStep:
+        return false;
     }
     return true;
+}
+
+bool followsHistory(Enabling rule)
+{
+    return rule == Enabling::UndoStep || rule == Enabling::RedoStep;
+}
+
+bool allowsByHistory(Enabling rule, bool canUndo, bool canRedo)
+{
+    return rule == Enabling::UndoStep ? canUndo : rule == Enabling::RedoStep && canRedo;
 }
 
 std::span<const CommandRow> commandRows()
@@ -297,6 +347,28 @@ std::string_view labelAt(const CommandRow& row, Place place)
         break;
     }
     return {};
+}
+
+std::string itemText(const CommandRow& row, Place place)
+{
+    std::string text(labelAt(row, place));
+    if (place == Place::MenuBar && !row.keys.empty() && text.find('\t') == std::string::npos)
+        text += "\t" + std::string(row.keys.substr(0, row.keys.find(';')));
+    return text;
+}
+
+std::string commandTip(const CommandRow& row)
+{
+    const std::string shown = itemText(row, Place::MenuBar);
+    const std::size_t tab = shown.find('\t');
+    std::string tip;
+    for (const char c : shown.substr(0, tab)) {
+        if (c != '&')
+            tip += c;
+    }
+    if (tab != std::string::npos)
+        tip += " (" + shown.substr(tab + 1) + ")";
+    return tip;
 }
 
 bool enabledAt(const CommandRow& row, Place place, int selectedCount)

@@ -8,6 +8,7 @@
 // operation (and its place in the menus of res/Menus.cpp).
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,12 @@ enum class EditorCommand : std::uint8_t {
     SelectByGroup,
     SelectByLevel,
     SelectByType,
+    // The desktop's own: Undo and Redo at the Edit menu's top, Find Next and
+    // Find Previous in the Select menu.
+    Undo,
+    Redo,
+    FindNext,
+    FindPrevious,
     InsertEmpty,
     Delete,
     Clear,
@@ -53,9 +60,16 @@ enum class Enabling : std::uint8_t {
     ExactlyOne, // n = 1
     ExactlyTwo, // n = 2
     TwoOrMore,  // n >= 2
+    // By the undo history, whatever the selection: a step to take back, a
+    // step to make again.
+    UndoStep,
+    RedoStep,
 };
 
+// False for the history's rules, which the selection does not decide.
 bool allows(Enabling rule, int selectedCount);
+bool followsHistory(Enabling rule);
+bool allowsByHistory(Enabling rule, bool canUndo, bool canRedo);
 
 // Where a command is offered, and whose state each place shows:
 // - MenuBar (ids::kAreaEditorMenu) and Button (ids::kAreaEditorTemplate)
@@ -92,6 +106,9 @@ struct CommandRow {
     // The item's text in the menu and the sort popup: '&' before the
     // mnemonic, '\t' before the key the menu shows right-aligned.
     std::string_view menuLabel = {};
+    // The window's shortcuts, as a key sequence writes them, "; " between
+    // two; the menu shows the first after the label's tab.
+    std::string_view keys = {};
     int button = 0;  // push button of the window
     int toolBar = 0; // tool bar button: image i of ids::kToolBarBitmap goes with ids::kTbMoveUp + i
     int context = 0; // item of ids::kAreaContextMenu
@@ -113,6 +130,12 @@ bool isWindowsOwn(const CommandRow& row);
 // The text of the command's item in the menu or popup at place (the menu
 // bar, the context menu, the sort popup); empty where the place shows none.
 std::string_view labelAt(const CommandRow& row, Place place);
+// The text the item shows at place: the label, and in the menu bar's menus
+// the first shortcut after a tab ("&Save\tCtrl+S").
+std::string itemText(const CommandRow& row, Place place);
+// The command's name and key as a tool tip shows them: "Move Area Up",
+// "Delete Areas (Del)".
+std::string commandTip(const CommandRow& row);
 // Whether the command's item at `place` is enabled with selectedCount rows selected.
 bool enabledAt(const CommandRow& row, Place place, int selectedCount);
 
@@ -126,6 +149,7 @@ std::vector<ToolBarButton> toolBarButtons();
 
 // The states of the menu items and buttons as the selection-state rule
 // leaves them. A default-made state is the window's at opening: that of one row.
+// Undo and Redo follow the history, not this state, which leaves them off.
 class SelectionState {
 public:
     SelectionState() : SelectionState(1) {}

@@ -62,6 +62,7 @@ void AreaEditorController::editCurrentArea()
         return;
     }
     noteOwnWrite(written.value());
+    forgetHistory(); // the steps hold the row as it was
 
     AreaListEntry row;
     row.text = areaRowText(record, pages);

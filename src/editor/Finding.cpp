@@ -1,5 +1,7 @@
 // The Find window and Find Next: a hit inverts the found row's selection, so
-// repeated searches add rows to the selection. The search never wraps.
+// repeated searches add rows to the selection. The search never wraps. Find
+// Next and Find Previous of the menu search the last text again without the
+// window.
 #include "editor/AreaEditorController.h"
 
 #include "areas/CodePage.h"
@@ -40,8 +42,34 @@ int AreaEditorController::findNextMatch(const FindRequest& request)
         m_findDialogOpen = false;
         return 1;
     }
+    return searchRows(request);
+}
+
+void AreaEditorController::findNext()
+{
+    const FindMemory& memory = m_services.findMemory;
+    if (memory.lastFindText.empty()) {
+        openFindWindow();
+        return;
+    }
+    (void)searchRows({memory.lastFindText, true, memory.lastMatchCase});
+}
+
+void AreaEditorController::findPrevious()
+{
+    const FindMemory& memory = m_services.findMemory;
+    if (memory.lastFindText.empty()) {
+        openFindWindow();
+        return;
+    }
+    (void)searchRows({memory.lastFindText, false, memory.lastMatchCase});
+}
+
+int AreaEditorController::searchRows(const FindRequest& request)
+{
     const int count = m_list.count();
     std::string& last = m_services.findMemory.lastFindText;
+    m_services.findMemory.lastMatchCase = request.matchCase;
     if (request.text != last) {
         last = request.text;
         m_findPosition = request.down ? -1 : count;

@@ -32,10 +32,12 @@ void AreaEditorController::applyGlobalEdit()
         auto progress = m_services.progress.makeWorking();
         outcome = rewriteSelectedAreas(m_systemDir, m_list, *values, *progress, m_rowsFrom);
     }
-    if (outcome.ok())
+    if (outcome.ok()) {
         noteOwnWrite(outcome.value());
-    else
+        forgetHistory(); // the records changed under the steps' rows
+    } else {
         reportRecordFailure(*outcome.kind(), outcome.message(), strings::kUnableToLoad, MessageIcon::Error);
+    }
 }
 
 } // namespace quarvel

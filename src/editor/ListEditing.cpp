@@ -1,5 +1,6 @@
 // Insert Empty, Delete Areas, Clear Areas, Clone Current and Pack All. None
 // of them runs the selection-state rule except Pack All (through unselectAll).
+// Each is one step of the undo history when it changed a row.
 #include "editor/AreaEditorController.h"
 
 #include "areas/AreaDefinition.h"
@@ -29,12 +30,13 @@ void AreaEditorController::insertEmptyArea()
         showMessage(strings::kAreaLimit, loadString(strings::kAreaLimit), MessageIcon::Exclamation);
         return;
     }
+    const StepScope scope(*this);
     const int p = std::max(0, m_list.firstSelectedRow());
-    m_list.insertRow(p, newAreaRow());
+    step().insertRow(m_list, p, newAreaRow());
     m_list.setSelected(p, true);
     m_list.setSelected(p + 1, false);
     m_services.view.focusList();
-    m_dirty = true;
+    setDirty(true);
 }
 
 void AreaEditorController::deleteSelectedAreas()
@@ -43,36 +45,34 @@ void AreaEditorController::deleteSelectedAreas()
     if (n > 1 && showMessage(strings::kDeleteSeveral, loadString(strings::kDeleteSeveral), MessageIcon::Question,
                              MessageButtons::YesNo, MessageAnswer::Yes) != MessageAnswer::Yes)
         return;
+    const StepScope scope(*this);
     const int first = m_list.firstSelectedRow();
     if (n == 1) {
-        m_list.removeRow(first);
+        step().removeRow(m_list, first);
     } else if (n > 1) {
         // One pass over the rows: every selected row goes, the rest keep their order.
-        std::vector<AreaListEntry> kept;
-        kept.reserve(static_cast<std::size_t>(m_list.count() - n));
-        for (const AreaListEntry& row : m_list.rows()) {
-            if (!row.selected)
-                kept.push_back(row);
-        }
-        m_list.replaceRows(std::move(kept));
+        step().removeRowsWhere(
+            m_list, [](const AreaListEntry& row) { return row.selected; }, n);
     }
     if (n > 0 && !m_list.empty())
         m_list.setSelected(std::min(first, m_list.count() - 1), true);
     m_services.view.focusList();
-    m_dirty = true;
+    setDirty(true);
 }
 
 void AreaEditorController::clearSelectedAreas()
 {
+    const StepScope scope(*this);
     const std::vector<int> rows = m_list.selectedRows();
+    step().reserve(rows.size() + 1); // a content a row, and their selection
     for (int row : rows) {
-        m_list.setRowContent(row, newAreaRow());
+        step().setRowContent(m_list, row, newAreaRow());
         m_list.setSelected(row, false);
     }
     if (!rows.empty())
         m_list.setSelected(rows.front(), true);
     m_services.view.focusList();
-    m_dirty = true;
+    setDirty(true);
 }
 
 void AreaEditorController::cloneCurrentArea()
@@ -81,34 +81,28 @@ void AreaEditorController::cloneCurrentArea()
         showMessage(strings::kCloneNeedsOne, loadString(strings::kCloneNeedsOne), MessageIcon::Stop);
         return;
     }
+    const StepScope scope(*this);
     const int p = m_list.firstSelectedRow();
-    m_list.insertRow(p + 1, makeCloneOf(m_list.entry(p)));
+    step().insertRow(m_list, p + 1, makeCloneOf(m_list.entry(p)));
     m_list.setCaret(p + 1);
     m_services.view.scrollToRow(p + 1);
     m_list.setSelected(p, false);
     m_list.setSelected(p + 1, true);
     m_services.view.focusList();
-    m_dirty = true;
+    setDirty(true);
 }
 
 void AreaEditorController::packAllAreas()
 {
-    std::vector<AreaListEntry> kept;
-    kept.reserve(m_list.rows().size());
-    for (const AreaListEntry& row : m_list.rows()) {
-        if (!isMarkerText(row.text))
-            kept.push_back(row);
-    }
-    const int removed = m_list.count() - static_cast<int>(kept.size());
-    if (removed > 0)
-        m_list.replaceRows(std::move(kept));
+    const StepScope scope(*this);
+    const int removed = step().removeRowsWhere(m_list, [](const AreaListEntry& row) { return isMarkerText(row.text); });
     unselectAll();
     if (!m_list.empty()) {
         m_list.setCaret(0);
         m_list.setSelected(0, true);
     }
     if (removed > 0) {
-        m_dirty = true;
+        setDirty(true);
         showMessage(-1, texts::areasRemoved(removed), MessageIcon::Information);
     } else {
         showMessage(-1, std::string(texts::kNoAreasRemoved), MessageIcon::Information);

@@ -7,6 +7,8 @@
 #include "res/Strings.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace quarvel {
 
@@ -15,15 +17,27 @@ namespace {
 // Rows with equal texts end up in the opposite of their old order: a row
 // that arrives later goes before the equal rows already gathered. Reversing
 // the block and then sorting it stably gives exactly that.
-void sortBlock(std::vector<AreaListEntry>& rows, int first, int size, bool ascending)
+void sortBlock(const std::vector<AreaListEntry>& rows, GatheredOrder& gathered, bool ascending)
 {
-    const auto begin = rows.begin() + first;
-    const auto end = begin + size;
-    std::reverse(begin, end);
-    std::stable_sort(begin, end, [ascending](const AreaListEntry& a, const AreaListEntry& b) {
+    // The texts are sorted with the rows they belong to, each compared
+    // where it lies.
+    struct Key {
+        std::string_view text;
+        int row;
+    };
+    const auto begin = gathered.order.begin() + gathered.blockStart;
+    const auto end = begin + gathered.blockSize;
+    std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(gathered.blockSize));
+    for (auto it = end; it != begin;) {
+        --it;
+        keys.push_back({rows[static_cast<std::size_t>(*it)].text.view(), *it});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [ascending](const Key& a, const Key& b) {
         const int c = compareAreaTexts(a.text, b.text);
         return ascending ? c < 0 : c > 0;
     });
+    std::transform(keys.begin(), keys.end(), begin, [](const Key& key) { return key.row; });
 }
 
 } // namespace
@@ -49,17 +63,19 @@ void AreaEditorController::sortedMoveSelected(bool ascending)
     auto window = m_services.progress.makeSorting();
     ProgressScope progress(*window, 0, m_list.count() - 1, std::nullopt);
 
-    GatheredRows gathered = gatherAtAnchor(m_list.rows(), m_anchorIndex);
-    sortBlock(gathered.rows, gathered.blockStart, gathered.blockSize, ascending);
+    const StepScope scope(*this);
+    GatheredOrder gathered = gatherAtAnchor(m_list.rows(), m_anchorIndex);
+    sortBlock(m_list.rows(), gathered, ascending);
     // The walk over the list examines every row once and every moved row a
     // second time; the window gets one step for each.
     const int steps = m_list.count() + gathered.blockSize;
     for (int i = 0; i < steps; ++i)
         progress->stepIt();
 
-    m_list.replaceRows(std::move(gathered.rows));
-    m_dirty = true;
-    finishGathering(gathered.blockStart);
+    const int blockStart = gathered.blockStart;
+    step().reorderRows(m_list, std::move(gathered.order)); // the step keeps the order
+    setDirty(true);
+    finishGathering(blockStart);
 }
 
 } // namespace quarvel

@@ -103,6 +103,12 @@ inline constexpr int kCmdSortDescending = 32836;
 inline constexpr int kCmdExport = 32837;
 inline constexpr int kCmdImport = 32838;
 
+// The desktop's own commands of kAreaEditorMenu
+inline constexpr int kCmdUndo = 32860;
+inline constexpr int kCmdRedo = 32861;
+inline constexpr int kCmdFindNext = 32862;
+inline constexpr int kCmdFindPrevious = 32863;
+
 // Items of kAreaContextMenu
 inline constexpr int kCtxInsert = 32812;
 inline constexpr int kCtxDelete = 32818;

@@ -83,8 +83,12 @@ QWidget* ownerNow()
 
 MessageAnswer QtPrompt::show(const Message& message)
 {
+    // A title bar with the close button alone: without these hints some
+    // window managers give a message box minimize and maximize buttons.
     QMessageBox box(boxIcon(message.icon), QString::fromStdString(message.caption),
-                    QString::fromStdString(message.text), boxButtons(message.buttons), ownerNow());
+                    QString::fromStdString(message.text), boxButtons(message.buttons), ownerNow(),
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
     box.setDefaultButton(boxButton(message.defaultAnswer));
     return answerOf(box.exec(), message);
 }

@@ -73,6 +73,29 @@ TEST_F(GlobalCommand, changesTheSelectedRecordsAndLeavesTheListAlone)
     EXPECT_EQ(minAgeOf(2), 21);
 }
 
+TEST_F(GlobalCommand, thePassForgetsTheUndoSteps)
+{
+    // A step undone leaves the list as the file has it: the pass asks no
+    // Save first, and afterwards the step is gone, a cancelled pass keeps it.
+    controller.clickRow(1);
+    controller.moveAreaDown();
+    controller.undo();
+    controller.ctrlClickRow(2);
+    ASSERT_TRUE(controller.canRedo());
+    ASSERT_FALSE(controller.dirty());
+    dialog.answer.reset();
+    controller.applyGlobalEdit();
+    EXPECT_TRUE(controller.canRedo());
+    GlobalEditValues v;
+    v.setMinAge = true;
+    v.minAge = 21;
+    dialog.answer = v;
+    controller.applyGlobalEdit();
+    EXPECT_EQ(minAgeOf(2), 21);
+    EXPECT_FALSE(controller.canRedo());
+    EXPECT_FALSE(controller.canUndo());
+}
+
 TEST_F(GlobalCommand, withoutTheGroupFileNoDialogOpens)
 {
     std::remove(dir.file("FGROUPS.VK").c_str());

@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -53,6 +54,7 @@ CLauncherDlg::CLauncherDlg(const DesktopServices& desktop, bool showLogo, QWidge
     m_resultLine->hide();
     layout->addWidget(m_resultLine);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    addHelpMenu();
     connect(m_editButton, &QPushButton::clicked, this, &CLauncherDlg::editAreas);
     connect(m_indexButton, &QPushButton::clicked, this, &CLauncherDlg::buildIndex);
     connect(m_exitButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -155,6 +157,8 @@ void CLauncherDlg::contextMenuEvent(QContextMenuEvent* event)
 }
 
 #ifdef Q_OS_WIN
+void CLauncherDlg::addHelpMenu() {}
+
 void CLauncherDlg::addAboutToSystemMenu()
 {
     if (aboutItemText().isEmpty()) {
@@ -180,6 +184,22 @@ bool CLauncherDlg::nativeEvent(const QByteArray& eventType, void* message, qintp
     return QDialog::nativeEvent(eventType, message, result);
 }
 #else
+// No system menu holds the About item here: a Help menu shows it, where a
+// user looks for it.
+void CLauncherDlg::addHelpMenu()
+{
+    if (aboutItemText().isEmpty()) {
+        return;
+    }
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    QAction* about = help->addAction(aboutItemText(), this, &CLauncherDlg::showAbout);
+    about->setObjectName(QStringLiteral("aboutAction"));
+    layout()->setMenuBar(bar);
+}
+
 void CLauncherDlg::addAboutToSystemMenu() {}
 #endif
 

@@ -39,7 +39,8 @@ protected:
     // setting asks for it.
     virtual void showSplash();
     virtual void showStartupTip();
-    // The About item, where the platform has no system menu to hold it.
+    // The About item, where the platform has no system menu to hold it (the
+    // Help menu holds it too).
     void contextMenuEvent(QContextMenuEvent* event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -47,6 +48,7 @@ protected:
 
 private:
     bool initialize();
+    void addHelpMenu(); // where the platform has no system menu
     void addAboutToSystemMenu();
     QPushButton* addButton(const char* text, const char* objectName);
     void showResult(const std::string& text); // empty: no line

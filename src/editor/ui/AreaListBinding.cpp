@@ -46,6 +46,7 @@ AreaListBinding::~AreaListBinding()
 
 void AreaListBinding::rowsInserted(int first, int count)
 {
+    emit listChanged();
     syncSelection(); // the pending rows are numbered as before the change
     FlagScope guard(m_syncing);
     m_model.insertedRows(first, count);
@@ -57,6 +58,7 @@ void AreaListBinding::rowsInserted(int first, int count)
 
 void AreaListBinding::rowsRemoved(int first, int count)
 {
+    emit listChanged();
     syncSelection();
     FlagScope guard(m_syncing);
     m_model.removedRows(first, count);
@@ -65,6 +67,7 @@ void AreaListBinding::rowsRemoved(int first, int count)
 
 void AreaListBinding::rowsChanged(int first, int last)
 {
+    emit listChanged();
     syncSelection();
     FlagScope guard(m_syncing);
     m_model.changedRows(first, last);
@@ -72,6 +75,7 @@ void AreaListBinding::rowsChanged(int first, int last)
 
 void AreaListBinding::listReset()
 {
+    emit listChanged();
     m_pendingFirst = m_pendingLast = -1; // the whole selection is shown anew
     FlagScope guard(m_syncing);
     m_model.resetRows();
@@ -81,6 +85,7 @@ void AreaListBinding::listReset()
 
 void AreaListBinding::selectionChanged(int first, int last)
 {
+    emit listChanged();
     if (m_syncing)
         return; // the view's own change coming back
     m_pendingFirst = m_pendingFirst < 0 ? first : std::min(m_pendingFirst, first);

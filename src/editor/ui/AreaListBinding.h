@@ -52,6 +52,8 @@ signals:
     // The selection of rows first to last changed ahead of the view's
     // selection model: the view repaints those of them it shows.
     void selectionToRepaint(int first, int last);
+    // Any change of the list, the user's and the commands' (the status bar's counts).
+    void listChanged();
 
 private:
     void viewSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);

@@ -1,14 +1,17 @@
 #include "editor/ui/CAreaEditorDlg.h"
 
+#include "app/Profile.h"
 #include "editor/ui/AnsiOnScreen.h"
 #include "editor/ui/AreaListBinding.h"
 #include "editor/ui/AreaListDelegate.h"
 #include "editor/ui/AreaListModel.h"
 #include "editor/ui/CAreaListBox.h"
+#include "editor/ui/CAreaStatusBar.h"
 #include "editor/ui/CAreaToolBar.h"
 #include "editor/ui/CFindDlg.h"
 #include "editor/ui/MenuBuilder.h"
 #include "editor/ui/QtFileChooser.h"
+#include "editor/ui/WindowPlacement.h"
 #include "props/ui/CEditCurrentSheet.h"
 #include "props/ui/CGlobalEditDlg.h"
 #include "res/Menus.h"
@@ -22,10 +25,13 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusTipEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace quarvel::ui {
@@ -51,7 +57,8 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
     : QDialog(parent), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("areaEditor"));
-    setWindowTitle(QString::fromStdString(texts::areaEditorTitle()));
+    // The desktop shows its own mark of unsaved changes in place of "[*]".
+    setWindowTitle(QString::fromStdString(texts::areaEditorTitle()) + QStringLiteral("[*]"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     m_sheet = std::make_unique<QtAreaPropertySheet>(this, desktop.prompt, desktop.codePages, desktop.drives);
@@ -75,6 +82,8 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
     buildMenuBar();
     buildPopupMenus();
     applySelectionState(m_controller->selectionState());
+    applyHistoryState(m_controller->canUndo(), m_controller->canRedo());
+    restoreWindowPlace(*this, m_desktop.settings, profile::kAreaEditorSection);
 }
 
 CAreaEditorDlg::~CAreaEditorDlg() = default;
@@ -141,9 +150,21 @@ void CAreaEditorDlg::buildControls()
     }
     m_buttons.at(EditorCommand::EditCurrent)->setDefault(true);
 
-    auto* main = new QHBoxLayout(this);
+    m_statusBar = new CAreaStatusBar(m_controller->list(), QString::fromStdString(m_controller->systemDir()), this);
+    connect(m_binding.get(), &AreaListBinding::listChanged, m_statusBar, &CAreaStatusBar::listChanged);
+
+    // The status bar runs along the window's bottom edge, under the list and
+    // the buttons with their margins.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* main = new QHBoxLayout;
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    main->setContentsMargins(margin, margin, margin, margin);
     main->addWidget(group, 1);
     main->addLayout(buttons);
+    outer->addLayout(main, 1);
+    outer->addWidget(m_statusBar);
 }
 
 void CAreaEditorDlg::buildActions()
@@ -151,6 +172,12 @@ void CAreaEditorDlg::buildActions()
     for (const CommandRow& row : commandRows()) {
         auto* action = new QAction(this);
         action->setObjectName(commandObjectName(row.command, "Action"));
+        if (!row.keys.empty()) {
+            // Held by the window too, so that the keys work with every menu closed.
+            action->setShortcuts(
+                QKeySequence::listFromString(QString::fromUtf8(row.keys.data(), qsizetype(row.keys.size()))));
+            addAction(action);
+        }
         const EditorCommand command = row.command;
         connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
         m_actions[command] = action;
@@ -196,6 +223,15 @@ void CAreaEditorDlg::buildPopupMenus()
                   [this, ownAction](const CommandRow& row) {
                       return ownAction(m_sortPopup, row, Place::SortPopup, "PopupAction");
                   });
+}
+
+bool CAreaEditorDlg::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        m_statusBar->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 void CAreaEditorDlg::showEvent(QShowEvent* event)
@@ -293,8 +329,25 @@ void CAreaEditorDlg::scrollToRow(int row)
 
 void CAreaEditorDlg::applySelectionState(const SelectionState& state)
 {
-    for (const auto& [command, action] : m_actions)
-        action->setEnabled(state.isEnabled(command)); // and the button that follows it
+    for (const auto& [command, action] : m_actions) {
+        if (!followsHistory(commandRow(command).rule))
+            action->setEnabled(state.isEnabled(command)); // and the button that follows it
+    }
+}
+
+void CAreaEditorDlg::applyHistoryState(bool canUndo, bool canRedo)
+{
+    for (const auto& [command, action] : m_actions) {
+        const Enabling rule = commandRow(command).rule;
+        if (followsHistory(rule))
+            action->setEnabled(allowsByHistory(rule, canUndo, canRedo));
+    }
+}
+
+void CAreaEditorDlg::dirtyChanged(bool dirty)
+{
+    setWindowModified(dirty);
+    m_statusBar->setModified(dirty);
 }
 
 void CAreaEditorDlg::showFindWindow()
@@ -322,6 +375,7 @@ void CAreaEditorDlg::closeFindWindow()
 
 void CAreaEditorDlg::closeWindow()
 {
+    saveWindowPlace(*this, m_desktop.settings, profile::kAreaEditorSection);
     closeFindWindow();
     QDialog::done(QDialog::Accepted);
 }

@@ -29,6 +29,7 @@ namespace quarvel::ui {
 class AreaListModel;
 class AreaListBinding;
 class CAreaListBox;
+class CAreaStatusBar;
 class CAreaToolBar;
 class CFindDlg;
 class QtFileChooser;
@@ -48,6 +49,7 @@ public:
     CFindDlg* findWindow() const { return m_findDlg.get(); }
     QMenu* contextMenu() const { return m_contextMenu; }
     QMenu* sortPopup() const { return m_sortPopup; }
+    CAreaStatusBar* statusBar() const { return m_statusBar; }
 
     // The context menu as it shows now (Clone, Properties set by the
     // selection) and where the sort popup opens, for the mouse and for tests.
@@ -58,6 +60,7 @@ public slots:
     void reject() override; // Esc and the close box run Exit
 
 protected:
+    bool event(QEvent* event) override; // a status tip shows in the status bar
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -69,6 +72,8 @@ private:
     void showFindWindow() override;
     void closeFindWindow() override;
     void closeWindow() override;
+    void applyHistoryState(bool canUndo, bool canRedo) override;
+    void dirtyChanged(bool dirty) override;
     // ProgressFactory
     std::unique_ptr<ProgressSink> makeWorking() override;
     std::unique_ptr<ProgressSink> makeSorting() override;
@@ -95,6 +100,7 @@ private:
     std::unique_ptr<CAreaListBox> m_listView;
     std::unique_ptr<AreaListBinding> m_binding;
     CAreaToolBar* m_toolBar = nullptr;
+    CAreaStatusBar* m_statusBar = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::map<EditorCommand, QAction*> m_actions; // shared by the menu item and the button
     std::map<EditorCommand, QPushButton*> m_buttons;

@@ -19,7 +19,11 @@ CAreaToolBar::CAreaToolBar(QWidget* parent) : QToolBar(parent)
     for (const ToolBarButton& button : toolBarButtons()) {
         QAction* action = addAction(QIcon(toolBarImage(button.image)), QString());
         action->setObjectName(commandObjectName(button.command, "ToolAction"));
-        action->setToolTip(QString());
+        // The buttons show no text; the tip names the command and its key,
+        // and the window's status bar shows it too while the pointer is there.
+        const QString tip = QString::fromStdString(commandTip(commandRow(button.command)));
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
         const EditorCommand which = button.command;
         connect(action, &QAction::triggered, this, [this, which] { emit command(which); });
         if (QWidget* widget = widgetForAction(action)) {

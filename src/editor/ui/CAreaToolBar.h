@@ -1,7 +1,8 @@
 #pragma once
 // The tool bar of the File Areas window (ids::kToolBar): the command table's
 // tool bar buttons, plain and without text, each with its image of the tool
-// bar strip. Its buttons keep their own state: the window never disables one.
+// bar strip and a tool tip with its command's name and key. Its buttons keep
+// their own state: the window never disables one.
 #include "editor/CommandTable.h"
 
 #include <QToolBar>

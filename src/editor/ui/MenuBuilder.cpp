@@ -79,7 +79,7 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items, Place place, cons
             const CommandRow* row = findCommandRow(item.command);
             Q_ASSERT(row); // the ids in the menus are the command table's
             if (QAction* action = row ? actionFor(*row) : nullptr) {
-                action->setText(fromView(labelAt(*row, place)));
+                action->setText(QString::fromStdString(itemText(*row, place)));
                 menu.addAction(action);
             }
             break;

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -322,7 +323,7 @@ void EditorCommandsTest::windowLayout()
                          "Text Files",          "Ham Radio",         "Fido Nodelists",    "Caf\x82 Cr\x8Ame Docs",
                          "Se\xA4or Soft",       "Upload Area",       "Sysop Only"};
     EditorWindow w(names);
-    QCOMPARE(w.dlg().windowTitle(), QString("Quarvel/95: File Areas"));
+    QCOMPARE(w.dlg().windowHandle()->title(), QString("Quarvel/95: File Areas"));
     QCOMPARE(w.list().model()->index(15, 0).data().toString(), QString::fromUtf8("Café Crème Docs"));
     QCOMPARE(w.listSelection(), (Rows{0}));
     QVERIFY(w.list().hasFocus());
@@ -331,7 +332,7 @@ void EditorCommandsTest::windowLayout()
     for (const char* name : {"moveUpToolButton", "moveDownToolButton", "insertToolButton", "deleteToolButton",
                              "cloneToolButton", "clearToolButton"}) {
         auto* tb = w.dlg().findChild<QToolButton*>(name);
-        QVERIFY(tb && tb->isEnabled() && tb->text().isEmpty() && tb->toolTip().isEmpty());
+        QVERIFY(tb && tb->isEnabled() && tb->text().isEmpty() && !tb->toolTip().isEmpty());
     }
     QStringList menus;
     for (QAction* action : w.dlg().findChild<QMenuBar*>("menuBar")->actions())

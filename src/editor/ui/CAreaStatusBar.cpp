@@ -1,0 +1,78 @@
+#include "editor/ui/CAreaStatusBar.h"
+
+#include "res/StatusTexts.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace quarvel::ui {
+
+namespace {
+
+constexpr int kFolderWidth = 320; // a longer folder is shortened in the middle
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+CAreaStatusBar::CAreaStatusBar(const AreaList& list, const QString& systemFolder, QWidget* parent)
+    : QStatusBar(parent), m_list(list)
+{
+    setObjectName(QStringLiteral("statusBar"));
+    setSizeGripEnabled(true);
+    // Each text keeps its place, as wide as its widest: a label of fixed
+    // size repaints itself for a new text and moves nothing else.
+    m_areas = addLabel("areaCountLabel", QString::fromStdString(texts::areaCount(kMaxAreas)));
+    m_selected = addLabel("selectedCountLabel", QString::fromStdString(texts::selectedCount(kMaxAreas)));
+    m_modified = addLabel("modifiedLabel", fromView(texts::kListModified));
+    m_folder = new QLabel(this);
+    m_folder->setObjectName(QStringLiteral("systemFolderLabel"));
+    addPermanentWidget(m_folder);
+    const QString folder = QDir::toNativeSeparators(systemFolder);
+    m_folder->setText(m_folder->fontMetrics().elidedText(folder, Qt::ElideMiddle, kFolderWidth));
+    m_folder->setToolTip(folder);
+    refresh();
+}
+
+QLabel* CAreaStatusBar::addLabel(const char* objectName, const QString& widest)
+{
+    auto* label = new QLabel(widest, this);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->setFixedSize(label->sizeHint() + QSize(label->fontMetrics().averageCharWidth(), 0));
+    label->setAutoFillBackground(true); // paints its own ground: the bar behind it is not painted again
+    label->clear();
+    addWidget(label);
+    return label;
+}
+
+void CAreaStatusBar::setModified(bool modified)
+{
+    m_modified->setText(modified ? fromView(texts::kListModified) : QString());
+}
+
+void CAreaStatusBar::listChanged()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(this, &CAreaStatusBar::refresh, Qt::QueuedConnection);
+}
+
+void CAreaStatusBar::refresh()
+{
+    m_refreshPending = false;
+    if (m_list.count() != m_shownAreas) {
+        m_shownAreas = m_list.count();
+        m_areas->setText(QString::fromStdString(texts::areaCount(m_shownAreas)));
+    }
+    if (m_list.selectedCount() != m_shownSelected) {
+        m_shownSelected = m_list.selectedCount();
+        m_selected->setText(QString::fromStdString(texts::selectedCount(m_shownSelected)));
+    }
+}
+
+} // namespace quarvel::ui
