@@ -94,8 +94,17 @@ bool fileExists(const std::string& path)
 
 bool isRegularFile(const std::string& path)
 {
-    const DWORD a = GetFileAttributesW(widePath(path).c_str());
-    return a != INVALID_FILE_ATTRIBUTES && !(a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+    // The attributes do not tell a device (NUL, CON) from a file; its handle
+    // does. No access is asked: nothing is read, and no holder refuses it.
+    HANDLE h = CreateFileW(widePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool file = GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info) &&
+                      !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    CloseHandle(h);
+    return file;
 }
 
 bool fileMissing(const std::string& path)

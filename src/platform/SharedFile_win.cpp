@@ -115,17 +115,18 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
     file.m_file = h;
     if (GetFileType(h) != FILE_TYPE_DISK)
         return Status::failure(fileErrorText("open", path, "it is not a regular file"));
-    if (share == FileShare::Replacing) {
-        // The hold only reads, which a read-only file allows: a file this
-        // user may not write is refused as the POSIX open refuses it.
+    if (access != FileAccess::Read || share == FileShare::Replacing) {
+        // A replacer's hold only reads, which a read-only file allows; and
+        // Wine run by root writes one. A read-only file is refused to both,
+        // as the POSIX open refuses a file this user may not write.
         BY_HANDLE_FILE_INFORMATION info;
         if (!GetFileInformationByHandle(h, &info))
             return Status::failure(fileErrorText("open", path, lastErrorText()));
         if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
             return Status::failure(fileErrorText("open", path, errorText(ERROR_ACCESS_DENIED)));
-        if (!lockReplaceByte(h))
-            return Status::failure(fileErrorText("open", path, lastErrorText()));
     }
+    if (share == FileShare::Replacing && !lockReplaceByte(h))
+        return Status::failure(fileErrorText("open", path, lastErrorText()));
     if (LARGE_INTEGER size; GetFileSizeEx(h, &size))
         file.m_lengthAtOpen = static_cast<std::uint64_t>(size.QuadPart);
     return file;
