@@ -18,6 +18,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Every program is one file that runs from any folder: the MinGW runtime
 # (libgcc, libstdc++, winpthread) is linked in, no DLL beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s") # and the release without its symbols
 
 # The built programs (the demo generator at build time, the tests) run under
 # Wine, in the prefix WINEPREFIX names, else one of the build tree's own.

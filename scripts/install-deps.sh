@@ -3,6 +3,8 @@
 # is missing. Runs apt-get through sudo when not root.
 set -eu
 PACKAGES="cmake ninja-build g++ clang clang-format libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev"
+# The windows preset: MinGW-w64, GoogleTest's sources to build for it, Wine to run its tests.
+PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix googletest wine wine64"
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -7,6 +7,7 @@
 #include "areas/CodePage.h"
 #include "areas/GroupDefinitions.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -31,12 +32,22 @@ void writeFile(const fs::path& path, const std::string& bytes)
         throw Failure{"cannot write " + path.string()};
 }
 
+// With --relative every path is stored relative to the demo directory, in
+// the DOS form (LISTINGS\BBSINFO.BBS): the same bytes on every system and in
+// every folder, for the programs run in the demo directory.
+bool g_relative = false;
+
 // A path as the record stores it: at most 79 bytes. The absolute path when
 // it fits, so that the demo works from any current directory; else the path
 // relative to the demo directory (which then resolves when the programs run
 // in it), so that a checkout in a deep folder still gets its demo.
 std::string storedPath(const fs::path& path, const fs::path& root, bool directory)
 {
+    if (g_relative) {
+        std::string text = path.lexically_relative(root).generic_string() + (directory ? "/" : "");
+        std::replace(text.begin(), text.end(), '/', '\\');
+        return text;
+    }
     const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
     std::string text = path.string() + (directory ? separator : "");
     if (text.size() <= kAreaTextMaxLength)
@@ -82,7 +93,7 @@ void writeAreaFiles(const DemoArea& area, const fs::path& root, const CodePages&
     const fs::path files = root / "FILES" / area.filesDir;
     if (files.extension() == ".CTL") {
         fs::create_directories(root / "FILES" / "CDROM" / "GARBO");
-        writeFile(files, (root / "FILES" / "CDROM" / "GARBO").string() + "\r\n");
+        writeFile(files, storedPath(root / "FILES" / "CDROM" / "GARBO", root, false) + "\r\n");
     } else {
         fs::create_directories(files);
     }
@@ -132,19 +143,23 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--force") {
             force = true;
+        } else if (arg == "--relative") {
+            g_relative = true;
         } else if (arg == "-h" || arg == "--help") {
-            std::cout << "Usage: quarvel-demo [--force] DIR\n"
-                         "Writes a demo Velkaran system directory to DIR; --force overwrites its QUARVEL.PRO.\n";
+            std::cout << "Usage: quarvel-demo [--force] [--relative] DIR\n"
+                         "Writes a demo Velkaran system directory to DIR; --force overwrites its QUARVEL.PRO;\n"
+                         "--relative stores its paths relative to DIR, for programs run in it.\n";
             return 0;
         } else if (dir.empty() && !arg.empty() && arg[0] != '-') {
             dir = arg;
         } else {
-            std::cerr << "quarvel-demo: unexpected argument '" << arg << "'\nUsage: quarvel-demo [--force] DIR\n";
+            std::cerr << "quarvel-demo: unexpected argument '" << arg
+                      << "'\nUsage: quarvel-demo [--force] [--relative] DIR\n";
             return 2;
         }
     }
     if (dir.empty()) {
-        std::cerr << "Usage: quarvel-demo [--force] DIR\n";
+        std::cerr << "Usage: quarvel-demo [--force] [--relative] DIR\n";
         return 2;
     }
     try {
