@@ -250,6 +250,41 @@ TEST_F(AreaListIoTest, SaveThroughALinkReplacesItsTargetAndKeepsTheLink)
 #endif
 }
 
+// A Save while the BBS reads QUARVEL.PRO, as this program's reader does (on
+// Windows sharing its deletion) or as a program of its own kind (without):
+// where the system renames over the file it holds, the areas are saved and
+// the BBS reads on in the old file; where it does not, the Save waits a
+// moment, then fails saying the file is in use: QUARVEL.PRO stays as it was,
+// the list keeps its changes. QUARVEL.BIN goes either way.
+TEST_F(AreaListIoTest, SaveBesideTheBbsReadingTheFile)
+{
+    for (const bool deleteShared : {true, false}) {
+        SCOPED_TRACE(deleteShared ? "a reader sharing delete" : "a reader of its own kind");
+        const std::string old = test::writeAreaFile(dir, {"A", "B"});
+        AreaList list = loaded();
+        list.removeRow(0);
+        const std::string path = dir.file("QUARVEL.PRO");
+        std::optional<test::HeldByOtherProcess> bbs;
+        if (deleteShared)
+            bbs.emplace(path, FileAccess::Read, FileShare::DenyWrite);
+        else
+            bbs.emplace(path, test::HeldByOtherProcess::AsForeignReader{});
+        ASSERT_TRUE(bbs->holding());
+        const SaveOutcome saved = save(list);
+        if (test::renamesOverAFileHeldOpen(deleteShared)) {
+            ASSERT_TRUE(saved) << saved.message();
+            EXPECT_EQ(dir.read("QUARVEL.PRO"), record(old, 1));
+        } else {
+            EXPECT_EQ(saved.kind(), SaveFailure::Write);
+            EXPECT_NE(saved.message().find("the file is in use by another program"), std::string::npos)
+                << saved.message();
+            EXPECT_EQ(dir.read("QUARVEL.PRO"), old);
+            EXPECT_EQ(list.count(), 1);
+        }
+        EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+    }
+}
+
 // One of the editors of the next test: loads the areas of the folder given,
 // tells 'r', then saves them kSaves times; exit 2 when a Save's message does
 // not tell its outcome.

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -249,6 +250,43 @@ TEST(BuildFileIndex, FailuresBeforeTheBuildLeaveTheOldIndex)
 
     EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
     EXPECT_TRUE(progress.calls.empty());
+}
+
+// A build while the BBS searches the old index, as this program's reader
+// does (on Windows sharing its deletion) or as a program of its own kind
+// (without): where the system renames over the file it holds, the new index
+// is put in place and the BBS reads on in the old one; where it does not,
+// the build waits a moment, then fails saying the index is in use and has
+// not been changed. FILESIDX.BIN goes either way.
+TEST(BuildFileIndex, besideTheBbsReadingTheOldIndex)
+{
+    for (const bool deleteShared : {true, false}) {
+        SCOPED_TRACE(deleteShared ? "a reader sharing delete" : "a reader of its own kind");
+        TempDir dir;
+        dir.write("A.BBS", "a.zip\n");
+        writeAreas(dir, {{"Alpha", dir.file("A.BBS")}});
+        dir.write("FILESIDX.VK", "old index");
+        std::optional<test::HeldByOtherProcess> bbs;
+        if (deleteShared)
+            bbs.emplace(dir.file("FILESIDX.VK"), FileAccess::Read, FileShare::DenyWrite);
+        else
+            bbs.emplace(dir.file("FILESIDX.VK"), test::HeldByOtherProcess::AsForeignReader{});
+        ASSERT_TRUE(bbs->holding());
+        NullProgress progress;
+        const IndexOutcome outcome = buildFileIndex(dir.path(), progress, kPages);
+        if (test::renamesOverAFileHeldOpen(deleteShared)) {
+            ASSERT_TRUE(outcome.ok()) << outcome.message();
+            EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"A.ZIP", 1}}));
+        } else {
+            EXPECT_EQ(outcome.kind(), IndexFailure::ReadWrite);
+            EXPECT_NE(outcome.message().find("the file is in use by another program"), std::string::npos)
+                << outcome.message();
+            EXPECT_NE(outcome.message().find("FILESIDX.VK has not been changed"), std::string::npos)
+                << outcome.message();
+            EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
+        }
+        EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
+    }
 }
 
 // Area numbers are 16 bits: 65,535 records are numbered to the last, one

@@ -409,12 +409,7 @@ TEST(ReplacingWrite, besideAnotherProcessReadingTheFile)
         OtherProcess reader("read-held", {dir.file("FILE"), how});
         ASSERT_EQ(reader.hear(), 'y') << how;
         const ReplaceOutcome done = replaceWithNew(dir.file("FILE"));
-#ifdef _WIN32
-        const bool renamedOverAReader = how == "shared" && !runningUnderWine();
-#else
-        const bool renamedOverAReader = true;
-#endif
-        if (renamedOverAReader) {
+        if (renamesOverAFileHeldOpen(how == "shared")) {
             EXPECT_TRUE(done) << how << ": " << done.message();
             EXPECT_EQ(dir.read("FILE"), kNew) << how;
         } else {

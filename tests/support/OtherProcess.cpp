@@ -1,5 +1,7 @@
 #include "support/OtherProcess.h"
 
+#include "support/Wine.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include <windows.h>
 #else
 #include <csignal>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -52,7 +55,38 @@ int holdFile(const std::vector<std::string>& args, TestLine& test)
 }
 const RoleRegistration kHold("hold", &holdFile);
 
+// The hold of HeldByOtherProcess::foreignReader: path.
+int holdForeign(const std::vector<std::string>& args, TestLine& test)
+{
+#ifdef _WIN32
+    HANDLE h = CreateFileW(widePath(args.at(0)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    test.tell(h != INVALID_HANDLE_VALUE ? 'y' : 'n');
+    test.waitForRelease();
+    if (h != INVALID_HANDLE_VALUE)
+        CloseHandle(h);
+#else
+    const int fd = ::open(args.at(0).c_str(), O_RDONLY | O_CLOEXEC);
+    test.tell(fd >= 0 ? 'y' : 'n');
+    test.waitForRelease();
+    if (fd >= 0)
+        ::close(fd);
+#endif
+    return 0;
+}
+const RoleRegistration kHoldForeign("hold-foreign", &holdForeign);
+
 } // namespace
+
+bool renamesOverAFileHeldOpen(bool deleteShared)
+{
+#ifdef _WIN32
+    return deleteShared && !runningUnderWine();
+#else
+    (void)deleteShared;
+    return true;
+#endif
+}
 
 RoleRegistration::RoleRegistration(const char* name, Role role)
 {
@@ -60,9 +94,20 @@ RoleRegistration::RoleRegistration(const char* name, Role role)
 }
 
 HeldByOtherProcess::HeldByOtherProcess(const std::string& path, FileAccess access, FileShare share)
-    : m_process("hold", {path, std::to_string(static_cast<int>(access)), std::to_string(static_cast<int>(share))})
+    : HeldByOtherProcess("hold",
+                         {path, std::to_string(static_cast<int>(access)), std::to_string(static_cast<int>(share))})
+{
+}
+
+HeldByOtherProcess::HeldByOtherProcess(const std::string& role, const std::vector<std::string>& args)
+    : m_process(role, args)
 {
     m_holding = m_process.hear() == 'y';
+}
+
+HeldByOtherProcess::HeldByOtherProcess(const std::string& path, AsForeignReader)
+    : HeldByOtherProcess("hold-foreign", {path})
+{
 }
 
 void HeldByOtherProcess::release()

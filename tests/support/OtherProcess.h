@@ -87,6 +87,10 @@ class HeldByOtherProcess {
 public:
     // Returns once the other process holds path (or has failed to open it).
     HeldByOtherProcess(const std::string& path, FileAccess access, FileShare share);
+    // Holds path open for reading as a program of its own kind may (the
+    // BBS): with no lock on POSIX; on Windows sharing reading, not delete.
+    struct AsForeignReader {};
+    HeldByOtherProcess(const std::string& path, AsForeignReader);
     HeldByOtherProcess(const HeldByOtherProcess&) = delete;
     HeldByOtherProcess& operator=(const HeldByOtherProcess&) = delete;
 
@@ -95,9 +99,16 @@ public:
     void release();
 
 private:
+    HeldByOtherProcess(const std::string& role, const std::vector<std::string>& args);
+
     OtherProcess m_process;
     bool m_holding = false;
 };
+
+// Whether this system renames a file over one that another process holds
+// open for reading, with delete shared (as this program's readers do) or
+// not: POSIX always; Windows 10 on NTFS only with delete shared; Wine never.
+bool renamesOverAFileHeldOpen(bool deleteShared);
 
 #ifndef _WIN32
 // Runs body in a child process as a user whom permissions bind (nobody when
