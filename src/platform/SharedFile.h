@@ -90,7 +90,9 @@ public:
     // process may not give the file away (a user other than root), the file
     // keeps this user as its owner and takes the original's group; when the
     // original's owner or group would then lose any access, it fails and
-    // says whose file it is.
+    // says whose file it is. On Windows the file keeps the access rights of
+    // its folder and takes the original's hidden, system and archive
+    // attributes.
     Status keepOwnerAndModeOf(const SharedFile& original);
     // Gives this file the permissions an ordinary new file gets (read and
     // write for all, less the process's umask): for a file made private
