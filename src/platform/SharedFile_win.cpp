@@ -355,9 +355,26 @@ std::string renameRefusal(const std::wstring& target, DWORD code)
 
 } // namespace
 
+namespace {
+// The full path of a path relative to the current folder (-d .), as a rename
+// by handle takes it.
+std::wstring fullPath(const std::wstring& path)
+{
+    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return path;
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return path;
+    full.resize(length);
+    return full;
+}
+} // namespace
+
 Status SharedFile::replace(const std::string& target, SharedFile* heldTarget)
 {
-    const std::wstring wide = widePath(target);
+    const std::wstring wide = fullPath(widePath(target));
     std::optional<FileStamp> held; // the version held, once its hold has ended
     for (int attempt = 1;; ++attempt) {
         DWORD code = renameByHandle(m_file, wide, Rename::PosixSemantics);
