@@ -7,6 +7,8 @@ PACKAGES="cmake ninja-build g++ clang clang-format libclang-rt-14-dev qt6-base-d
 # (dpkg-shlibdeps, file), the desktop entry, the AppStream file, the manual
 # pages, the completion, lintian.
 PACKAGES="$PACKAGES dpkg-dev file fakeroot desktop-file-utils appstream man-db groff-base bash-completion lintian"
+# The windows preset: MinGW-w64, GoogleTest's sources to build for it, Wine to run its tests.
+PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix googletest wine wine64"
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

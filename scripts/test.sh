@@ -72,4 +72,14 @@ if [ -n "$failed" ]; then
     echo "fuzz targets that failed:$failed"
     exit 1
 fi
+
+# The core, quarvel-cli and their tests cross-built for Windows, the tests run under Wine.
+echo "== windows (MinGW-w64 cross build, its tests under Wine in a fresh prefix)"
+WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/quarvel-wine.XXXXXX")"
+export WINEPREFIX
+# Wine's server and services of the prefix end with the step (see cmake/wine-run.sh).
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$WINEPREFIX.lock" "$WINEPREFIX.server"' EXIT
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$JOBS"
+ctest --preset windows -j "$JOBS"
 echo "All tests passed."

@@ -133,8 +133,18 @@ std::string formatTimeStamp(std::time_t time)
 {
     char text[32] = {};
 #ifdef _WIN32
-    if (ctime_s(text, sizeof text, &time) != 0)
+    // The form of the Windows C library's ctime ("Fri Jul 04 07:06:40 1997"),
+    // made from the local time: the runtimes' ctime_s differ in the times
+    // they refuse (Wine's refuses the first second of 1970).
+    std::tm local{};
+    if (localtime_s(&local, &time) != 0 || local.tm_wday < 0 || local.tm_wday > 6 || local.tm_mon < 0 ||
+        local.tm_mon > 11)
         return {};
+    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::snprintf(text, sizeof text, "%s %s %02d %02d:%02d:%02d %d", kDays[local.tm_wday], kMonths[local.tm_mon],
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, local.tm_year + 1900);
 #else
     if (ctime_r(&time, text) == nullptr)
         return {};

@@ -90,6 +90,7 @@ CodePages CodePages::make(int oem, int ansi)
             pages.m_oemToAnsi = t::kPairs[i].oemToAnsi;
             pages.m_ansiToOem = t::kPairs[i].ansiToOem;
             pages.m_ansiUnicode = unicodeTable(ansi);
+            pages.m_oemUnicode = unicodeTable(oem);
         }
     }
     return pages;

@@ -35,6 +35,9 @@ public:
     std::string ansiToOem(std::string_view ansi) const;
 
     std::string ansiToUtf8(std::string_view ansi) const;
+    // The character of each OEM byte (U+FFFD where the page has none): what
+    // a stored path's bytes name where file names are Unicode (Windows).
+    const char16_t* oemCharacters() const { return m_oemUnicode; }
     // One ANSI byte per code point; characters outside the page become '?'.
     std::string utf8ToAnsi(std::string_view utf8) const;
 
@@ -44,6 +47,7 @@ private:
     const unsigned char* m_oemToAnsi = nullptr;
     const unsigned char* m_ansiToOem = nullptr;
     const char16_t* m_ansiUnicode = nullptr;
+    const char16_t* m_oemUnicode = nullptr;
 };
 
 // Parses a setting "OEM" or "OEM,ANSI" (for example "850" or "850,1252").

@@ -56,7 +56,7 @@ public:
                                          : isDirectory(args[0]) ? "it is a folder"
                                                                 : "it is not a regular file"));
         }
-        std::ifstream file(args[0], std::ios::binary);
+        std::ifstream file(fileSystemPath(args[0]), std::ios::binary);
         if (!file)
             return failure(context, "cannot open the script " + args[0]);
         return runner.run(file);

@@ -126,7 +126,7 @@ IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, 
     IndexPass pass;
     {
         ProgressScope scope(progress, 0, static_cast<int>(count));
-        PathResolver paths(drives); // the folders it lists are read once in a build
+        PathResolver paths(drives, pages.oemCharacters()); // the folders it lists are read once in a build
         pass = indexAreas(*areas, index, scope, pages, paths, counts);
     }
     (void)areas->close();

@@ -3,7 +3,8 @@
 // \\SERVER\FILES\NEW) made host paths: the drive map names the folder that
 // stands for each drive letter or share, and the resolver turns a stored
 // path into the path to open, finding names without regard to ASCII case as
-// DOS does. On Windows paths open as stored and the map is not used.
+// DOS does. On Windows paths open as stored and the map is not used; their
+// bytes are read in the board's OEM code page, as the BBS names its files.
 #include "platform/Result.h"
 
 #include <optional>
@@ -63,7 +64,14 @@ struct ResolvedPath {
 class PathResolver {
 public:
     PathResolver() = default;
-    explicit PathResolver(DriveMap map) : m_map(std::move(map)) {}
+    // oemCharacters: the 256 characters of the board's OEM code page, that
+    // a stored path's bytes stand for where the system names files in
+    // Unicode (Windows); none: the system's own OEM code page. POSIX opens
+    // the bytes as they are.
+    explicit PathResolver(DriveMap map, const char16_t* oemCharacters = nullptr)
+        : m_map(std::move(map)), m_oemCharacters(oemCharacters)
+    {
+    }
 
     const DriveMap& map() const { return m_map; }
 
@@ -107,6 +115,7 @@ private:
     FoundFolder findFolder(std::string base, std::string_view rest);
 
     DriveMap m_map;
+    [[maybe_unused]] const char16_t* m_oemCharacters = nullptr; // read on Windows only
     std::unordered_map<std::string, Folder> m_folders;
     std::unordered_map<std::string, FoundFolder> m_found; // by base and stored folder
 };

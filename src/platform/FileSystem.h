@@ -2,10 +2,17 @@
 // Paths and whole-file operations of the platform layer.
 #include "platform/Result.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace quarvel {
+
+// Paths are byte strings, as POSIX takes them; on Windows they are UTF-8 and
+// the platform layer opens them through the wide API (widePath).
+
+// The separator this system puts between names: '/' on POSIX, '\\' on Windows.
+extern const char kNativeSeparator;
 
 // systemDir joined to a file name with one separator. The BBS's own paths use
 // backslashes; on POSIX they are turned into slashes (see nativePath).
@@ -37,8 +44,16 @@ std::string siblingPath(const std::string& path, std::string_view fileName);
 // On Windows the rename itself is written through: nothing to do.
 void syncFolderOf(const std::string& path);
 
+// path as the standard library's file streams and std::filesystem take it
+// (from UTF-8 on Windows).
+std::filesystem::path fileSystemPath(const std::string& path);
+
 #ifdef _WIN32
 std::wstring widePath(const std::string& utf8);
+std::string utf8Path(const std::wstring& wide);
+// The reason a system error code gives, in the words the POSIX build uses
+// where there is one ("No such file or directory", "Permission denied").
+std::string systemErrorText(unsigned long code);
 #endif
 
 } // namespace quarvel

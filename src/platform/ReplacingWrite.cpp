@@ -106,12 +106,8 @@ ReplaceOutcome ReplacingWrite::commit()
 
 void ReplacingWrite::discard()
 {
-    if (m_new.isOpen()) {
-        // Removed while still held, and only when the name is still ours.
-        if (m_new.isAt(m_newPath))
-            (void)removeFile(m_newPath);
-        (void)m_new.close();
-    }
+    if (m_new.isOpen())
+        (void)m_new.remove(); // while still held, and only where the name is still the new file's
     (void)m_original.close();
 }
 

@@ -17,10 +17,14 @@
 // it, but no writer (an Edit Current of a second editor) and no second
 // replacer can open it meanwhile, so none of them writes into a file about
 // to be replaced, and two replacers never both start from the same version.
-// A file this user may not write is never replaced: the hold fails. The new
-// file is made new and private (nothing left or planted at its name is ever
-// opened or followed) and gets the original's owner, group and mode. The
-// destructor removes the new file of a replace that was not committed.
+// (On Windows, where a file held open can be renamed over only with POSIX
+// semantics, the hold ends just before the rename elsewhere, once the file is
+// checked to be the version held; see SharedFile_win.cpp.) A file this user
+// may not write is never replaced: the hold fails. The new file is made new
+// and private (nothing left or planted at its name is ever opened or
+// followed) and gets the original's owner, group and mode (on Windows its
+// attributes). The destructor removes the new file of a replace that was not
+// committed.
 #include "platform/Result.h"
 #include "platform/SharedFile.h"
 

@@ -2,7 +2,8 @@
 // A file opened for one operation with a sharing mode that other processes (the
 // running BBS, a second editor) see. On POSIX the sharing mode is an
 // open-file-description lock over the whole file: a read lock denies writers,
-// a write lock denies everyone. On Windows it is the native share mode. An
+// a write lock denies everyone. On Windows it is the native share mode, and a
+// replacer's hold is one byte-range lock besides (SharedFile_win.cpp). An
 // open that cannot get its lock fails as a sharing violation does.
 //
 // Only regular files are opened: a folder, a pipe or a device (a FIFO that
@@ -89,7 +90,9 @@ public:
     // process may not give the file away (a user other than root), the file
     // keeps this user as its owner and takes the original's group; when the
     // original's owner or group would then lose any access, it fails and
-    // says whose file it is.
+    // says whose file it is. On Windows the file keeps the access rights of
+    // its folder and takes the original's hidden, system and archive
+    // attributes.
     Status keepOwnerAndModeOf(const SharedFile& original);
     // Gives this file the permissions an ordinary new file gets (read and
     // write for all, less the process's umask): for a file made private
@@ -115,16 +118,23 @@ public:
     // open, where the system cannot rename over a file held open (it is then
     // closed just before the rename). On failure target is as it was.
     Status replace(const std::string& target, SharedFile* heldTarget = nullptr);
+    // Removes this open file from its folder, where the path it was opened
+    // or renamed at still names it (never a file put there since), and
+    // closes it.
+    Status remove();
     Status close();
 
 private:
+#ifdef _WIN32
+    using NativeFile = void*; // a HANDLE
+    static constexpr NativeFile kNoFile = nullptr;
+#else
+    using NativeFile = int; // a file descriptor
+    static constexpr NativeFile kNoFile = -1;
+#endif
     std::string m_path;
     std::uint64_t m_lengthAtOpen = 0;
-#ifdef _WIN32
-    void* m_handle = nullptr;
-#else
-    int m_fd = -1;
-#endif
+    NativeFile m_file = kNoFile;
 };
 
 // "Cannot open FILE: REASON" style texts share one form.

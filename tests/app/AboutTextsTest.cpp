@@ -1,7 +1,20 @@
-// The About box's two measured values, from facts made up for the test.
+// The About box's two measured values, from facts made up for the test and
+// of this machine.
 #include "app/AboutTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <cwctype>
+#include <filesystem>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace quarvel {
 namespace {
@@ -31,6 +44,40 @@ TEST(AboutTexts, FreeSpaceAndWhereItIs)
     for (const auto& [space, text] : cases)
         EXPECT_EQ(aboutDiskText(SystemFacts{std::nullopt, space}), text);
     EXPECT_EQ(aboutDiskText(SystemFacts{}), "Unavailable");
+}
+
+// The About box's figures of this machine, against the answers of the
+// standard library (the free space of the current directory, where the
+// system keeps the drive letter) and of the system (its physical memory).
+TEST(AboutTexts, ThisMachinesFigures)
+{
+    const SystemFacts facts = systemFacts();
+    ASSERT_TRUE(facts.totalPhysicalMemory.has_value());
+#ifdef _WIN32
+    MEMORYSTATUSEX memory{};
+    memory.dwLength = sizeof memory;
+    ASSERT_TRUE(GlobalMemoryStatusEx(&memory));
+    const std::uint64_t total = memory.ullTotalPhys;
+#else
+    const std::uint64_t total =
+        static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) * static_cast<std::uint64_t>(sysconf(_SC_PAGE_SIZE));
+#endif
+    EXPECT_EQ(aboutMemoryText(facts), std::to_string(total / 1024) + " KB");
+
+    ASSERT_TRUE(facts.diskFree.has_value());
+    const std::filesystem::path here = std::filesystem::current_path();
+    const std::uint64_t available = std::filesystem::space(here).available;
+    // Other programs write meanwhile: the two agree within 64 MB.
+    const std::uint64_t told = facts.diskFree->freeBytes();
+    EXPECT_LT(told > available ? told - available : available - told, 64ull << 20) << told << " " << available;
+#ifdef _WIN32
+    // The drive letter of the current directory, in capitals, and its colon.
+    const std::wstring cwd = here.native();
+    ASSERT_TRUE(cwd.size() >= 2 && cwd[1] == L':') << "the tests run on a drive";
+    EXPECT_EQ(facts.diskFree->location, std::string(1, static_cast<char>(std::towupper(cwd[0]))) + ":");
+#endif
+    const std::string text = aboutDiskText(facts);
+    EXPECT_EQ(text, std::to_string(told / 1024) + " KB Free on " + facts.diskFree->location);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // file and the profile, the pieces of long lines, and the ends of the search.
 #include "app/DailyTips.h"
 #include "app/Profile.h"
+#include "platform/FileSystem.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
 #include "support/MemorySettings.h"
@@ -12,9 +13,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <regex>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 namespace quarvel {
 namespace {
@@ -299,6 +303,29 @@ TEST(TipsFile, StampIsTheCLibrarysFixedForm)
     TempDir dir;
     dir.write(kTipsFileName, "A\n");
     EXPECT_TRUE(std::regex_match(stampOf(dir), form));
+}
+
+// The stamp is the C library's own ctime text of the file's last change
+// (on Windows, which keeps the creation time there, of its last write).
+TEST(TipsFile, StampIsTheCLibrarysTextOfTheFilesChange)
+{
+    for (const std::time_t time : {std::time_t(868000000), std::time_t(4102444800)}) {
+        const char* text = std::ctime(&time);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(formatTimeStamp(time) + "\n", text);
+    }
+    TempDir dir;
+    dir.write(kTipsFileName, "A\n");
+#ifdef _WIN32
+    struct _stat64 status {};
+    ASSERT_EQ(_wstat64(widePath(dir.file(kTipsFileName)).c_str(), &status), 0);
+    const std::time_t changed = status.st_mtime;
+#else
+    struct stat status {};
+    ASSERT_EQ(::stat(dir.file(kTipsFileName).c_str(), &status), 0);
+    const std::time_t changed = status.st_ctime;
+#endif
+    EXPECT_EQ(stampOf(dir) + "\n", std::ctime(&changed));
 }
 
 } // namespace

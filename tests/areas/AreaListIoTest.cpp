@@ -1,15 +1,21 @@
 #include "areas/AreaListIo.h"
 #include "areas/AreaFile.h"
+#include "platform/FileSystem.h"
+#include "support/OtherProcess.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace quarvel {
 namespace {
@@ -137,6 +143,10 @@ TEST_F(AreaListIoTest, SaveFollowsRowsNewRowsAndClones)
 
 TEST_F(AreaListIoTest, SaveKeepsTheOriginalsPermissions)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no POSIX mode; their attributes are kept "
+                    "(ReplacingWrite.replacesTheFileWholeWithItsModeOwnerAndGroup)";
+#else
     test::writeAreaFile(dir, {"A"});
     ASSERT_EQ(::chmod(dir.file("QUARVEL.PRO").c_str(), 0640), 0);
     AreaList list = loaded();
@@ -144,6 +154,7 @@ TEST_F(AreaListIoTest, SaveKeepsTheOriginalsPermissions)
     struct stat st {};
     ASSERT_EQ(::stat(dir.file("QUARVEL.PRO").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+#endif
 }
 
 TEST_F(AreaListIoTest, DeletingEveryRowSavesAnEmptyFile)
@@ -172,8 +183,8 @@ TEST_F(AreaListIoTest, OpenFailuresTellWhichFileAndChangeNothing)
 
     const std::string bytes = test::writeAreaFile(dir, {"A"});
     dir.write("QUARVEL.BIN", "");
-    ASSERT_EQ(::unlink(dir.file("QUARVEL.BIN").c_str()), 0);
-    ASSERT_EQ(::mkdir(dir.file("QUARVEL.BIN").c_str(), 0755), 0); // cannot be created
+    ASSERT_TRUE(std::filesystem::remove(fileSystemPath(dir.file("QUARVEL.BIN"))));
+    ASSERT_TRUE(dir.makeFolder("QUARVEL.BIN")); // cannot be created
     const SaveOutcome noNew = save(list);
     EXPECT_EQ(noNew.kind(), SaveFailure::CannotCreateNew);
     EXPECT_NE(noNew.message().find("QUARVEL.BIN"), std::string::npos) << noNew.message();
@@ -186,6 +197,9 @@ TEST_F(AreaListIoTest, OpenFailuresTellWhichFileAndChangeNothing)
 // which file failed and why. The file size limit plays the full disk.
 TEST_F(AreaListIoTest, FullDiskDuringSaveKeepsTheOriginal)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file size limit to play a full disk with";
+#else
     std::vector<std::string> names;
     for (int i = 0; i < 2000; ++i)
         names.push_back("Area " + std::to_string(i));
@@ -210,12 +224,16 @@ TEST_F(AreaListIoTest, FullDiskDuringSaveKeepsTheOriginal)
     EXPECT_EXIT(saveOnFullDisk(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+#endif
 }
 
 // Through a symbolic link, Save replaces the file the link points to and
 // keeps the link, so the BBS that opens either path sees the new areas.
 TEST_F(AreaListIoTest, SaveThroughALinkReplacesItsTargetAndKeepsTheLink)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows makes symbolic links only with a privilege; a Save there replaces the link itself";
+#else
     ASSERT_EQ(::mkdir(dir.file("real").c_str(), 0755), 0);
     dir.write("real/AREAS.PRO", test::recordsToBytes({test::makeRecord("A"), test::makeRecord("B")}));
     ASSERT_EQ(::symlink("real/AREAS.PRO", dir.file("QUARVEL.PRO").c_str()), 0);
@@ -229,7 +247,64 @@ TEST_F(AreaListIoTest, SaveThroughALinkReplacesItsTargetAndKeepsTheLink)
     EXPECT_EQ(dir.read("real/AREAS.PRO"), test::recordsToBytes({test::makeRecord("B")}));
     EXPECT_FALSE(dir.exists("real/QUARVEL.BIN"));
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+#endif
 }
+
+// A Save while the BBS reads QUARVEL.PRO, as this program's reader does (on
+// Windows sharing its deletion) or as a program of its own kind (without):
+// where the system renames over the file it holds, the areas are saved and
+// the BBS reads on in the old file; where it does not, the Save waits a
+// moment, then fails saying the file is in use: QUARVEL.PRO stays as it was,
+// the list keeps its changes. QUARVEL.BIN goes either way.
+TEST_F(AreaListIoTest, SaveBesideTheBbsReadingTheFile)
+{
+    for (const bool deleteShared : {true, false}) {
+        SCOPED_TRACE(deleteShared ? "a reader sharing delete" : "a reader of its own kind");
+        const std::string old = test::writeAreaFile(dir, {"A", "B"});
+        AreaList list = loaded();
+        list.removeRow(0);
+        const std::string path = dir.file("QUARVEL.PRO");
+        std::optional<test::HeldByOtherProcess> bbs;
+        if (deleteShared)
+            bbs.emplace(path, FileAccess::Read, FileShare::DenyWrite);
+        else
+            bbs.emplace(path, test::HeldByOtherProcess::AsForeignReader{});
+        ASSERT_TRUE(bbs->holding());
+        const SaveOutcome saved = save(list);
+        if (test::renamesOverAFileHeldOpen(deleteShared)) {
+            ASSERT_TRUE(saved) << saved.message();
+            EXPECT_EQ(dir.read("QUARVEL.PRO"), record(old, 1));
+        } else {
+            EXPECT_EQ(saved.kind(), SaveFailure::Write);
+            EXPECT_NE(saved.message().find("the file is in use by another program"), std::string::npos)
+                << saved.message();
+            EXPECT_EQ(dir.read("QUARVEL.PRO"), old);
+            EXPECT_EQ(list.count(), 1);
+        }
+        EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+    }
+}
+
+// One of the editors of the next test: loads the areas of the folder given,
+// tells 'r', then saves them kSaves times; exit 2 when a Save's message does
+// not tell its outcome.
+constexpr int kSaves = 400;
+int saver(const std::vector<std::string>& args, test::TestLine& test)
+{
+    AreaList list;
+    NullProgress quiet;
+    if (!loadAreaList(list, args.at(0), quiet, kPages))
+        return 3;
+    test.tell('r');
+    for (int i = 0; i < kSaves; ++i) {
+        const SaveOutcome saved = saveAreaList(list, args.at(0), quiet, kPages);
+        const bool told = saved.kind().has_value() && !saved.message().empty();
+        if (saved.ok() == told)
+            return 2; // a message that does not tell the outcome
+    }
+    return 0;
+}
+const test::RoleRegistration kSaver("saver", &saver);
 
 // Two editors saving the same areas at the same moment, and the BBS reading
 // all the while: it sees the old file or the whole new one, never an empty
@@ -240,42 +315,24 @@ TEST_F(AreaListIoTest, TwoSavesAtOnceNeverExposeAPartFile)
     for (int i = 0; i < 60; ++i)
         names.push_back("Area " + std::to_string(i));
     const std::string bytes = test::writeAreaFile(dir, names);
-    constexpr int kSaves = 400;
-    AreaList list = loaded(); // before the saves start: both save these rows
-    auto saver = [&] {
-        for (int i = 0; i < kSaves; ++i) {
-            const SaveOutcome saved = save(list);
-            const bool told = saved.kind().has_value() && !saved.message().empty();
-            if (saved.ok() == told)
-                _exit(2); // a message that does not tell the outcome
-        }
-        _exit(0);
-    };
-    pid_t children[2];
-    for (pid_t& child : children) {
-        child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            saver();
-    }
+    std::optional<test::OtherProcess> editors[2];
+    for (auto& editor : editors)
+        editor.emplace("saver", std::vector<std::string>{dir.path()});
+    for (auto& editor : editors)
+        ASSERT_EQ(editor->hear(), 'r'); // each saves the rows it loaded
     int bad = 0;
-    int running = 2;
-    std::vector<off_t> sizes;
-    while (running > 0) {
-        struct stat st {};
-        if (::stat(dir.file("QUARVEL.PRO").c_str(), &st) == 0 && st.st_size != static_cast<off_t>(bytes.size())) {
+    std::vector<std::uintmax_t> sizes;
+    const auto path = fileSystemPath(dir.file("QUARVEL.PRO"));
+    while (editors[0]->running() || editors[1]->running()) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (!ec && size != bytes.size()) {
             ++bad;
-            sizes.push_back(st.st_size);
+            sizes.push_back(size);
         }
-        running = 0;
-        for (pid_t child : children)
-            running += waitpid(child, nullptr, WNOHANG) == 0 ? 1 : 0;
     }
-    for (pid_t child : children) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(!WIFEXITED(status) || WEXITSTATUS(status) == 0) << "a Save's message did not tell its outcome";
-    }
+    for (auto& editor : editors)
+        EXPECT_EQ(editor->wait().code, 0) << "a Save's message did not tell its outcome";
     EXPECT_EQ(bad, 0) << "first size seen: " << (sizes.empty() ? 0 : sizes.front());
     EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));

@@ -1,6 +1,8 @@
 // Pipes, devices and folders where quarvel-cli expects files: nothing hangs,
 // nothing fills the memory, and what cannot be used is named. Each run has a
-// time limit (an alarm ends a run that hangs, and the case fails).
+// time limit on POSIX (an alarm ends a run that hangs, and the case fails;
+// on Windows the test's own time limit does). The devices are the system's:
+// FIFOs and /dev/zero on POSIX, NUL and the console CON on Windows.
 #include "CliRunner.h"
 #include "script/ScriptRunner.h"
 #include "support/TempDir.h"
@@ -10,8 +12,11 @@
 #include <functional>
 #include <ostream>
 #include <sstream>
+
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace quarvel::test {
 namespace {
@@ -38,10 +43,12 @@ void areasListing(const TempDir& dir, const std::string& listing)
               recordsToBytes({makeRecord("Special", listing), makeRecord("Good", dir.file("GOOD.BBS"))}));
 }
 
+#ifndef _WIN32
 void linkTo(const TempDir& dir, const std::string& name, const std::string& target)
 {
     ASSERT_EQ(::symlink(target.c_str(), dir.file(name).c_str()), 0);
 }
+#endif
 
 class SpecialFiles : public ::testing::TestWithParam<SpecialCase> {};
 
@@ -54,7 +61,9 @@ TEST_P(SpecialFiles, failOrAreSkippedWithoutHanging)
     for (const std::string& arg : c.args)
         args.push_back(arg == "DIR" ? dir.path() : arg == "FIFO" ? dir.file("FIFO") : arg);
     auto run = [&] {
+#ifndef _WIN32
         ::alarm(20);
+#endif
         const CliRun r = runQuarvelCli(args);
         if (r.code != c.code || r.err.find(c.errText) == std::string::npos ||
             r.out.find(c.outText) == std::string::npos) {
@@ -66,43 +75,58 @@ TEST_P(SpecialFiles, failOrAreSkippedWithoutHanging)
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cli, SpecialFiles,
-    ::testing::Values(
-        // A listing that is no regular file adds no entries, like a missing one.
-        SpecialCase{"fifoListing",
-                    [](const TempDir& d) {
-                        ASSERT_EQ(::mkfifo(d.file("FIFO").c_str(), 0600), 0);
-                        areasListing(d, d.file("FIFO"));
-                    },
-                    {"index", "--stats"},
-                    0,
-                    "",
-                    "entries\t1\n"},
-        SpecialCase{"zeroListing", [](const TempDir& d) { areasListing(d, "/dev/zero"); }, {"index"}, 0, ""},
-        SpecialCase{"zeroAreaFileList",
-                    [](const TempDir& d) { linkTo(d, "QUARVEL.PRO", "/dev/zero"); },
-                    {"list"},
-                    1,
-                    "not a regular file"},
-        SpecialCase{"zeroAreaFileIndex",
-                    [](const TempDir& d) { linkTo(d, "QUARVEL.PRO", "/dev/zero"); },
-                    {"index"},
-                    1,
-                    "not a regular file"},
-        SpecialCase{"zeroGroupFile",
-                    [](const TempDir& d) { linkTo(d, "FGROUPS.VK", "/dev/zero"); },
-                    {"groups"},
-                    1,
-                    "not a regular file"},
-        SpecialCase{"zeroScript", [](const TempDir&) {}, {"script", "/dev/zero"}, 1, "not a regular file"},
-        SpecialCase{"fifoScript",
-                    [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.file("FIFO").c_str(), 0600), 0); },
-                    {"script", "FIFO"},
-                    1,
-                    "not a regular file"},
-        SpecialCase{"folderScript", [](const TempDir&) {}, {"script", "DIR"}, 1, "it is a folder"}),
-    [](const ::testing::TestParamInfo<SpecialCase>& p) { return p.param.name; });
+const SpecialCase kSpecialCases[] = {
+#ifdef _WIN32
+    // A listing that is a device adds no entries, like a missing one.
+    SpecialCase{
+        "nulListing", [](const TempDir& d) { areasListing(d, "NUL"); }, {"index", "--stats"}, 0, "", "entries\t1\n"},
+    SpecialCase{"consoleListing",
+                [](const TempDir& d) { areasListing(d, "CON"); },
+                {"index", "--stats"},
+                0,
+                "",
+                "entries\t1\n"},
+    SpecialCase{"nulScript", [](const TempDir&) {}, {"script", "NUL"}, 1, "not a regular file"},
+    SpecialCase{"consoleScript", [](const TempDir&) {}, {"script", "CON"}, 1, "not a regular file"},
+#else
+    // A listing that is no regular file adds no entries, like a missing one.
+    SpecialCase{"fifoListing",
+                [](const TempDir& d) {
+                    ASSERT_EQ(::mkfifo(d.file("FIFO").c_str(), 0600), 0);
+                    areasListing(d, d.file("FIFO"));
+                },
+                {"index", "--stats"},
+                0,
+                "",
+                "entries\t1\n"},
+    SpecialCase{"zeroListing", [](const TempDir& d) { areasListing(d, "/dev/zero"); }, {"index"}, 0, ""},
+    SpecialCase{"zeroAreaFileList",
+                [](const TempDir& d) { linkTo(d, "QUARVEL.PRO", "/dev/zero"); },
+                {"list"},
+                1,
+                "not a regular file"},
+    SpecialCase{"zeroAreaFileIndex",
+                [](const TempDir& d) { linkTo(d, "QUARVEL.PRO", "/dev/zero"); },
+                {"index"},
+                1,
+                "not a regular file"},
+    SpecialCase{"zeroGroupFile",
+                [](const TempDir& d) { linkTo(d, "FGROUPS.VK", "/dev/zero"); },
+                {"groups"},
+                1,
+                "not a regular file"},
+    SpecialCase{"zeroScript", [](const TempDir&) {}, {"script", "/dev/zero"}, 1, "not a regular file"},
+    SpecialCase{"fifoScript",
+                [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.file("FIFO").c_str(), 0600), 0); },
+                {"script", "FIFO"},
+                1,
+                "not a regular file"},
+#endif
+    SpecialCase{"folderScript", [](const TempDir&) {}, {"script", "DIR"}, 1, "it is a folder"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, SpecialFiles, ::testing::ValuesIn(kSpecialCases),
+                         [](const ::testing::TestParamInfo<SpecialCase>& p) { return p.param.name; });
 
 // A script line without an end (a script of /dev/zero on standard input)
 // is malformed once it passes the limit: its reading stops there.

@@ -56,6 +56,9 @@ TEST(IndexCommand, WritesTheIndexAndPrintsStats)
 // makes the missing listings exit 3.
 TEST(IndexCommand, ListingsOnDosDrivesThroughTheDriveMap)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows stored paths open as they are: their drive letters are Windows's own, no map";
+#endif
     TempDir dir;
     std::filesystem::create_directories(dir.file("C/BBS/Lists"));
     dir.write("C/BBS/Lists/one.bbs", "pkzip.exe   Compression utility\r\nReadme.txt\tRead me\r\n");

@@ -4,6 +4,7 @@
 #include "support/ScriptHarness.h"
 
 #include "editor/AreaEditorController.h"
+#include "platform/FileSystem.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
 #include "script/ScriptOutput.h"
@@ -20,7 +21,6 @@
 #include <functional>
 #include <memory>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace quarvel::test {
 namespace {
@@ -302,34 +302,43 @@ TEST_F(BusyBbs, theScriptTellsTheLockAndExitsOne)
 // its owner and mode included.
 TEST_F(BusyBbs, aFileTheUserMayNotWriteIsNeverReplaced)
 {
+    writeGroupFile(dir, {"Sysops"}); // the Global Area Editor needs one
+    auto runScript = [&] {
+        std::istringstream script("click 0\nedit accessLevel=7\nselect-all\nglobal setAccessLevel=1 "
+                                  "accessLevel=9\nclick 1\ndelete\nsave\nanswer no\nexit\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        ScriptRunner runner(dir.path(), out, err);
+        const int exitCode = runner.run(script);
+        dir.write("out.txt", out.str() + err.str());
+        return exitCode;
+    };
+    namespace fs = std::filesystem;
+    const fs::path areaFile = fileSystemPath(dir.file("QUARVEL.PRO"));
+#ifdef _WIN32
+    // The read-only attribute binds every user.
+    fs::permissions(areaFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace);
+    const int code = runScript();
+#else
     const int code = runAsUserNotRoot(
         [&](uid_t uid, gid_t gid) {
-            writeGroupFile(dir, {"Sysops"}); // the Global Area Editor needs one
             ASSERT_EQ(::chown(dir.path().c_str(), uid, gid), 0);
             ASSERT_EQ(::chown(dir.file("QUARVEL.PRO").c_str(), uid, gid), 0);
             ASSERT_EQ(::chmod(dir.file("QUARVEL.PRO").c_str(), 0444), 0);
         },
-        [&] {
-            std::istringstream script("click 0\nedit accessLevel=7\nselect-all\nglobal setAccessLevel=1 "
-                                      "accessLevel=9\nclick 1\ndelete\nsave\nanswer no\nexit\n");
-            std::ostringstream out;
-            std::ostringstream err;
-            ScriptRunner runner(dir.path(), out, err);
-            const int exitCode = runner.run(script);
-            dir.write("out.txt", out.str() + err.str());
-            return exitCode;
-        });
+        runScript);
     if (code < 0)
         GTEST_SKIP() << "no user who is not root to run as";
+#endif
     EXPECT_EQ(code, kScriptFileFailed);
     const std::string text = dir.read("out.txt");
     for (const char* expected : {"message 130 stop:", "message 121 stop:", "message 123 error:"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
     EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
-    struct stat st {};
-    ASSERT_EQ(::stat(dir.file("QUARVEL.PRO").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(fs::status(areaFile).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 } // namespace

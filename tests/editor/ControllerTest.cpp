@@ -11,10 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace quarvel::test {
 namespace {
@@ -294,7 +295,7 @@ TEST_F(Controller, saveFailuresShowMessages123And124OrTheWritesReason)
 
     openWith({"A", "B"});
     controller.insertEmptyArea();
-    ASSERT_EQ(::mkdir(dir.file("QUARVEL.BIN").c_str(), 0755), 0); // cannot be created
+    ASSERT_TRUE(dir.makeFolder("QUARVEL.BIN")); // cannot be created
     controller.save();
     ASSERT_EQ(prompt.shown.size(), 2u);
     EXPECT_EQ(prompt.shown[1].stringId, 124);
@@ -302,9 +303,17 @@ TEST_F(Controller, saveFailuresShowMessages123And124OrTheWritesReason)
     EXPECT_EQ(prompt.shown[1].icon, MessageIcon::Error);
     EXPECT_EQ(prompt.shown[1].caption, "Quarvel/95");
     EXPECT_TRUE(controller.dirty());
-    ASSERT_EQ(::rmdir(dir.file("QUARVEL.BIN").c_str()), 0);
+    ASSERT_TRUE(dir.removeFolder("QUARVEL.BIN"));
+}
 
-    // A full disk while QUARVEL.BIN is written (the file size limit plays it).
+// A full disk while QUARVEL.BIN is written (the file size limit plays it).
+TEST_F(Controller, saveOnAFullDiskShowsTheWritesReason)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file size limit to play a full disk with";
+#else
+    openWith({"A", "B"});
+    controller.insertEmptyArea();
     auto saveOnFullDisk = [&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{kAreaRecordSize, kAreaRecordSize};
@@ -312,12 +321,13 @@ TEST_F(Controller, saveFailuresShowMessages123And124OrTheWritesReason)
         controller.save();
         const Message& m = prompt.shown.back();
         const bool told =
-            prompt.shown.size() == 3 && m.stringId == -1 && m.icon == MessageIcon::Error && m.caption == "Quarvel/95" &&
+            prompt.shown.size() == 1 && m.stringId == -1 && m.icon == MessageIcon::Error && m.caption == "Quarvel/95" &&
             m.text.find("QUARVEL.BIN") != std::string::npos && m.text.find("too large") != std::string::npos &&
             m.text.find(".\n\nThe areas were not saved; QUARVEL.PRO has not been changed.") != std::string::npos;
         _exit(told && controller.dirty() ? 0 : 1);
     };
     EXPECT_EXIT(saveOnFullDisk(), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST_F(Controller, everyToolBarButtonAndContextItemRunsACommand)

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace quarvel::test {
 namespace {
@@ -128,7 +127,7 @@ TEST_F(GlobalCommand, unsavedChangesAskFirstAndNoOrAFailedSaveStopsBeforeTheDial
     EXPECT_EQ(prompt.shown[0].stringId, strings::kSaveFirst);
     EXPECT_EQ(dialog.shown, 0);
 
-    ASSERT_EQ(::mkdir(dir.file("QUARVEL.BIN").c_str(), 0755), 0); // the Save cannot create it
+    ASSERT_TRUE(dir.makeFolder("QUARVEL.BIN")); // the Save cannot create it
     prompt.answers = {MessageAnswer::Yes};
     controller.applyGlobalEdit();
     EXPECT_EQ(prompt.shown.back().stringId, strings::kCannotCreateNew);

@@ -9,10 +9,13 @@
 #include "support/DialogFakes.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
+#include "support/Wine.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
+#include <memory>
 
 #include <filesystem>
 
@@ -230,6 +233,7 @@ TEST_F(SelectBy, aFileChangedByAnotherProgramIsRefused)
         std::function<void()> change;
         bool beforeTheDialog;
     };
+    std::unique_ptr<UnreadableFile> unreadable;
     const Case cases[] = {
         {"rewritten",
          [this] {
@@ -237,11 +241,7 @@ TEST_F(SelectBy, aFileChangedByAnotherProgramIsRefused)
          },
          true},
         {"replaced by a file that cannot be read",
-         [this] {
-             std::filesystem::remove(dir.file("QUARVEL.PRO"));
-             std::filesystem::create_symlink("/proc/self/mem", dir.file("QUARVEL.PRO"));
-         },
-         true},
+         [this, &unreadable] { unreadable = std::make_unique<UnreadableFile>(dir.file("QUARVEL.PRO")); }, true},
         {"rewritten while the dialog is open",
          [this] {
              writeAreas({{"F", 9}, {"E", 9}});
@@ -250,6 +250,11 @@ TEST_F(SelectBy, aFileChangedByAnotherProgramIsRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (&c == &cases[1] && runningUnderWine()) {
+            std::cout << "This case is not run here: '" << c.name << "': " << UnreadableFile::kNotAtAPathUnderWine
+                      << "\n";
+            continue;
+        }
         openSix();
         controller.clickRow(2);
         prompt.shown.clear();
@@ -266,6 +271,7 @@ TEST_F(SelectBy, aFileChangedByAnotherProgramIsRefused)
         EXPECT_EQ(dialogs.opened, c.beforeTheDialog ? 0 : 1);
         EXPECT_EQ(selected(), std::vector<int>{2});
         EXPECT_TRUE(controller.fileCommandFailed());
+        unreadable.reset();
         std::filesystem::remove(dir.file("QUARVEL.PRO"));
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace quarvel {
 namespace {
 
@@ -21,6 +23,25 @@ TEST(Stardate, formatsCenturyYearDayAndFraction)
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatStardate(c.when), c.text);
+}
+
+// The stardate's clock is the local time as the C library tells it.
+TEST(Stardate, readsTheLocalTimeOfTheCLibrary)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::time_t before = std::time(nullptr);
+        const LocalDateTime now = currentLocalDateTime();
+        if (std::time(nullptr) != before)
+            continue; // a second ticked in between: once more
+        const std::tm local = *std::localtime(&before);
+        EXPECT_EQ(now.year, local.tm_year + 1900);
+        EXPECT_EQ(now.dayOfYear, local.tm_yday);
+        EXPECT_EQ(now.hour, local.tm_hour);
+        EXPECT_EQ(now.minute, local.tm_min);
+        EXPECT_EQ(now.second, local.tm_sec);
+        return;
+    }
+    FAIL() << "the clock ticked during every reading";
 }
 
 } // namespace

@@ -1,21 +1,29 @@
 #include "index/FileIndex.h"
 
+#include "platform/FileSystem.h"
 #include "platform/SharedFile.h"
+#include "support/OtherProcess.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
+
+#ifndef _WIN32
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace quarvel {
 namespace {
@@ -179,6 +187,32 @@ TEST(BuildFileIndex, ListingPathsAsStoredRelativeToTheCurrentDirectory)
     EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"REL.ZIP", 1}}));
 }
 
+// A listing path of OEM bytes, as the BBS stores it, in a system directory
+// whose name is not ASCII either: the build opens the file the BBS names. On
+// POSIX that name is the bytes; on Windows, which names files in Unicode,
+// the characters they stand for in the board's OEM code page.
+TEST(BuildFileIndex, ListingPathsAndSystemDirectoryBeyondAscii)
+{
+    TempDir dir;
+    const std::string systemName = "Syst\xC3\xA8me"; // "Système", a folder name in UTF-8
+    ASSERT_TRUE(dir.makeFolder(systemName));
+    const std::string stored = dir.file("\x9A"
+                                        "BER.BBS"); // "ÜBER.BBS" in 437
+#ifdef _WIN32
+    const std::string onDisk = dir.file("\xC3\x9C"
+                                        "BER.BBS");
+#else
+    const std::string onDisk = stored;
+#endif
+    std::ofstream(fileSystemPath(onDisk), std::ios::binary) << "umlaut.zip An archive\r\n";
+    dir.write(systemName + "/QUARVEL.PRO", test::recordsToBytes({test::makeRecord("Umlauts", stored)}));
+    NullProgress progress;
+    const IndexOutcome outcome = buildFileIndex(dir.file(systemName), progress, kPages);
+    ASSERT_TRUE(outcome.ok()) << outcome.message();
+    EXPECT_EQ(outcome->missingListings, 0u);
+    EXPECT_EQ(dir.read(systemName + "/FILESIDX.VK"), entries({{"UMLAUT.ZIP", 1}}));
+}
+
 // The old index is overwritten, not cut first: whatever it held, the new
 // one ends with its own last entry.
 TEST(BuildFileIndex, ReplacesALongerOrShorterOldIndexWhole)
@@ -218,6 +252,43 @@ TEST(BuildFileIndex, FailuresBeforeTheBuildLeaveTheOldIndex)
     EXPECT_TRUE(progress.calls.empty());
 }
 
+// A build while the BBS searches the old index, as this program's reader
+// does (on Windows sharing its deletion) or as a program of its own kind
+// (without): where the system renames over the file it holds, the new index
+// is put in place and the BBS reads on in the old one; where it does not,
+// the build waits a moment, then fails saying the index is in use and has
+// not been changed. FILESIDX.BIN goes either way.
+TEST(BuildFileIndex, besideTheBbsReadingTheOldIndex)
+{
+    for (const bool deleteShared : {true, false}) {
+        SCOPED_TRACE(deleteShared ? "a reader sharing delete" : "a reader of its own kind");
+        TempDir dir;
+        dir.write("A.BBS", "a.zip\n");
+        writeAreas(dir, {{"Alpha", dir.file("A.BBS")}});
+        dir.write("FILESIDX.VK", "old index");
+        std::optional<test::HeldByOtherProcess> bbs;
+        if (deleteShared)
+            bbs.emplace(dir.file("FILESIDX.VK"), FileAccess::Read, FileShare::DenyWrite);
+        else
+            bbs.emplace(dir.file("FILESIDX.VK"), test::HeldByOtherProcess::AsForeignReader{});
+        ASSERT_TRUE(bbs->holding());
+        NullProgress progress;
+        const IndexOutcome outcome = buildFileIndex(dir.path(), progress, kPages);
+        if (test::renamesOverAFileHeldOpen(deleteShared)) {
+            ASSERT_TRUE(outcome.ok()) << outcome.message();
+            EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"A.ZIP", 1}}));
+        } else {
+            EXPECT_EQ(outcome.kind(), IndexFailure::ReadWrite);
+            EXPECT_NE(outcome.message().find("the file is in use by another program"), std::string::npos)
+                << outcome.message();
+            EXPECT_NE(outcome.message().find("FILESIDX.VK has not been changed"), std::string::npos)
+                << outcome.message();
+            EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
+        }
+        EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
+    }
+}
+
 // Area numbers are 16 bits: 65,535 records are numbered to the last, one
 // more is refused before anything is written.
 TEST(BuildFileIndex, RefusesAreaFilesWhoseNumbersWouldWrap)
@@ -247,12 +318,12 @@ TEST(BuildFileIndex, ReadErrorOfAListingEndsTheBuildKeepingTheOldIndex)
     dir.write("FILESIDX.VK", "old index");
     dir.write("A.BBS", "a.zip\n");
     dir.write("C.BBS", "c.zip\n");
-    // Reading a process's memory at offset 0 fails with EIO after a good open.
-    writeAreas(dir, {{"Alpha", dir.file("A.BBS")}, {"Broken", "/proc/self/mem"}, {"Gamma", dir.file("C.BBS")}});
+    const test::UnreadableFile broken(dir.file("BROKEN.BBS"));
+    writeAreas(dir, {{"Alpha", dir.file("A.BBS")}, {"Broken", broken.path()}, {"Gamma", dir.file("C.BBS")}});
     ProgressRecorder progress;
     const IndexOutcome outcome = buildFileIndex(dir.path(), progress, kPages);
     EXPECT_EQ(outcome.kind(), IndexFailure::ReadWrite);
-    EXPECT_NE(outcome.message().find("/proc/self/mem"), std::string::npos) << outcome.message();
+    EXPECT_NE(outcome.message().find(broken.path()), std::string::npos) << outcome.message();
     EXPECT_NE(outcome.message().find("FILESIDX.VK has not been changed"), std::string::npos) << outcome.message();
     EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
     EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
@@ -264,6 +335,9 @@ TEST(BuildFileIndex, ReadErrorOfAListingEndsTheBuildKeepingTheOldIndex)
 // old index stays as it was (or none is made), and the new one goes.
 TEST(BuildFileIndex, WriteErrorLeavesTheOldIndexWhole)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file size limit to play a full disk with";
+#else
     struct LimitCase {
         int lines;
         rlim_t limit;
@@ -304,7 +378,18 @@ TEST(BuildFileIndex, WriteErrorLeavesTheOldIndexWhole)
         else
             EXPECT_EQ(dir.read("FILESIDX.VK"), std::string(c.oldIndex, 'o'));
     }
+#endif
 }
+
+// The other process builds the index of the folder given; it tells 's' as
+// it starts.
+int buildToBeKilled(const std::vector<std::string>& args, test::TestLine& test)
+{
+    NullProgress quiet;
+    test.tell('s');
+    return buildFileIndex(args.at(0), quiet, kPages).ok() ? 0 : 1;
+}
+const test::RoleRegistration kBuildToBeKilled("build-index", &buildToBeKilled);
 
 // kill -9 at random moments of a build over a longer old index: the index
 // is always the whole old one or the whole new one, never a mix.
@@ -335,15 +420,11 @@ TEST(BuildFileIndex, AKilledBuildLeavesTheOldIndexWhole)
     int sawNew = 0;
     for (int round = 0; round < 30; ++round) {
         dir.write("FILESIDX.VK", old);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            NullProgress quiet;
-            _exit(buildFileIndex(dir.path(), quiet, kPages).ok() ? 0 : 1);
-        }
-        ::usleep(static_cast<useconds_t>(rng() % static_cast<unsigned long long>(span))); // the moment of the kill
-        ::kill(child, SIGKILL);
-        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        test::OtherProcess build("build-index", {dir.path()});
+        ASSERT_EQ(build.hear(), 's');
+        // the moment of the kill
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % static_cast<unsigned long long>(span)));
+        (void)build.kill();
         const std::string index = dir.read("FILESIDX.VK");
         ASSERT_TRUE(index == old || index == fresh) << "round " << round << ": " << index.size() << " bytes";
         (index == old ? sawOld : sawNew) += 1;

@@ -1,27 +1,41 @@
 // The drive map and the resolver of stored DOS paths.
 #include "platform/DrivePaths.h"
 
+#include "areas/CodePage.h"
+#include "platform/FileSystem.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <ostream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quarvel::test {
 namespace {
 
+// An absolute folder of this system: "/srv/dos/c", on Windows "D:\\srv\\dos\\c".
+std::string hostFolder(std::string folder)
+{
+#ifdef _WIN32
+    std::replace(folder.begin(), folder.end(), '/', '\\');
+    return "D:" + folder;
+#else
+    return folder;
+#endif
+}
+
 TEST(DriveMap, takesLettersAndSharesCaseBlind)
 {
-    auto map = DriveMap::parse(" c=/srv/dos/c/ ; D:=/mnt/cdrom;\\\\server\\files\\=/mnt/files;;");
+    auto map = DriveMap::parse(" c=" + hostFolder("/srv/dos/c/") + " ; D:=" + hostFolder("/mnt/cdrom") +
+                               ";\\\\server\\files\\=" + hostFolder("/mnt/files") + ";;");
     ASSERT_TRUE(map) << map.message();
     ASSERT_EQ(map->mappings().size(), 3u);
     EXPECT_EQ(map->mappings()[0].key, "C:");
-    EXPECT_EQ(map->mappings()[0].folder, "/srv/dos/c");
+    EXPECT_EQ(map->mappings()[0].folder, hostFolder("/srv/dos/c"));
     EXPECT_EQ(map->mappings()[1].key, "D:");
     EXPECT_EQ(map->mappings()[2].key, "\\\\SERVER\\FILES");
-    EXPECT_EQ(map->mappings()[2].folder, "/mnt/files");
+    EXPECT_EQ(map->mappings()[2].folder, hostFolder("/mnt/files"));
     EXPECT_TRUE(DriveMap::parse("")->empty());
 }
 
@@ -32,7 +46,7 @@ TEST(DriveMap, aBadPairIsNamed)
         ASSERT_FALSE(map) << bad;
         EXPECT_NE(map.message().find("bad drive map pair"), std::string::npos) << map.message();
     }
-    EXPECT_NE(DriveMap::parse("C=/x;Q").message().find("\"Q\""), std::string::npos);
+    EXPECT_NE(DriveMap::parse("C=" + hostFolder("/x") + ";Q").message().find("\"Q\""), std::string::npos);
 }
 
 struct ResolveCase {
@@ -52,8 +66,12 @@ class Resolver : public ::testing::TestWithParam<ResolveCase> {
 protected:
     void SetUp() override
     {
+#ifdef _WIN32
+        GTEST_SKIP() << "Windows finds names without regard to case itself: stored paths open as they are, "
+                        "with no drive map (Resolver.aStoredPathOpensAsTheBbsNamesItsFile)";
+#endif
         for (const char* folder : {"c", "c/BBS", "c/BBS/Files", "c/BBS/twice", "share", "share/New"})
-            ASSERT_EQ(::mkdir(dir.file(folder).c_str(), 0755), 0);
+            ASSERT_TRUE(std::filesystem::create_directory(fileSystemPath(dir.file(folder))));
         for (const char* file :
              {"c/BBS/Files/area1.bbs", "c/BBS/Files/AREA2.BBS", "c/BBS/Files/Area2.bbs", "c/BBS/twice/LIST.BBS",
               "c/BBS/twice/list.bbs", "c/BBS/twice/List.bbs", "share/New/FILES.BBS"})
@@ -100,19 +118,47 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Resolver, aRelativePathResolvesInTheCurrentFolder)
 {
     TempDir dir;
-    ASSERT_EQ(::mkdir(dir.file("Lists").c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(fileSystemPath(dir.file("Lists"))));
     dir.write("Lists/Games.bbs", "x");
-    char here[4096];
-    ASSERT_NE(::getcwd(here, sizeof here), nullptr);
-    ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(fileSystemPath(dir.path()));
     PathResolver resolver;
     const ResolvedPath got = resolver.resolve("LISTS\\GAMES.BBS");
-    ASSERT_EQ(::chdir(here), 0);
-    EXPECT_EQ(got.path, "Lists/Games.bbs");
+    const bool names = isRegularFile(got.path);
+    std::filesystem::current_path(here);
+    EXPECT_TRUE(names) << got.path;
+#ifndef _WIN32
+    EXPECT_EQ(got.path, "Lists/Games.bbs"); // Windows takes the stored spelling
+#endif
+}
+
+// A stored path is bytes of the BBS's OEM code page, and a file the BBS
+// names with them is found: on POSIX a name of those bytes, on Windows (which
+// names files in Unicode) the name of the characters they stand for.
+TEST(Resolver, aStoredPathOpensAsTheBbsNamesItsFile)
+{
+    const std::string stored = "LISTS\\\x9A"
+                               "BER-\x84.BBS"; // "Über-ä.BBS" in 437 and 850
+    for (const int oem : {437, 850}) {
+        const CodePages pages = CodePages::make(oem, 1252);
+        PathResolver resolver(kNoDriveMap, pages.oemCharacters());
+        const ResolvedPath got = resolver.resolve(stored);
+        ASSERT_TRUE(got.ok()) << got.reason;
+#ifdef _WIN32
+        EXPECT_EQ(got.path, "LISTS\\\u00DCBER-\u00E4.BBS") << oem;
+#else
+        EXPECT_EQ(got.path, "LISTS/\x9A"
+                            "BER-\x84.BBS")
+            << oem;
+#endif
+    }
 }
 
 TEST(Resolver, storesAChosenFileUnderAMappedFolderAsItsDosPath)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows a chosen file is stored as the Windows path it is: no drive map";
+#endif
     auto map = DriveMap::parse("C=/srv/dos/c;D=/srv/dos/c/cd;\\\\S\\F=/mnt/f");
     ASSERT_TRUE(map);
     const PathResolver resolver(std::move(*map));

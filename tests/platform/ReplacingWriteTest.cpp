@@ -5,18 +5,27 @@
 #include "platform/FileSystem.h"
 #include "support/OtherProcess.h"
 #include "support/TempDir.h"
+#include "support/Wine.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <ostream>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <csignal>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace quarvel::test {
 namespace {
@@ -24,11 +33,12 @@ namespace {
 const std::string kOld = "old areas, every byte of them";
 const std::string kNew = "new areas";
 
-// Replaces FILE in dir with kNew, running between after each step.
+// Replaces the file at path (FILE) with kNew through FILE.BIN beside it,
+// running between after each step.
 ReplaceOutcome replaceWithNew(
-    const TempDir& dir, const std::function<void(int step)>& between = [](int) {})
+    const std::string& path, const std::function<void(int step)>& between = [](int) {})
 {
-    ReplacingWrite replace(dir.file("FILE"), "FILE.BIN");
+    ReplacingWrite replace(path, "FILE.BIN");
     if (ReplaceOutcome held = replace.holdOriginal(Original::MustExist); !held)
         return held;
     between(1);
@@ -49,10 +59,17 @@ ReplaceOutcome replaceWithNew(
     return committed;
 }
 
+// On POSIX the new file keeps the mode, owner and group; on Windows the
+// attributes the BBS or the sysop may have set (hidden, system, archive).
 TEST(ReplacingWrite, replacesTheFileWholeWithItsModeOwnerAndGroup)
 {
     TempDir dir;
     dir.write("FILE", kOld);
+#ifdef _WIN32
+    const std::wstring file = widePath(dir.file("FILE"));
+    constexpr DWORD kSet = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), kSet));
+#else
     ASSERT_EQ(::chmod(dir.file("FILE").c_str(), 0640), 0);
     const passwd* nobody = ::getpwnam("nobody");
     const bool root = ::geteuid() == 0 && nobody != nullptr;
@@ -61,17 +78,26 @@ TEST(ReplacingWrite, replacesTheFileWholeWithItsModeOwnerAndGroup)
     }
     struct stat before {};
     ASSERT_EQ(::stat(dir.file("FILE").c_str(), &before), 0);
+#endif
+    auto stampBefore = fileStampAt(dir.file("FILE"));
+    ASSERT_TRUE(stampBefore);
 
-    const ReplaceOutcome done = replaceWithNew(dir);
+    const ReplaceOutcome done = replaceWithNew(dir.file("FILE"));
     ASSERT_TRUE(done) << done.message();
     EXPECT_EQ(dir.read("FILE"), kNew);
     EXPECT_FALSE(dir.exists("FILE.BIN"));
+    auto stampAfter = fileStampAt(dir.file("FILE"));
+    ASSERT_TRUE(stampAfter);
+    EXPECT_NE(stampAfter->file, stampBefore->file); // another file, put in place
+#ifdef _WIN32
+    EXPECT_EQ(GetFileAttributesW(file.c_str()) & (kSet | FILE_ATTRIBUTE_READONLY), kSet);
+#else
     struct stat after {};
     ASSERT_EQ(::stat(dir.file("FILE").c_str(), &after), 0);
-    EXPECT_NE(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
+#endif
 }
 
 TEST(ReplacingWrite, aMissingOriginalIsPutInPlaceOnlyWhereAllowed)
@@ -88,12 +114,15 @@ TEST(ReplacingWrite, aMissingOriginalIsPutInPlaceOnlyWhereAllowed)
     ASSERT_TRUE(replace.newFile().write(kNew.data(), kNew.size()));
     ASSERT_TRUE(replace.commit());
     EXPECT_EQ(dir.read("FILE"), kNew);
+    EXPECT_FALSE(dir.exists("FILE.BIN"));
+#ifndef _WIN32 // a new Windows file takes the folder's access rights
     // Made private, then given the mode of any new file.
     const mode_t mask = ::umask(022);
     ::umask(mask);
     struct stat st {};
     ASSERT_EQ(::stat(dir.file("FILE").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+#endif
 }
 
 // Each way the replace must refuse: the original stays byte for byte and no
@@ -104,6 +133,7 @@ struct Refusal {
     int step = 0;                               // then this, after that step
     std::function<void(const TempDir&)> during;
     std::optional<ReplaceFailure> kind; // none: readOriginal fails
+    bool byAProgramThatTakesNoLock = false;
 };
 
 void PrintTo(const Refusal& r, std::ostream* out)
@@ -111,13 +141,24 @@ void PrintTo(const Refusal& r, std::ostream* out)
     *out << r.name;
 }
 
-// Another program that takes no lock.
-void writeUnlocked(const TempDir& dir, const char* bytes, off_t at)
+// Another program that takes no lock (POSIX: Windows has no such program,
+// every open meets the share modes).
+void writeUnlocked([[maybe_unused]] const TempDir& dir, [[maybe_unused]] const char* bytes,
+                   [[maybe_unused]] long long at)
 {
+#ifndef _WIN32
     const int fd = ::open(dir.file("FILE").c_str(), O_WRONLY);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(::pwrite(fd, bytes, 1, at), 1);
+    ASSERT_EQ(::pwrite(fd, bytes, 1, static_cast<off_t>(at)), 1);
     ::close(fd);
+#endif
+}
+
+void cutUnlocked([[maybe_unused]] const TempDir& dir)
+{
+#ifndef _WIN32
+    ASSERT_EQ(::truncate(dir.file("FILE").c_str(), 3), 0);
+#endif
 }
 
 class ReplacingWriteRefuses : public ::testing::TestWithParam<Refusal> {};
@@ -125,12 +166,17 @@ class ReplacingWriteRefuses : public ::testing::TestWithParam<Refusal> {};
 TEST_P(ReplacingWriteRefuses, andLeavesTheOriginal)
 {
     const Refusal& r = GetParam();
+#ifdef _WIN32
+    if (r.byAProgramThatTakesNoLock)
+        GTEST_SKIP() << "on Windows no program can write a file held for replacing: its share mode keeps every "
+                        "writer out (SharingTable.EveryOpenModeBesideEveryOther)";
+#endif
     TempDir dir;
     dir.write("FILE", kOld);
     if (r.before)
         r.before(dir);
     std::string expected = dir.read("FILE"); // as the other program leaves it
-    const ReplaceOutcome done = replaceWithNew(dir, [&](int step) {
+    const ReplaceOutcome done = replaceWithNew(dir.file("FILE"), [&](int step) {
         if (step == r.step && r.during) {
             r.during(dir);
             expected = dir.read("FILE");
@@ -151,19 +197,19 @@ INSTANTIATE_TEST_SUITE_P(
                               {},
                               4,
                               [](const TempDir& d) { writeUnlocked(d, "X", 0); },
-                              ReplaceFailure::Changed},
+                              ReplaceFailure::Changed,
+                              true},
                       Refusal{"grownBeforeTheRename",
                               {},
                               3,
-                              [](const TempDir& d) { writeUnlocked(d, "X", static_cast<off_t>(kOld.size())); },
-                              ReplaceFailure::Changed},
-                      Refusal{"cutWhileRead",
-                              {},
-                              1,
-                              [](const TempDir& d) { ASSERT_EQ(::truncate(d.file("FILE").c_str(), 3), 0); },
-                              std::nullopt},
+                              [](const TempDir& d) { writeUnlocked(d, "X", static_cast<long long>(kOld.size())); },
+                              ReplaceFailure::Changed,
+                              true},
+                      Refusal{"cutWhileRead", {}, 1, [](const TempDir& d) { cutUnlocked(d); }, std::nullopt, true},
                       Refusal{"newFileNameIsAFolder",
-                              [](const TempDir& d) { ASSERT_EQ(::mkdir(d.file("FILE.BIN").c_str(), 0755), 0); },
+                              [](const TempDir& d) {
+                                  ASSERT_TRUE(std::filesystem::create_directory(fileSystemPath(d.file("FILE.BIN"))));
+                              },
                               0,
                               {},
                               ReplaceFailure::NewFile}),
@@ -230,35 +276,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplacerSharing,
 // Whatever is found at the new file's name (a file left by a killed run, or
 // something planted by whoever may create files in the folder) is never
 // opened or followed: what it points to stays as it was.
+void expectReplacedPastWhatIsPlanted(const char* name, const std::function<void(const TempDir&)>& plant)
+{
+    TempDir dir;
+    dir.write("FILE", kOld);
+    dir.write("victim", "the victim's bytes");
+#ifndef _WIN32
+    ASSERT_EQ(::chmod(dir.file("victim").c_str(), 0644), 0);
+#endif
+    plant(dir);
+    const ReplaceOutcome done = replaceWithNew(dir.file("FILE"));
+    ASSERT_TRUE(done) << name << ": " << done.message();
+    EXPECT_EQ(dir.read("FILE"), kNew) << name;
+    EXPECT_EQ(dir.read("victim"), "the victim's bytes") << name;
+#ifndef _WIN32
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("victim").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << name;
+#endif
+    EXPECT_FALSE(dir.exists("nothing")) << name;
+    EXPECT_FALSE(dir.exists("FILE.BIN")) << name;
+}
+
 TEST(ReplacingWrite, neverFollowsWhatIsFoundAtTheNewFilesName)
 {
-    const std::vector<std::pair<const char*, std::function<void(const TempDir&)>>> planted = {
-        {"leftover", [](const TempDir& d) { d.write("FILE.BIN", "half a file"); }},
-        {"symbolic link",
-         [](const TempDir& d) { ASSERT_EQ(::symlink(d.file("victim").c_str(), d.file("FILE.BIN").c_str()), 0); }},
-        {"dangling link",
-         [](const TempDir& d) { ASSERT_EQ(::symlink(d.file("nothing").c_str(), d.file("FILE.BIN").c_str()), 0); }},
-        {"hard link",
-         [](const TempDir& d) { ASSERT_EQ(::link(d.file("victim").c_str(), d.file("FILE.BIN").c_str()), 0); }},
-        {"fifo", [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.file("FILE.BIN").c_str(), 0666), 0); }},
-    };
-    for (const auto& [name, plant] : planted) {
-        TempDir dir;
-        dir.write("FILE", kOld);
-        dir.write("victim", "the victim's bytes");
-        ASSERT_EQ(::chmod(dir.file("victim").c_str(), 0644), 0);
-        plant(dir);
-        const ReplaceOutcome done = replaceWithNew(dir);
-        ASSERT_TRUE(done) << name << ": " << done.message();
-        EXPECT_EQ(dir.read("FILE"), kNew) << name;
-        EXPECT_EQ(dir.read("victim"), "the victim's bytes") << name;
-        struct stat st {};
-        ASSERT_EQ(::stat(dir.file("victim").c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, 0644u) << name;
-        EXPECT_FALSE(dir.exists("nothing")) << name;
-        EXPECT_FALSE(dir.exists("FILE.BIN")) << name;
-    }
+    expectReplacedPastWhatIsPlanted("leftover", [](const TempDir& d) { d.write("FILE.BIN", "half a file"); });
+    expectReplacedPastWhatIsPlanted("hard link", [](const TempDir& d) {
+        std::filesystem::create_hard_link(fileSystemPath(d.file("victim")), fileSystemPath(d.file("FILE.BIN")));
+    });
 }
+
+TEST(ReplacingWrite, neverFollowsALinkOrAFifoFoundAtTheNewFilesName)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows makes symbolic links only with a privilege and has no FIFOs in folders";
+#else
+    expectReplacedPastWhatIsPlanted("symbolic link", [](const TempDir& d) {
+        ASSERT_EQ(::symlink(d.file("victim").c_str(), d.file("FILE.BIN").c_str()), 0);
+    });
+    expectReplacedPastWhatIsPlanted("dangling link", [](const TempDir& d) {
+        ASSERT_EQ(::symlink(d.file("nothing").c_str(), d.file("FILE.BIN").c_str()), 0);
+    });
+    expectReplacedPastWhatIsPlanted("fifo",
+                                    [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.file("FILE.BIN").c_str(), 0666), 0); });
+#endif
+}
+
+// The other process replaces FILE (args: its path), killing itself after
+// the step given.
+int replaceAndDie(const std::vector<std::string>& args, TestLine&)
+{
+    const int step = std::stoi(args.at(1));
+    (void)replaceWithNew(args.at(0), [step](int now) {
+        if (now == step)
+            killThisProcess();
+    });
+    return 0;
+}
+const RoleRegistration kReplaceAndDie("replace-and-die", &replaceAndDie);
 
 // A kill after each step: the file is wholly old before the commit and
 // wholly new after it, and the next replace works, whatever was left.
@@ -267,35 +342,108 @@ TEST(ReplacingWrite, aKillAtAnyStepLeavesTheOldFileOrTheNewOne)
     for (int step = 1; step <= 5; ++step) {
         TempDir dir;
         dir.write("FILE", kOld);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            (void)replaceWithNew(dir, [step](int now) {
-                if (now == step)
-                    ::raise(SIGKILL);
-            });
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "step " << step;
+        OtherProcess replacer("replace-and-die", {dir.file("FILE"), std::to_string(step)});
+        ASSERT_TRUE(replacer.started());
+        ASSERT_TRUE(replacer.wait().killed) << "step " << step;
         EXPECT_EQ(dir.read("FILE"), step == 5 ? kNew : kOld) << "step " << step;
         dir.write("FILE", kOld);
-        const ReplaceOutcome again = replaceWithNew(dir);
+        const ReplaceOutcome again = replaceWithNew(dir.file("FILE"));
         EXPECT_TRUE(again) << "step " << step << ": " << again.message();
         EXPECT_EQ(dir.read("FILE"), kNew) << "step " << step;
         EXPECT_FALSE(dir.exists("FILE.BIN")) << "step " << step;
     }
 }
 
+// The other process opens the file (args: its path, and "shared" for this
+// program's reader, "unshared" for a reader of its own kind, as the BBS may
+// be one: on Windows it shares reading only, not delete; on POSIX it takes no
+// lock), tells 'y', and once let go reads the file through that open: exit 0
+// for the old bytes, 1 for the new ones.
+int readHeld(const std::vector<std::string>& args, TestLine& test)
+{
+    std::string got(64, '\0');
+    std::size_t length = 0;
+    if (args.at(1) == "shared") {
+        auto file = SharedFile::open(args.at(0), FileAccess::Read, FileShare::DenyWrite);
+        test.tell(file ? 'y' : 'n');
+        test.waitForRelease();
+        auto read = file ? file->read(got.data(), got.size()) : Result<std::size_t>(file.status());
+        length = read ? *read : 0;
+    } else {
+#ifdef _WIN32
+        HANDLE h = CreateFileW(widePath(args.at(0)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        test.tell(h != INVALID_HANDLE_VALUE ? 'y' : 'n');
+        test.waitForRelease();
+        DWORD read = 0;
+        (void)ReadFile(h, got.data(), static_cast<DWORD>(got.size()), &read, nullptr);
+        CloseHandle(h);
+        length = read;
+#else
+        const int fd = ::open(args.at(0).c_str(), O_RDONLY);
+        test.tell(fd >= 0 ? 'y' : 'n');
+        test.waitForRelease();
+        const ssize_t read = ::read(fd, got.data(), got.size());
+        ::close(fd);
+        length = read > 0 ? static_cast<std::size_t>(read) : 0;
+#endif
+    }
+    got.resize(length);
+    return got == kOld ? 0 : got == kNew ? 1 : 2;
+}
+const RoleRegistration kReadHeld("read-held", &readHeld);
+
+// A replace while another process reads the file. Where the system renames
+// over a file held open (POSIX; Windows 10 on NTFS, for readers that share
+// delete), the file is replaced and the reader reads on in the old one.
+// Where it cannot (a reader that shares no delete on Windows; every reader
+// on FAT volumes, older Windows and Wine, which keep any open file from
+// being renamed over), the replace waits a moment for the reader, then
+// refuses and says the file is in use: the old file stays whole and the new
+// one goes. Either way the reader reads the old bytes.
+TEST(ReplacingWrite, besideAnotherProcessReadingTheFile)
+{
+    for (const std::string how : {"shared", "unshared"}) {
+        TempDir dir;
+        dir.write("FILE", kOld);
+        OtherProcess reader("read-held", {dir.file("FILE"), how});
+        ASSERT_EQ(reader.hear(), 'y') << how;
+        const ReplaceOutcome done = replaceWithNew(dir.file("FILE"));
+        if (renamesOverAFileHeldOpen(how == "shared")) {
+            EXPECT_TRUE(done) << how << ": " << done.message();
+            EXPECT_EQ(dir.read("FILE"), kNew) << how;
+        } else {
+            EXPECT_EQ(done.kind(), ReplaceFailure::Write) << how;
+            EXPECT_EQ(done.message(),
+                      fileErrorText("replace", dir.file("FILE"), "the file is in use by another program"))
+                << how;
+            EXPECT_EQ(dir.read("FILE"), kOld) << how;
+        }
+        EXPECT_FALSE(dir.exists("FILE.BIN")) << how;
+        reader.release();
+        EXPECT_EQ(reader.wait().code, 0) << how << ": the reader did not read the old bytes";
+    }
+}
+
 // As a user who is not root, whom permissions bind: a file this user may
 // not write is never replaced, though the folder would let a new file be
 // put in its place; and one whose owner and group the new file could not
-// keep is refused, naming them.
+// keep is refused, naming them (POSIX). On Windows: a read-only file.
 TEST(ReplacingWrite, asAUserWhoIsNotRootRefusesWhatItMayNotKeep)
 {
     TempDir dir;
     dir.write("FILE", kOld);
+#ifdef _WIN32
+    // No root and no owner's mode: the read-only attribute binds every user.
+    namespace fs = std::filesystem;
+    fs::permissions(fileSystemPath(dir.file("FILE")),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::perm_options::replace);
+    const ReplaceOutcome done = replaceWithNew(dir.file("FILE"));
+    EXPECT_EQ(done.kind(), ReplaceFailure::Original) << done.message();
+    EXPECT_EQ(done.message(), fileErrorText("open", dir.file("FILE"), "Permission denied"));
+    EXPECT_EQ(dir.read("FILE"), kOld);
+    EXPECT_FALSE(dir.exists("FILE.BIN"));
+#else
     uid_t user = 0;
     const int readOnly = runAsUserNotRoot(
         [&](uid_t uid, gid_t gid) {
@@ -304,7 +452,7 @@ TEST(ReplacingWrite, asAUserWhoIsNotRootRefusesWhatItMayNotKeep)
             ASSERT_EQ(::chown(dir.file("FILE").c_str(), uid, gid), 0);
             ASSERT_EQ(::chmod(dir.file("FILE").c_str(), 0444), 0);
         },
-        [&] { return replaceWithNew(dir).kind() == ReplaceFailure::Original ? 0 : 1; });
+        [&] { return replaceWithNew(dir.file("FILE")).kind() == ReplaceFailure::Original ? 0 : 1; });
     if (readOnly < 0)
         GTEST_SKIP() << "no user who is not root to run as";
     EXPECT_EQ(readOnly, 0);
@@ -317,7 +465,7 @@ TEST(ReplacingWrite, asAUserWhoIsNotRootRefusesWhatItMayNotKeep)
     ASSERT_EQ(::chmod(dir.file("FILE").c_str(), 0666), 0);
     const int foreign = runAsUserNotRoot([](uid_t, gid_t) {},
                                          [&] {
-                                             const ReplaceOutcome done = replaceWithNew(dir);
+                                             const ReplaceOutcome done = replaceWithNew(dir.file("FILE"));
                                              const bool named = done.message().find("user root") != std::string::npos;
                                              return done.kind() == ReplaceFailure::NewFile && named ? 0 : 1;
                                          });
@@ -328,23 +476,28 @@ TEST(ReplacingWrite, asAUserWhoIsNotRootRefusesWhatItMayNotKeep)
     ASSERT_EQ(::stat(dir.file("FILE").c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 0u);
     (void)user;
+#endif
 }
 
 // A full disk (the file size limit plays it) while the new file is written.
 TEST(ReplacingWrite, aShortWriteLeavesTheOriginal)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file size limit to play a full disk with";
+#else
     TempDir dir;
     dir.write("FILE", kOld);
     auto onFullDisk = [&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{2, 2};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const ReplaceOutcome done = replaceWithNew(dir);
+        const ReplaceOutcome done = replaceWithNew(dir.file("FILE"));
         _exit(done.kind() == ReplaceFailure::Write && done.message().find("FILE.BIN") != std::string::npos ? 0 : 1);
     };
     EXPECT_EXIT(onFullDisk(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(dir.read("FILE"), kOld);
     EXPECT_FALSE(dir.exists("FILE.BIN"));
+#endif
 }
 
 } // namespace

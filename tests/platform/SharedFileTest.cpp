@@ -2,13 +2,14 @@
 // child holds the file open in one use while the parent tries another.
 #include "areas/AreaFile.h"
 #include "platform/FileSystem.h"
+#include "support/OtherProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <ostream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace quarvel {
 namespace {
@@ -26,44 +27,27 @@ void PrintTo(const ShareCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// The other process holds the area file in one of its uses.
+int holdAreaFile(const std::vector<std::string>& args, test::TestLine& line)
+{
+    auto file = AreaFile::open(args.at(0), static_cast<AreaFileUse>(std::stoi(args.at(1))));
+    line.tell(file ? 'y' : 'n');
+    line.waitForRelease();
+    return 0;
+}
+const test::RoleRegistration kHoldAreaFile("hold-area-file", &holdAreaFile);
+
 class HeldByOtherProcess {
 public:
     HeldByOtherProcess(const std::string& path, AreaFileUse use)
+        : m_process("hold-area-file", {path, std::to_string(static_cast<int>(use))})
     {
-        int ready[2];
-        int release[2];
-        EXPECT_EQ(pipe(ready), 0);
-        EXPECT_EQ(pipe(release), 0);
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(ready[0]);
-            close(release[1]);
-            auto file = AreaFile::open(path, use);
-            const char ok = file ? 'y' : 'n';
-            (void)!write(ready[1], &ok, 1);
-            char c;
-            (void)!read(release[0], &c, 1);
-            _exit(0);
-        }
-        close(ready[1]);
-        close(release[0]);
-        m_release = release[1];
-        char ok = 'n';
-        EXPECT_EQ(read(ready[0], &ok, 1), 1);
-        close(ready[0]);
-        m_opened = ok == 'y';
-    }
-    ~HeldByOtherProcess()
-    {
-        close(m_release);
-        int status = 0;
-        waitpid(m_pid, &status, 0);
+        m_opened = m_process.hear() == 'y';
     }
     bool opened() const { return m_opened; }
 
 private:
-    pid_t m_pid = -1;
-    int m_release = -1;
+    test::OtherProcess m_process;
     bool m_opened = false;
 };
 
@@ -91,6 +75,58 @@ INSTANTIATE_TEST_SUITE_P(
                       ShareCase{"WriterFailsWhileWriterHolds", AreaFileUse::EditWrite, AreaFileUse::EditWrite, false}),
     [](const ::testing::TestParamInfo<ShareCase>& param) { return std::string(param.param.name); });
 
+// Every open mode of the platform layer beside every other, held by another
+// process and by a second open of this one (the modes bind each open, as a
+// BBS node and a second editor are): readers share the file with readers and
+// with a replacer; a writer (the BBS's user online, an Edit Current) shares it
+// with nobody; no two replacers (Save, the Global pass, the index build) hold
+// one file. A refusal says so in the same words on every system.
+struct OpenMode {
+    const char* name;
+    FileAccess access;
+    FileShare share;
+};
+const OpenMode kModes[] = {{"reader", FileAccess::Read, FileShare::DenyWrite},
+                           {"userOnline", FileAccess::ReadWrite, FileShare::DenyWrite},
+                           {"writer", FileAccess::Write, FileShare::Exclusive},
+                           {"replacer", FileAccess::ReadWrite, FileShare::Replacing}};
+// Whether the mode tried opens beside the mode held: kOpensBeside[held][tried].
+constexpr bool kOpensBeside[4][4] = {{true, false, false, true},
+                                     {false, false, false, false},
+                                     {false, false, false, false},
+                                     {true, false, false, false}};
+
+TEST(SharingTable, EveryOpenModeBesideEveryOther)
+{
+    test::TempDir dir;
+    dir.write("FILE", "the bytes");
+    const std::string path = dir.file("FILE");
+    for (std::size_t held = 0; held < std::size(kModes); ++held) {
+        for (const bool otherProcess : {true, false}) {
+            std::optional<test::HeldByOtherProcess> other;
+            Result<SharedFile> mine = Status::failure("not opened");
+            if (otherProcess) {
+                other.emplace(path, kModes[held].access, kModes[held].share);
+                ASSERT_TRUE(other->holding()) << kModes[held].name;
+            } else {
+                mine = SharedFile::open(path, kModes[held].access, kModes[held].share);
+                ASSERT_TRUE(mine.ok()) << mine.message();
+            }
+            for (std::size_t tried = 0; tried < std::size(kModes); ++tried) {
+                const std::string what = std::string(kModes[tried].name) + " beside a " + kModes[held].name +
+                                         (otherProcess ? " of another process" : " of this one");
+                auto file = SharedFile::open(path, kModes[tried].access, kModes[tried].share);
+                EXPECT_EQ(file.ok(), kOpensBeside[held][tried]) << what << ": " << file.message();
+                if (!file.ok()) {
+                    EXPECT_EQ(file.message(), fileErrorText("open", path, "the file is in use by another program"))
+                        << what;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(dir.read("FILE"), "the bytes");
+}
+
 TEST(SharedFileTest, CreateOrTruncateDoesNotTruncateAFileInUse)
 {
     test::TempDir dir;
@@ -108,14 +144,25 @@ TEST(SharedFileTest, MissingFileAndDirectoryFailWithTheirPath)
     auto missing = AreaFile::open(dir.file("NONE.PRO"), AreaFileUse::Load);
     ASSERT_FALSE(missing.ok());
     EXPECT_NE(missing.message().find("NONE.PRO"), std::string::npos);
-    EXPECT_FALSE(AreaFile::open(dir.path(), AreaFileUse::Load).ok());
+    // In the C library's words on every system.
+    EXPECT_EQ(missing.message(), fileErrorText("open", dir.file("NONE.PRO"), "No such file or directory"));
+    auto folder = AreaFile::open(dir.path(), AreaFileUse::Load);
+    ASSERT_FALSE(folder.ok());
+    EXPECT_EQ(folder.message(), fileErrorText("open", dir.path(), "Is a directory"));
 }
 
 TEST(FileSystemTest, SystemFilePathJoinsWithOneSeparator)
 {
+#ifdef _WIN32
+    EXPECT_EQ(systemFilePath("C:\\BBS", "QUARVEL.PRO"), "C:\\BBS\\QUARVEL.PRO");
+    EXPECT_EQ(systemFilePath("C:\\BBS\\", "QUARVEL.PRO"), "C:\\BBS\\QUARVEL.PRO");
+    EXPECT_EQ(systemFilePath("C:/BBS/", "QUARVEL.PRO"), "C:/BBS/QUARVEL.PRO");
+    EXPECT_EQ(nativePath("files\\games\\FILES.BBS"), "files\\games\\FILES.BBS"); // Windows takes them as stored
+#else
     EXPECT_EQ(systemFilePath("/bbs", "QUARVEL.PRO"), "/bbs/QUARVEL.PRO");
     EXPECT_EQ(systemFilePath("/bbs/", "QUARVEL.PRO"), "/bbs/QUARVEL.PRO");
     EXPECT_EQ(nativePath("files\\games\\FILES.BBS"), "files/games/FILES.BBS");
+#endif
 }
 
 } // namespace

@@ -9,14 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <ostream>
 #include <random>
+#include <thread>
+
+#ifndef _WIN32
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace quarvel::test {
 namespace {
@@ -205,7 +208,9 @@ protected:
 
 TEST_F(GlobalPass, changesTheSelectedRecordsAndStepsForEveryRow)
 {
+#ifndef _WIN32
     ASSERT_EQ(::chmod(dir.file("QUARVEL.PRO").c_str(), 0640), 0); // the BBS relies on its permissions
+#endif
     const GlobalPassOutcome outcome = rewriteSelectedAreas(dir.path(), list, values, progress);
     ASSERT_TRUE(outcome.ok()) << outcome.message();
     const std::string after = dir.read("QUARVEL.PRO");
@@ -229,9 +234,11 @@ TEST_F(GlobalPass, changesTheSelectedRecordsAndStepsForEveryRow)
     expected.emplace_back("destroy");
     EXPECT_EQ(progress.calls, expected);
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+#ifndef _WIN32 // a Windows file's attributes: ReplacingWrite.replacesTheFileWholeWithItsModeOwnerAndGroup
     struct stat st {};
     ASSERT_EQ(::stat(dir.file("QUARVEL.PRO").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+#endif
 }
 
 TEST_F(GlobalPass, aSelectedRowBeyondTheFileWritesNothing)
@@ -258,6 +265,9 @@ TEST_F(GlobalPass, aUserOnlineHoldingTheFileLeavesItAlone)
 // named and changes nothing.
 TEST_F(GlobalPass, aWriteErrorChangesNothing)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file size limit to play a full disk with";
+#else
     auto passOnFullDisk = [&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{kAreaRecordSize * 2, kAreaRecordSize * 2};
@@ -271,7 +281,38 @@ TEST_F(GlobalPass, aWriteErrorChangesNothing)
     EXPECT_EXIT(passOnFullDisk(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+#endif
 }
+
+// The pass of the kill test: a substitution over 3000 selected areas.
+AreaList killedPassRows()
+{
+    AreaList list;
+    for (int i = 0; i < 3000; ++i)
+        list.addRow(AreaListEntry{"Area", static_cast<std::uint32_t>(i)});
+    list.selectRange(0, list.count() - 1);
+    return list;
+}
+
+GlobalEditValues killedPassValues()
+{
+    GlobalEditValues values;
+    values.substFilesPath = true;
+    values.filesReplace = "C:\\FILES";
+    values.filesWith = "C:\\FILES\\OLD";
+    return values;
+}
+
+// The other process runs the pass in the folder given; it tells 's' as it
+// starts.
+int passToBeKilled(const std::vector<std::string>& args, TestLine& test)
+{
+    const AreaList list = killedPassRows();
+    NullProgress none;
+    test.tell('s');
+    return rewriteSelectedAreas(args.at(0), list, killedPassValues(), none).ok() ? 0 : 1;
+}
+const RoleRegistration kPassToBeKilled("global-pass", &passToBeKilled);
 
 // kill -9 at random moments: QUARVEL.PRO is always wholly old or wholly new,
 // so a second run never applies a substitution twice.
@@ -279,21 +320,14 @@ TEST(GlobalPassKilled, leavesTheFileWhollyOldOrWhollyNew)
 {
     TempDir dir;
     std::vector<AreaRecordBytes> records;
-    AreaList list;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 3000; ++i)
         records.push_back(patterned(static_cast<std::uint8_t>(i % 250 + 1)).bytes());
-        list.addRow(AreaListEntry{"Area", static_cast<std::uint32_t>(i)});
-    }
-    list.selectRange(0, list.count() - 1);
+    const AreaList list = killedPassRows();
     const std::string old = recordsToBytes(records);
-    GlobalEditValues values;
-    values.substFilesPath = true;
-    values.filesReplace = "C:\\FILES";
-    values.filesWith = "C:\\FILES\\OLD";
     dir.write("QUARVEL.PRO", old);
     NullProgress quiet;
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(rewriteSelectedAreas(dir.path(), list, values, quiet).ok());
+    ASSERT_TRUE(rewriteSelectedAreas(dir.path(), list, killedPassValues(), quiet).ok());
     const auto span = std::max<long long>(
         1, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() * 3 /
                2);
@@ -303,15 +337,11 @@ TEST(GlobalPassKilled, leavesTheFileWhollyOldOrWhollyNew)
     std::mt19937 rng(3);
     for (int round = 0; round < 20; ++round) {
         dir.write("QUARVEL.PRO", old);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            NullProgress none;
-            _exit(rewriteSelectedAreas(dir.path(), list, values, none).ok() ? 0 : 1);
-        }
-        ::usleep(static_cast<useconds_t>(rng() % static_cast<unsigned long long>(span))); // the moment of the kill
-        ::kill(child, SIGKILL);
-        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        OtherProcess pass("global-pass", {dir.path()});
+        ASSERT_EQ(pass.hear(), 's');
+        // the moment of the kill
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % static_cast<unsigned long long>(span)));
+        (void)pass.kill();
         const std::string now = dir.read("QUARVEL.PRO");
         ASSERT_TRUE(now == old || now == fresh) << "round " << round;
     }

@@ -16,6 +16,7 @@
 #include <ostream>
 #include <sstream>
 #include <sys/stat.h>
+#include <streambuf>
 
 namespace quarvel::test {
 namespace {
@@ -51,10 +52,11 @@ void storeField(AreaDefinition& r, std::size_t offset, const std::string& text)
     std::memcpy(r.bytes().data() + offset, text.data(), text.size());
 }
 
-ino_t inodeOf(const std::string& path)
+// Which file is at path (its inode, its file index on Windows).
+std::uint64_t inodeOf(const std::string& path)
 {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    auto stamp = fileStampAt(path);
+    return stamp ? stamp->file : 0;
 }
 
 class ScriptGlobal : public ::testing::Test {
@@ -78,7 +80,7 @@ protected:
 
     TempDir dir;
     std::string original;
-    ino_t originalInode = 0;
+    std::uint64_t originalInode = 0;
 };
 
 TEST_F(ScriptGlobal, substitutesTheFirstOccurrenceOnTheSelectedRowsOnly)
@@ -114,7 +116,7 @@ TEST_F(ScriptGlobal, everyControlAsItStartsWritesEveryRecordBackByteForByte)
                                          "minAge=0 maxFiles=0 maxKb=0 groupUsed1=0 groupUsed2=0 groupUsed3=0 "
                                          "groupUsed4=0 groupIndex1=0 groupIndex2=0 groupIndex3=0 groupIndex4=0\n"}) {
         SCOPED_TRACE(line);
-        const ino_t before = inodeOf(dir.file("QUARVEL.PRO"));
+        const std::uint64_t before = inodeOf(dir.file("QUARVEL.PRO"));
         const ScriptRun r = run(std::string("select-all\n") + line);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.out, "");

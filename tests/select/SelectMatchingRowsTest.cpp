@@ -173,8 +173,9 @@ TEST(SelectMatchingRows, aFileThatCannotBeOpenedChangesNothing)
 TEST(SelectMatchingRows, aRealReadErrorNamesTheFile)
 {
     TempDir dir;
-    // Reading a process's memory at offset 0 fails with EIO after a good open.
-    std::filesystem::create_symlink("/proc/self/mem", dir.file("QUARVEL.PRO"));
+    const UnreadableFile unreadable(dir.file("QUARVEL.PRO"));
+    if (unreadable.path() != dir.file("QUARVEL.PRO"))
+        GTEST_SKIP() << UnreadableFile::kNotAtAPathUnderWine;
     AreaList list = rowsOf(2);
     list.setSelected(0, true);
     const SelectScanOutcome outcome =

@@ -1,49 +1,139 @@
 #include "support/TempDir.h"
 
 #include "areas/GroupDefinitions.h"
+#include "platform/FileSystem.h"
+#include "support/Wine.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <stdexcept>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace quarvel::test {
 
 namespace fs = std::filesystem;
 
+namespace {
+std::string utf8Of(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+} // namespace
+
 TempDir::TempDir()
 {
-    std::string pattern = (fs::temp_directory_path() / "quarvel-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
+    const fs::path base = fs::temp_directory_path();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "quarvel-test-%08x", static_cast<unsigned>(random()));
+        const fs::path candidate = base / name;
+        std::error_code ec;
+        if (fs::create_directory(candidate, ec)) {
+            fs::permissions(candidate, fs::perms::owner_all, fs::perm_options::replace, ec); // as mkdtemp makes it
+            m_path = utf8Of(candidate);
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a folder in " + utf8Of(base));
 }
 
 TempDir::~TempDir()
 {
     std::error_code ec;
-    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(m_path, ec);
+    const fs::path root = fileSystemPath(m_path);
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ec);
+    if (fs::remove_all(root, ec) != static_cast<std::uintmax_t>(-1) && !ec)
+        return;
+    // Windows removes no read-only file: each is made writable first (never
+    // through a link).
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_symlink())
+            fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, ec);
+    }
+    fs::remove_all(root, ec);
+}
+
+std::string TempDir::file(const std::string& name) const
+{
+    return m_path + kNativeSeparator + name;
 }
 
 void TempDir::write(const std::string& name, const std::string& bytes) const
 {
-    std::ofstream out(file(name), std::ios::binary | std::ios::trunc);
+    std::ofstream out(fileSystemPath(file(name)), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string TempDir::read(const std::string& name) const
 {
-    std::ifstream in(file(name), std::ios::binary);
+    std::ifstream in(fileSystemPath(file(name)), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool TempDir::exists(const std::string& name) const
 {
-    return fs::exists(file(name));
+    return fs::exists(fileSystemPath(file(name)));
+}
+
+bool TempDir::makeFolder(const std::string& name) const
+{
+    std::error_code ec;
+    return fs::create_directory(fileSystemPath(file(name)), ec);
+}
+
+bool TempDir::removeFolder(const std::string& name) const
+{
+    std::error_code ec;
+    return fs::is_directory(fileSystemPath(file(name)), ec) && fs::remove(fileSystemPath(file(name)), ec);
+}
+
+UnreadableFile::UnreadableFile(const std::string& path) : m_path(path)
+{
+    std::error_code ec;
+    fs::remove(fileSystemPath(path), ec);
+#ifdef _WIN32
+    if (runningUnderWine()) {
+        m_path = "Z:\\proc\\self\\mem";
+        return;
+    }
+    {
+        std::ofstream out(fileSystemPath(path), std::ios::binary);
+        out << std::string(4096, 'x');
+    }
+    // Sharing what a reader of the platform layer asks and grants, so that
+    // its open succeeds and only its read fails.
+    HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    OVERLAPPED at{};
+    if (h == INVALID_HANDLE_VALUE ||
+        !LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1u << 30, 0, &at))
+        throw std::runtime_error("cannot lock " + path);
+    m_lock = h;
+#else
+    fs::create_symlink("/proc/self/mem", path);
+#endif
+}
+
+UnreadableFile::~UnreadableFile()
+{
+#ifdef _WIN32
+    if (m_lock != nullptr)
+        CloseHandle(m_lock);
+#endif
 }
 
 AreaRecordBytes makeRecord(const std::string& oemName, const std::string& listingPath, std::uint8_t seed)

@@ -16,15 +16,44 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
+    // The folder, as the platform layer takes paths (UTF-8 on Windows).
     const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
+    // name in the folder, joined with the system's separator.
+    std::string file(const std::string& name) const;
 
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
+    // A folder of that name in the folder, made or removed; false on failure.
+    bool makeFolder(const std::string& name) const;
+    bool removeFolder(const std::string& name) const;
 
 private:
     std::string m_path;
+};
+
+// A file that opens but cannot be read, for as long as the object lives:
+// on POSIX a link at path to /proc/self/mem (a read at offset 0 fails with
+// EIO); on Windows a file of its own at path whose bytes another open has
+// locked (a read fails with a lock violation). Whatever was at path goes.
+// Wine enforces no byte-range lock on reads: there nothing is put at path,
+// and the file is Wine's view of /proc/self/mem, which fails the same way.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(const std::string& path);
+    ~UnreadableFile();
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+    // Where the file is: the path given, but under Wine.
+    const std::string& path() const { return m_path; }
+    static constexpr const char* kNotAtAPathUnderWine =
+        "Wine enforces no byte-range lock on reads: no file at a path of the test's choosing opens and then fails "
+        "to read there";
+
+private:
+    std::string m_path;
+    [[maybe_unused]] void* m_lock = nullptr; // Windows: the open that holds the lock
 };
 
 // A record with the given OEM name and listing path; every other byte is a

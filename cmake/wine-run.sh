@@ -1,0 +1,41 @@
+#!/bin/sh
+# wine-run.sh DEFAULT_PREFIX PROGRAM [ARGS]: runs a Windows program of the
+# cross build under Wine (Debian's wine64), the emulator of the windows
+# preset, for the demo generator at build time and for every test.
+# WINEPREFIX, when set, is used as it is (scripts/test.sh makes a fresh one
+# for its run); otherwise DEFAULT_PREFIX, in the build tree, never ~/.wine.
+#
+# Wine's server and its own services (services.exe, winedevice.exe) are
+# started once for the prefix, apart from the caller: a program that starts
+# them hands them its standard output and error, and a test that reads those
+# would wait for the services to end (seconds after each program). The server
+# ends WINE_LINGER seconds (30 unless set) after its last program, its
+# services with it; scripts/test.sh ends it at once.
+set -eu
+default_prefix=$1
+shift
+WINEPREFIX="${WINEPREFIX:-$default_prefix}"
+# No Mono or Gecko installer when the prefix is made, no desktop menu
+# entries, no debug chatter on stderr (the tests read it).
+WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
+WINEDEBUG="${WINEDEBUG:--all}"
+export WINEPREFIX WINEDLLOVERRIDES WINEDEBUG
+
+server_pid_file="$WINEPREFIX.server"
+server_running() {
+    pid=$(cat "$server_pid_file" 2>/dev/null) || return 1
+    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && grep -q wineserver "/proc/$pid/cmdline" 2>/dev/null
+}
+if ! server_running; then
+    mkdir -p "$WINEPREFIX"
+    exec 9>"$WINEPREFIX.lock"
+    flock 9
+    if ! server_running; then
+        wineserver -f -p"${WINE_LINGER:-30}" </dev/null >/dev/null 2>&1 9>&- &
+        echo $! >"$server_pid_file"
+        # Makes the prefix when it is new, and starts the services.
+        wineboot --init </dev/null >/dev/null 2>&1 9>&-
+    fi
+    exec 9>&-
+fi
+exec wine "$@"

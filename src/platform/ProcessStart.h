@@ -1,0 +1,27 @@
+#pragma once
+// What a program takes from the system as it starts: its arguments and its
+// environment, as UTF-8 on Windows (read through the wide API: the narrow
+// argv and getenv there are in the ANSI code page, which cannot name every
+// folder) and as they are elsewhere; and its standard streams, made ready.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarvel {
+
+// The arguments after the program's name.
+std::vector<std::string> programArguments(int argc, char** argv);
+
+// The value of an environment variable; none when it is not set.
+std::optional<std::string> environmentValue(std::string_view name);
+
+// Readies a command-line run. POSIX: a file size limit then fails a write
+// (EFBIG, told as a full disk is) instead of killing the process. Windows:
+// a console shows the UTF-8 the program writes (its code page is set back at
+// the end); the text streams end lines with CR LF, as Windows text does.
+void prepareCommandLineRun();
+
+bool standardErrorIsTerminal();
+
+} // namespace quarvel

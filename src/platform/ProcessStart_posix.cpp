@@ -1,0 +1,33 @@
+// The process's start on POSIX: arguments and environment as given.
+#include "platform/ProcessStart.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace quarvel {
+
+std::vector<std::string> programArguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+std::optional<std::string> environmentValue(std::string_view name)
+{
+    const char* value = std::getenv(std::string(name).c_str());
+    if (value == nullptr)
+        return std::nullopt;
+    return std::string(value);
+}
+
+void prepareCommandLineRun()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool standardErrorIsTerminal()
+{
+    return isatty(STDERR_FILENO) != 0;
+}
+
+} // namespace quarvel

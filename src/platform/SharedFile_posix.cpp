@@ -1,0 +1,434 @@
+// SharedFile on POSIX: the sharing modes as open-file-description locks.
+#include "platform/SharedFile.h"
+
+#include "platform/FileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace quarvel {
+
+namespace {
+// The locks that stand for the sharing modes, now or never: a held
+// conflicting lock is a sharing violation. They belong to the open file
+// description, so two opens in one process exclude each other as two
+// processes do.
+//
+// A reader (deny-write) read-locks the bytes below kReplaceByte; a writer
+// write-locks the whole file. A replacer read-locks what a reader does and
+// write-locks the one byte at kReplaceByte, far beyond any end of file: it
+// shares the file with readers and excludes writers and other replacers.
+constexpr off_t kReplaceByte = off_t{1} << 62;
+
+#ifdef F_OFD_SETLK
+bool setLock(int fd, short type, off_t start, off_t length, int& err)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
+    if (fcntl(fd, F_OFD_SETLK, &lock) == 0)
+        return true;
+    err = errno;
+    return false;
+}
+#endif
+
+bool lockFor(int fd, FileShare share, FileAccess access, int& err)
+{
+#ifndef F_OFD_SETLK
+    // macOS and the BSDs have no OFD locks; flock locks are per open file
+    // description there, over the whole file only: a replacer excludes
+    // readers too.
+    const bool shared = share == FileShare::DenyWrite && access == FileAccess::Read;
+    if (flock(fd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0)
+        return true;
+    err = errno == EWOULDBLOCK ? EAGAIN : errno;
+    return false;
+#else
+    if (share == FileShare::Replacing) {
+        // The replace byte first: a second replacer fails there, before it
+        // has touched the readers' range. Changing a held lock's type is one
+        // step, so a file that turns replacer keeps out writers throughout.
+        if (!setLock(fd, F_WRLCK, kReplaceByte, 1, err))
+            return false;
+        if (setLock(fd, F_RDLCK, 0, kReplaceByte, err))
+            return true;
+        int ignored = 0;
+        (void)setLock(fd, F_UNLCK, kReplaceByte, 1, ignored);
+        return false;
+    }
+    // Writing denies other writers whatever the share mode asks, as a share
+    // mode does: another deny-write holder would refuse this open.
+    if (share == FileShare::Exclusive || access != FileAccess::Read)
+        return setLock(fd, F_WRLCK, 0, 0, err);
+    return setLock(fd, F_RDLCK, 0, kReplaceByte, err);
+#endif
+}
+} // namespace
+
+namespace {
+std::string lockFailureText(int err)
+{
+    return (err == EAGAIN || err == EACCES) ? "the file is in use by another program" : std::strerror(err);
+}
+
+// Whether path still names the file open as fd: false when another program
+// renamed a file over the path (or removed it) since it was opened.
+bool pathNamesFile(const std::string& path, const struct stat& opened)
+{
+    struct stat now {};
+    return stat(path.c_str(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino;
+}
+
+// A few tries are plenty: each one lost means another program replaced the
+// file just then.
+constexpr int kOpenTries = 8;
+} // namespace
+
+Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, FileShare share, FileCreation creation)
+{
+    // Non-blocking, so that a FIFO cannot hold the open; a regular file
+    // ignores the flag.
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    flags |= access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
+    if (creation != FileCreation::OpenExisting)
+        flags |= O_CREAT; // truncated only once the lock is held
+    for (int attempt = 1;; ++attempt) {
+        const int fd = ::open(path.c_str(), flags, 0666);
+        if (fd < 0)
+            return Status::failure(fileErrorText("open", path, std::strerror(errno)));
+        struct stat st {};
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            const int e = errno;
+            const bool folder = S_ISDIR(st.st_mode);
+            ::close(fd);
+            return Status::failure(fileErrorText("open", path,
+                                                 folder       ? std::strerror(EISDIR)
+                                                 : st.st_mode ? "it is not a regular file"
+                                                              : std::strerror(e)));
+        }
+        int err = 0;
+        if (!lockFor(fd, share, access, err)) {
+            ::close(fd);
+            return Status::failure(fileErrorText("open", path, lockFailureText(err)));
+        }
+        // A reader that got a file just replaced reads a whole old version,
+        // which is harmless; a writer must have the file the path names, or
+        // its writes (or its truncation) would go to a file already replaced.
+        if (access != FileAccess::Read && !pathNamesFile(path, st)) {
+            ::close(fd);
+            if (attempt < kOpenTries)
+                continue;
+            return Status::failure(fileErrorText("open", path, lockFailureText(EAGAIN)));
+        }
+        if (creation == FileCreation::CreateOrTruncate && ftruncate(fd, 0) != 0) {
+            const int e = errno;
+            ::close(fd);
+            return Status::failure(fileErrorText("create", path, std::strerror(e)));
+        }
+        SharedFile file;
+        file.m_path = path;
+        file.m_file = fd;
+        if (creation != FileCreation::CreateOrTruncate)
+            file.m_lengthAtOpen = static_cast<std::uint64_t>(st.st_size);
+        return file;
+    }
+}
+
+namespace {
+FileStamp fileStampOf(const struct stat& st)
+{
+    FileStamp stamp;
+    stamp.volume = static_cast<std::uint64_t>(st.st_dev);
+    stamp.file = static_cast<std::uint64_t>(st.st_ino);
+    stamp.length = static_cast<std::uint64_t>(st.st_size);
+#ifdef __APPLE__
+    const struct timespec& written = st.st_mtimespec;
+#else
+    const struct timespec& written = st.st_mtim;
+#endif
+    stamp.lastWrite = static_cast<std::int64_t>(written.tv_sec) * 1000000000 + written.tv_nsec;
+    return stamp;
+}
+} // namespace
+
+Result<FileStamp> fileStampAt(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return Status::failure(fileErrorText("read", path, std::strerror(errno)));
+    return fileStampOf(st);
+}
+
+Result<FileStamp> SharedFile::stamp() const
+{
+    struct stat st {};
+    if (fstat(m_file, &st) != 0)
+        return Status::failure(fileErrorText("read", m_path, std::strerror(errno)));
+    return fileStampOf(st);
+}
+
+Result<std::uint64_t> SharedFile::length() const
+{
+    struct stat st {};
+    if (fstat(m_file, &st) != 0)
+        return Status::failure(fileErrorText("read", m_path, std::strerror(errno)));
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+Status SharedFile::seek(std::uint64_t offset)
+{
+    if (lseek(m_file, static_cast<off_t>(offset), SEEK_SET) < 0)
+        return Status::failure(fileErrorText("seek in", m_path, std::strerror(errno)));
+    return Status::success();
+}
+
+namespace {
+// A system call that a signal interrupted is made again.
+template <class Call> ssize_t uninterrupted(Call call)
+{
+    ssize_t n = 0;
+    do {
+        n = call();
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+} // namespace
+
+Result<std::size_t> SharedFile::readOnce(void* buffer, std::size_t size)
+{
+    const ssize_t got = uninterrupted([&] { return ::read(m_file, buffer, size); });
+    if (got < 0)
+        return Status::failure(fileErrorText("read", m_path, std::strerror(errno)));
+    return static_cast<std::size_t>(got);
+}
+
+Result<std::size_t> SharedFile::writeOnce(const void* buffer, std::size_t size)
+{
+    const ssize_t put = uninterrupted([&] { return ::write(m_file, buffer, size); });
+    if (put < 0)
+        return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
+    return static_cast<std::size_t>(put);
+}
+
+Status SharedFile::truncate(std::uint64_t length)
+{
+    if (ftruncate(m_file, static_cast<off_t>(length)) != 0)
+        return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
+    return Status::success();
+}
+
+namespace {
+std::string userName(uid_t uid)
+{
+    if (const passwd* user = getpwuid(uid))
+        return user->pw_name;
+    return std::to_string(uid);
+}
+
+std::string groupName(gid_t gid)
+{
+    if (const group* g = getgrgid(gid))
+        return g->gr_name;
+    return std::to_string(gid);
+}
+
+bool userInGroup(uid_t uid, gid_t gid)
+{
+    const passwd* user = getpwuid(uid);
+    if (user == nullptr)
+        return false;
+    if (user->pw_gid == gid)
+        return true;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const std::string name = user->pw_name; // getgrouplist may reuse getpwuid's storage
+    if (getgrouplist(name.c_str(), user->pw_gid, groups.data(), &count) < 0) {
+        groups.resize(static_cast<std::size_t>(count));
+        if (getgrouplist(name.c_str(), user->pw_gid, groups.data(), &count) < 0)
+            return false;
+    }
+    groups.resize(static_cast<std::size_t>(count));
+    return std::find(groups.begin(), groups.end(), gid) != groups.end();
+}
+
+// The rwx bits that apply to a user of the given class in mode.
+unsigned accessBits(mode_t mode, int shift)
+{
+    return (static_cast<unsigned>(mode) >> shift) & 07u;
+}
+
+// Whether the original's owner and group can do on a file owned by newUid
+// (group and mode as the original's) all they could do on the original.
+bool accessKept(const struct stat& original, uid_t newUid)
+{
+    if (newUid == original.st_uid)
+        return true;
+    const unsigned owner = accessBits(original.st_mode, 6);
+    const unsigned group = accessBits(original.st_mode, 3);
+    const unsigned others = accessBits(original.st_mode, 0);
+    // The original's owner now falls under the group's bits (as a member)
+    // or the others' bits.
+    const unsigned ownerNow = userInGroup(original.st_uid, original.st_gid) ? group : others;
+    return (owner & ~ownerNow) == 0;
+}
+} // namespace
+
+Status SharedFile::keepOwnerAndModeOf(const SharedFile& original)
+{
+    struct stat st {};
+    if (fstat(original.m_file, &st) != 0)
+        return Status::failure(fileErrorText("read", original.m_path, std::strerror(errno)));
+    struct stat mine {};
+    if (fstat(m_file, &mine) != 0)
+        return Status::failure(fileErrorText("read", m_path, std::strerror(errno)));
+    if (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid) {
+        // Only root may give a file away; a member of the original's group
+        // may give it that group.
+        if (fchown(m_file, st.st_uid, st.st_gid) != 0) {
+            const bool groupKept = mine.st_gid == st.st_gid || fchown(m_file, static_cast<uid_t>(-1), st.st_gid) == 0;
+            if (!groupKept || !accessKept(st, mine.st_uid))
+                return Status::failure(
+                    fileErrorText("replace", original.m_path,
+                                  "it belongs to user " + userName(st.st_uid) + " and group " + groupName(st.st_gid) +
+                                      ", which a new file made by user " + userName(mine.st_uid) +
+                                      " cannot keep; run as that user, or let the group write the file"));
+        }
+    }
+    // After the owner: giving a file away clears its set-user and set-group bits.
+    if (fchmod(m_file, st.st_mode & 07777) != 0)
+        return Status::failure(fileErrorText("change", m_path, std::strerror(errno)));
+    return Status::success();
+}
+
+Status SharedFile::useNewFileMode()
+{
+    // The umask can only be read by setting it: set back at once.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    if (fchmod(m_file, 0666 & ~mask) != 0)
+        return Status::failure(fileErrorText("change", m_path, std::strerror(errno)));
+    return Status::success();
+}
+
+Result<SharedFile> SharedFile::createNew(const std::string& path)
+{
+    // Private until its mode is set; O_NOFOLLOW and O_EXCL: never a link
+    // followed or a file someone else made and may still hold open.
+    // Open for reading too: a read lock needs it (shareAs).
+    const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    for (int attempt = 1;; ++attempt) {
+        const int fd = ::open(path.c_str(), flags, 0600);
+        if (fd < 0) {
+            const int e = errno;
+            struct stat st {};
+            if (e != EEXIST || attempt == kOpenTries || lstat(path.c_str(), &st) != 0)
+                return Status::failure(fileErrorText("create", path, std::strerror(e)));
+            if (S_ISDIR(st.st_mode))
+                return Status::failure(fileErrorText("create", path, std::strerror(EISDIR)));
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                return Status::failure(fileErrorText("create", path, std::strerror(errno)));
+            continue;
+        }
+        int err = 0;
+        if (!lockFor(fd, FileShare::Exclusive, FileAccess::Write, err)) {
+            ::close(fd);
+            return Status::failure(fileErrorText("create", path, lockFailureText(err)));
+        }
+        SharedFile file;
+        file.m_path = path;
+        file.m_file = fd;
+        return file;
+    }
+}
+
+Status SharedFile::shareAs(FileShare share)
+{
+#ifdef F_OFD_SETLK
+    int err = 0;
+    bool done = true;
+    if (share == FileShare::Replacing) {
+        // From any lock this file holds: the replace byte kept or taken
+        // first, the readers' range then shared, the rest let go.
+        done = setLock(m_file, F_WRLCK, kReplaceByte, 1, err) && setLock(m_file, F_RDLCK, 0, kReplaceByte, err) &&
+               setLock(m_file, F_UNLCK, kReplaceByte + 1, 0, err);
+    } else if (share == FileShare::Exclusive) {
+        done = setLock(m_file, F_WRLCK, 0, 0, err);
+    } else {
+        done = setLock(m_file, F_RDLCK, 0, kReplaceByte, err) && setLock(m_file, F_UNLCK, kReplaceByte, 0, err);
+    }
+    if (!done)
+        return Status::failure(fileErrorText("lock", m_path, lockFailureText(err)));
+#else
+    (void)share; // a flock lock cannot be changed without a moment unlocked
+#endif
+    return Status::success();
+}
+
+bool SharedFile::isAt(const std::string& path) const
+{
+    struct stat st {};
+    return fstat(m_file, &st) == 0 && pathNamesFile(path, st);
+}
+
+Status SharedFile::flush()
+{
+    if (fsync(m_file) != 0)
+        return Status::failure(fileErrorText("write", m_path, std::strerror(errno)));
+    return Status::success();
+}
+
+void SharedFile::startWriteback(std::uint64_t offset, std::uint64_t length)
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    (void)sync_file_range(m_file, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)offset;
+    (void)length;
+#endif
+}
+
+Status SharedFile::replace(const std::string& target, SharedFile*)
+{
+    // A held file can be renamed over here: its holder keeps the old file.
+    if (std::rename(m_path.c_str(), target.c_str()) != 0)
+        return Status::failure(fileErrorText("replace", target, std::strerror(errno)));
+    m_path = target;
+    return Status::success();
+}
+
+Status SharedFile::close()
+{
+    if (m_file == kNoFile)
+        return Status::success();
+    const int rc = ::close(m_file);
+    const int err = errno;
+    m_file = kNoFile;
+    if (rc != 0)
+        return Status::failure(fileErrorText("close", m_path, std::strerror(err)));
+    return Status::success();
+}
+
+Status SharedFile::remove()
+{
+    // Unlinked while still held, and only when the name is still this file's.
+    Status removed = Status::success();
+    if (isAt(m_path) && ::unlink(m_path.c_str()) != 0 && errno != ENOENT)
+        removed = Status::failure(fileErrorText("delete", m_path, std::strerror(errno)));
+    const Status closed = close();
+    return removed ? closed : removed;
+}
+
+} // namespace quarvel
