@@ -52,6 +52,9 @@ TEST_F(CheckCommand, aCleanBoardPrintsNothingAndExitsZero)
 
 TEST_F(CheckCommand, oneLineAFindingAndExitThree)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the board check resolves DOS paths through the drive map, which Windows does not use";
+#endif
     // A name with a tab in it shows the tab as an escape, so the line keeps
     // its four fields.
     writeAreas({area("Tab\tGames", dir.file("GAMES.BBS")), area("TAB\tGAMES", "E:\\GAMES.BBS"),
@@ -71,6 +74,9 @@ TEST_F(CheckCommand, oneLineAFindingAndExitThree)
 
 TEST_F(CheckCommand, jsonIsAnArrayOfTheFindings)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the board check resolves DOS paths through the drive map, which Windows does not use";
+#endif
     writeAreas({area("Tab\tGames", "E:\\GAMES.BBS"), area("Plain", dir.file("GAMES.BBS"))});
     dir.write("FGROUPS.VK", dir.read("FGROUPS.VK") + "x");
     const CliRun run = check({"--json"});

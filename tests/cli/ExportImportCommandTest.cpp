@@ -285,6 +285,9 @@ TEST(ExportImport, ImportIsRefusedWhileTheBbsHoldsTheFile)
 
 TEST(ExportImport, ImportKeepsThePermissionsAndTheLinkAndMakesAMissingFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no POSIX mode, and the links this test makes are POSIX ones";
+#else
     TempDir dir;
     const std::string bytes = randomAreaFile(14, 4, 0);
     dir.write("QUARVEL.PRO", bytes);
@@ -309,6 +312,7 @@ TEST(ExportImport, ImportKeepsThePermissionsAndTheLinkAndMakesAMissingFile)
     ASSERT_EQ(made.code, 0) << made.err;
     EXPECT_EQ(fresh.read("QUARVEL.PRO"), bytes);
     EXPECT_EQ(made.out, "QUARVEL.PRO now holds 4 records (0 before): none changed, 4 added (1-4), none removed.\n");
+#endif
 }
 
 TEST(ExportImport, OutputIsReplacedAsSaveReplacesItsFile)
@@ -320,10 +324,18 @@ TEST(ExportImport, OutputIsReplacedAsSaveReplacesItsFile)
     const CliRun run = cli(dir, {"export", "--csv", "--output=" + dir.file("out.csv")});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(dir.read("out.csv"), cli(dir, {"export", "--csv"}).out);
+    std::string printed = cli(dir, {"export", "--csv"}).out;
+#ifdef _WIN32
+    std::erase(printed, '\r'); // standard output ends its lines with CR LF there
+    std::string written = dir.read("out.csv");
+    std::erase(written, '\r');
+    EXPECT_EQ(written, printed);
+#else
+    EXPECT_EQ(dir.read("out.csv"), printed);
     struct stat st {};
     ASSERT_EQ(::stat(dir.file("out.csv").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+#endif
     EXPECT_FALSE(dir.exists("out.csv.tmp"));
 
     const CliRun nowhere = cli(dir, {"export", "--output", dir.file("no/such/folder/a.json")});

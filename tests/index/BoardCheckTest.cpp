@@ -117,6 +117,9 @@ struct PlantCase {
 
 TEST(BoardCheck, aCleanBoardHasNoFinding)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the board check resolves DOS paths through the drive map, which Windows does not use";
+#endif
     Board board;
     const auto findings = board.check();
     EXPECT_TRUE(findings.empty()) << describe(findings);
@@ -124,6 +127,9 @@ TEST(BoardCheck, aCleanBoardHasNoFinding)
 
 TEST(BoardCheck, eachFindingOnTheBoardThatPlantsIt)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the board check resolves DOS paths through the drive map, which Windows does not use";
+#endif
     using C = CheckCode;
     const std::vector<PlantCase> cases = {
         {"listing-missing: no such file",
@@ -196,6 +202,9 @@ TEST(BoardCheck, eachFindingOnTheBoardThatPlantsIt)
 
 TEST(BoardCheck, findingsComeByAreaThenCodeAndSayWhatIsWrong)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the board check resolves DOS paths through the drive map, which Windows does not use";
+#endif
     Board board;
     board.areaFileTail = std::string(100, 'x');
     board.areas[0].setDateFormat(9);

@@ -34,6 +34,9 @@ DriveMap demoMap()
 
 TEST(DemoBoard, itsIndexIsBuiltThroughTheMap)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the demo's records hold DOS paths for the drive map, which Windows does not use";
+#endif
     TempDir dir; // a copy of the records: the demo stays as the build wrote it
     for (const char* name : {"QUARVEL.PRO", "FGROUPS.VK"})
         std::filesystem::copy_file(kDemo + "/" + name, dir.file(name));
@@ -62,6 +65,9 @@ TEST(DemoBoard, itsIndexIsBuiltThroughTheMap)
 
 TEST(DemoBoard, itsCheckFindsWhatTheDemoPlants)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the demo's records hold DOS paths for the drive map, which Windows does not use";
+#endif
     auto findings = checkBoard(kDemo, CodePages::defaults(), demoMap());
     ASSERT_TRUE(findings) << findings.message();
     std::vector<std::pair<std::uint64_t, CheckCode>> found;
