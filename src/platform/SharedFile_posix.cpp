@@ -270,19 +270,23 @@ unsigned accessBits(mode_t mode, int shift)
     return (static_cast<unsigned>(mode) >> shift) & 07u;
 }
 
-// Whether the original's owner and group can do on a file owned by newUid
-// (group and mode as the original's) all they could do on the original.
-bool accessKept(const struct stat& original, uid_t newUid)
+// Whether the original's owner and group can do on the new file, owned by
+// newUid with group newGid and the original's mode, all they could do on
+// the original: its owner, when no longer the file's, falls under the
+// group's bits (as a member) or the others'; its group, when the new file
+// has another, under the others'.
+bool accessKept(const struct stat& original, uid_t newUid, gid_t newGid, bool& ownerKept, bool& groupKept)
 {
-    if (newUid == original.st_uid)
-        return true;
     const unsigned owner = accessBits(original.st_mode, 6);
     const unsigned group = accessBits(original.st_mode, 3);
     const unsigned others = accessBits(original.st_mode, 0);
-    // The original's owner now falls under the group's bits (as a member)
-    // or the others' bits.
-    const unsigned ownerNow = userInGroup(original.st_uid, original.st_gid) ? group : others;
-    return (owner & ~ownerNow) == 0;
+    ownerKept = true;
+    if (newUid != original.st_uid) {
+        const unsigned ownerNow = userInGroup(original.st_uid, newGid) ? group : others;
+        ownerKept = (owner & ~ownerNow) == 0;
+    }
+    groupKept = newGid == original.st_gid || (group & ~others) == 0;
+    return ownerKept && groupKept;
 }
 } // namespace
 
@@ -298,13 +302,21 @@ Status SharedFile::keepOwnerAndModeOf(const SharedFile& original)
         // Only root may give a file away; a member of the original's group
         // may give it that group.
         if (fchown(m_file, st.st_uid, st.st_gid) != 0) {
-            const bool groupKept = mine.st_gid == st.st_gid || fchown(m_file, static_cast<uid_t>(-1), st.st_gid) == 0;
-            if (!groupKept || !accessKept(st, mine.st_uid))
+            gid_t group = mine.st_gid;
+            if (group != st.st_gid && fchown(m_file, static_cast<uid_t>(-1), st.st_gid) == 0)
+                group = st.st_gid;
+            bool ownerKept = true;
+            bool groupKept = true;
+            if (!accessKept(st, mine.st_uid, group, ownerKept, groupKept)) {
+                std::string lost = ownerKept ? "" : "user " + userName(st.st_uid);
+                if (!groupKept)
+                    lost += (lost.empty() ? "group " : " and group ") + groupName(st.st_gid);
                 return Status::failure(
                     fileErrorText("replace", original.m_path,
                                   "it belongs to user " + userName(st.st_uid) + " and group " + groupName(st.st_gid) +
-                                      ", which a new file made by user " + userName(mine.st_uid) +
-                                      " cannot keep; run as that user, or let the group write the file"));
+                                      ", and a new file made by user " + userName(mine.st_uid) + " would take from " +
+                                      lost + " access they have now; run as root, or as that user in that group"));
+            }
         }
     }
     // After the owner: giving a file away clears its set-user and set-group bits.

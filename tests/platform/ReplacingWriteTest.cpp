@@ -461,8 +461,10 @@ TEST(ReplacingWrite, asAUserWhoIsNotRootRefusesWhatItMayNotKeep)
 
     if (::geteuid() != 0)
         return; // the file of another owner needs root to be made
-    ASSERT_EQ(::chown(dir.file("FILE").c_str(), 0, 0), 0);
-    ASSERT_EQ(::chmod(dir.file("FILE").c_str(), 0666), 0);
+    // Root's file, which the user may write as one of its group: a new file
+    // of the user's would leave root only the others' read.
+    ASSERT_EQ(::chown(dir.file("FILE").c_str(), 0, user == 0 ? 0 : ::getpwuid(user)->pw_gid), 0);
+    ASSERT_EQ(::chmod(dir.file("FILE").c_str(), 0664), 0);
     const int foreign = runAsUserNotRoot([](uid_t, gid_t) {},
                                          [&] {
                                              const ReplaceOutcome done = replaceWithNew(dir.file("FILE"));
@@ -475,7 +477,14 @@ TEST(ReplacingWrite, asAUserWhoIsNotRootRefusesWhatItMayNotKeep)
     struct stat st {};
     ASSERT_EQ(::stat(dir.file("FILE").c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 0u);
-    (void)user;
+
+    // The user's own file in root's group, which gives the group nothing the
+    // others do not have: the new file of the user's group takes nothing away.
+    ASSERT_EQ(::chown(dir.file("FILE").c_str(), user, 0), 0);
+    ASSERT_EQ(::chmod(dir.file("FILE").c_str(), 0644), 0);
+    const int ownFile = runAsUserNotRoot([](uid_t, gid_t) {}, [&] { return replaceWithNew(dir.file("FILE")) ? 0 : 1; });
+    EXPECT_EQ(ownFile, 0);
+    EXPECT_EQ(dir.read("FILE"), kNew);
 #endif
 }
 

@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <ostream>
 #include <sstream>
-#include <sys/stat.h>
 #include <streambuf>
+#include <sys/stat.h>
 
 namespace quarvel::test {
 namespace {
