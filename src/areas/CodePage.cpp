@@ -1,5 +1,7 @@
 #include "areas/CodePage.h"
 
+#include "platform/Utf8.h"
+
 #include "areas/CodePageTables.h"
 
 #include <charconv>
@@ -37,45 +39,6 @@ std::string mapBytes(std::string_view in, const unsigned char* table)
     for (std::size_t i = 0; i < in.size(); ++i)
         out[i] = static_cast<char>(table[static_cast<unsigned char>(in[i])]);
     return out;
-}
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes one code point; a malformed sequence yields U+FFFD and consumes one byte.
-char32_t nextCodePoint(std::string_view s, std::size_t& i)
-{
-    const auto b0 = static_cast<unsigned char>(s[i++]);
-    if (b0 < 0x80)
-        return b0;
-    int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) > s.size())
-        return 0xFFFD;
-    char32_t c = b0 & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80)
-            return 0xFFFD;
-        c = (c << 6) | (b & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra);
-    return c;
 }
 
 } // namespace
