@@ -14,17 +14,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 class JsonParser {
@@ -191,7 +180,7 @@ private:
     {
         code = 0;
         for (int k = 0; k < 4; ++k) {
-            const int digit = atEnd() ? -1 : hexValue(m_text[m_at]);
+            const int digit = atEnd() ? -1 : hexDigitValue(m_text[m_at]);
             if (digit < 0)
                 return fault("expected four hex digits after \\u");
             code = code * 16 + static_cast<std::uint32_t>(digit);
@@ -364,6 +353,17 @@ std::string_view JsonValue::kindName(Kind kind)
 Result<JsonValue> parseJson(std::string_view text)
 {
     return JsonParser(text).parseDocument();
+}
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
 } // namespace quarvel

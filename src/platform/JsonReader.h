@@ -66,4 +66,7 @@ inline constexpr int kJsonMaxDepth = 64;
 // "line L, column C: WHAT".
 Result<JsonValue> parseJson(std::string_view text);
 
+// The value of a hex digit of either case, or -1 for any other character.
+int hexDigitValue(char c);
+
 } // namespace quarvel
