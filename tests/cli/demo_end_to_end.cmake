@@ -1,17 +1,50 @@
-# Runs the built quarvel-cli on a copy of the demo system directory (the
-# listings stay where the demo's records point: its drive C, mapped through
-# QUARVEL_DRIVES) and checks what it prints.
-# -DCLI=binary -DDEMO=demo dir -DWORK=scratch dir -DDEMO_TOOL=quarvel-demo
+# Runs the built quarvel-cli on copies of the demo system directory and checks
+# what it prints.
+# -DCLI=binary -DDEMO=the demo the build wrote -DWORK=scratch dir (short: the
+# Windows paths of a demo in it must fit an area record)
+# -DDEMO_TOOL=quarvel-demo -DGOLDEN=folder of the expected outputs
+# -DVERSION=the project's version -DWINDOWS=ON for the Windows build
+# -DEMULATOR=what runs the binaries, its words joined by '|' (Wine for the
+# Windows build; empty: they run as they are).
+# -DUPDATE_GOLDEN=ON, or QUARVEL_UPDATE_GOLDEN set in the environment,
+# writes the expected outputs instead of comparing them (from the Linux
+# build).
+string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
+if(DEFINED ENV{QUARVEL_UPDATE_GOLDEN} AND NOT WINDOWS)
+  set(UPDATE_GOLDEN ON)
+endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(COPY ${DEMO}/QUARVEL.PRO ${DEMO}/FGROUPS.VK DESTINATION ${WORK})
-set(drives "QUARVEL_DRIVES=C=${DEMO}/C")
 
-function(run_cli expected_code)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${drives} ${CLI} -d ${WORK} ${ARGN}
-    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# read_output(FILE VAR): what a program wrote to FILE, as the Linux build
+# writes it. CMake reads text without its CRs; on Windows every line must
+# have ended with CR LF, none with a lone LF.
+function(read_output file var)
+  if(WINDOWS)
+    file(READ ${file} hex HEX)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" " \\1" bytes "${hex}")
+    string(REGEX MATCHALL " 0a" lf "${bytes}")
+    string(REGEX MATCHALL " 0d 0a" crlf "${bytes}")
+    list(LENGTH lf lfs)
+    list(LENGTH crlf crlfs)
+    if(NOT lfs EQUAL crlfs)
+      message(FATAL_ERROR "${file}: ${lfs} line ends, ${crlfs} of them CR LF")
+    endif()
+  endif()
+  file(READ ${file} text)
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# run_in(FOLDER CODE PROGRAM ARGS...): PROGRAM ARGS in FOLDER, its exit code
+# CODE; out and err as the Linux build prints them. The environment is the
+# caller's, with the entries of the list run_env.
+function(run_in folder expected_code program)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${run_env} ${EMULATOR} ${program} ${ARGN}
+    WORKING_DIRECTORY ${folder} RESULT_VARIABLE code OUTPUT_FILE ${WORK}/stdout ERROR_FILE ${WORK}/stderr)
+  read_output(${WORK}/stdout out)
+  read_output(${WORK}/stderr err)
   if(NOT code EQUAL expected_code)
-    message(FATAL_ERROR "quarvel-cli ${ARGN}: exit ${code}, expected ${expected_code}\n${err}")
+    message(FATAL_ERROR "${program} ${ARGN}: exit ${code}, expected ${expected_code}\n${out}${err}")
   endif()
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
@@ -23,79 +56,184 @@ function(expect_match text pattern what)
   endif()
 endfunction()
 
-run_cli(0 list)
+# The text must be the expected output GOLDEN/name, which the Linux build
+# wrote: the same bytes on every system, line ends aside.
+function(expect_golden text name)
+  if(UPDATE_GOLDEN)
+    file(WRITE ${GOLDEN}/${name} "${text}")
+    return()
+  endif()
+  file(READ ${GOLDEN}/${name} expected)
+  if(NOT text STREQUAL expected)
+    file(WRITE ${WORK}/${name} "${text}")
+    message(FATAL_ERROR "${name} differs from ${GOLDEN}/${name}: see ${WORK}/${name}")
+  endif()
+endfunction()
+
+# The index a run built: a whole number of 15-byte entries, and its hash.
+function(expect_index file var)
+  file(SIZE ${file} size)
+  math(EXPR remainder "${size} % 15")
+  if(size EQUAL 0 OR NOT remainder EQUAL 0)
+    message(FATAL_ERROR "${file} has ${size} bytes")
+  endif()
+  file(SHA256 ${file} hash)
+  set(${var} ${hash} PARENT_SCOPE)
+endfunction()
+
+# The same version line on every system.
+run_in(${WORK} 0 ${CLI} --version)
+if(NOT out STREQUAL "quarvel-cli ${VERSION} (Quarvel/95 4.0r2 file formats)\n")
+  message(FATAL_ERROR "quarvel-cli --version printed '${out}'")
+endif()
+
+# --- The demo with its paths relative to it, in the DOS form: the same board
+# on every system, so every output is the one the Linux build gives. Its
+# listings end their lines with LF or with CR LF; one is missing, one is on
+# a CD-ROM that is not in the drive.
+set(BOARD ${WORK}/board)
+run_in(${WORK} 0 ${DEMO_TOOL} --relative ${BOARD})
+file(SHA256 ${BOARD}/QUARVEL.PRO relative_board)
+run_in(${BOARD} 0 ${CLI} -d . index --stats)
+string(REGEX REPLACE "seconds\t[0-9.]+\n" "" stats "${out}")
+expect_golden("${stats}" index-stats.txt)
+expect_index(${BOARD}/FILESIDX.VK index_hash)
+expect_golden("${index_hash}\n" FILESIDX.VK.sha256)
+
+# The same board in a system directory whose name is not ASCII, named by -d
+# and by VELKARAN (on Windows through the wide command line and environment).
+set(ACCENTED "${WORK}/Système")
+file(COPY ${BOARD}/QUARVEL.PRO ${BOARD}/FGROUPS.VK ${BOARD}/C DESTINATION ${ACCENTED})
+run_in(${ACCENTED} 0 ${CLI} -d ${ACCENTED} index)
+expect_index(${ACCENTED}/FILESIDX.VK accented_hash)
+if(NOT accented_hash STREQUAL index_hash)
+  message(FATAL_ERROR "the index built in ${ACCENTED} differs from the one of the same board in ${BOARD}")
+endif()
+set(run_env "VELKARAN=${ACCENTED}")
+run_in(${WORK} 0 ${CLI} list)
+set(run_env "")
+expect_golden("${out}" list.txt)
+
+foreach(command "list" "list --json" "groups" "groups --json")
+  separate_arguments(args UNIX_COMMAND "${command}")
+  run_in(${BOARD} 0 ${CLI} -d . ${args})
+  string(REPLACE " --" "-" name "${command}")
+  expect_golden("${out}" ${name}.txt)
+endforeach()
+run_in(${BOARD} 3 ${CLI} -d . check)
+string(REGEX MATCHALL "[0-9]+\t[a-z]+\t[a-z-]+\t" findings "${out}")
+list(JOIN findings "\n" findings)
+expect_golden("${findings}\n" check-codes.txt)
+run_in(${BOARD} 0 ${CLI} -d . script ${GOLDEN}/demo.script)
+expect_golden("${out}${err}" script.txt)
+run_in(${BOARD} 0 ${CLI} -d . list --json)
+expect_golden("${out}" list-after-script.txt)
+
+# --- The demo the build wrote, its records copied: off Windows a board with
+# DOS paths on drive C: read through the drive map; on Windows the paths of
+# its folder as Windows names them.
+set(SYSTEM ${WORK}/system)
+file(COPY ${DEMO}/QUARVEL.PRO ${DEMO}/FGROUPS.VK DESTINATION ${SYSTEM})
+# The programs run from another folder; on Windows from the demo's own,
+# where also the relative paths of a demo in a deep folder resolve.
+set(FROM ${WORK})
+if(WINDOWS)
+  set(FROM ${DEMO})
+else()
+  set(run_env "QUARVEL_DRIVES=C=${DEMO}/C")
+endif()
+
+run_in(${FROM} 0 ${CLI} -d ${SYSTEM} list)
 expect_match("${out}" "14\tJeux et Démos\n" "list")
 expect_match("${out}" "23\tÜbersetzungen\n" "list")
 expect_match("${out}" "21\t···<empty definition>···\n" "list")
+run_in(${FROM} 2 ${CLI} -d ${SYSTEM} no-such-verb)
 
-run_cli(0 list --json)
-expect_match("${out}" "\"number\": 18, \"empty\": false, \"name\": \"Música MIDI\"" "list --json")
-expect_match("${out}" "\"listingPath\": \"c:\\\\\\\\velkaran\\\\\\\\files\\\\\\\\os2.bbs\"" "list --json")
-
-run_cli(0 groups)
-expect_match("${out}" "^1\tGeneral Public\n" "groups")
-expect_match("${out}" "4\t···<empty definition>···\n" "groups")
-
-run_cli(2 no-such-verb)
-
-# The generator: same bytes on every run and wherever it writes (the records
-# hold DOS paths), and no overwriting without --force.
-execute_process(COMMAND ${DEMO_TOOL} ${WORK}/fresh RESULT_VARIABLE code OUTPUT_VARIABLE told)
-if(NOT code EQUAL 0 OR NOT told MATCHES "QUARVEL_DRIVES=C=")
-  message(FATAL_ERROR "quarvel-demo into a new directory: exit ${code}\n${told}")
+# The listings are found from any folder; the CD-ROM on drive E: is not in
+# the drive (off Windows: the map does not name the drive).
+run_in(${FROM} 0 ${CLI} -d ${SYSTEM} index --stats)
+if(WINDOWS)
+  set(expected_stats "missingListings\t2\nunresolvedPaths\t0\n")
+else()
+  set(expected_stats "missingListings\t1\nunresolvedPaths\t1\n")
 endif()
-file(SHA256 ${WORK}/fresh/QUARVEL.PRO first_run)
-file(SHA256 ${DEMO}/QUARVEL.PRO built_demo)
-if(NOT first_run STREQUAL built_demo)
-  message(FATAL_ERROR "quarvel-demo wrote other records into another directory")
-endif()
-execute_process(COMMAND ${DEMO_TOOL} ${WORK}/fresh RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT code EQUAL 1 OR NOT err MATCHES "--force")
-  message(FATAL_ERROR "quarvel-demo over an existing QUARVEL.PRO: exit ${code}\n${err}")
-endif()
-execute_process(COMMAND ${DEMO_TOOL} --force ${WORK}/fresh RESULT_VARIABLE code OUTPUT_QUIET)
-file(SHA256 ${WORK}/fresh/QUARVEL.PRO second_run)
-if(NOT code EQUAL 0 OR NOT first_run STREQUAL second_run)
-  message(FATAL_ERROR "quarvel-demo --force: exit ${code}, same bytes: ${first_run} ${second_run}")
-endif()
-
-# The listings are reached through the map alone.
-run_cli(0 index --stats)
-expect_match("${out}" "^areas\t42\nentries\t[1-9][0-9]*\nseconds\t[0-9.]+\nmissingListings\t1\nunresolvedPaths\t1\nareasWithoutListing\t[0-9]+\n$"
+expect_match("${out}" "^areas\t42\nentries\t98\nseconds\t[0-9.]+\n${expected_stats}areasWithoutListing\t0\n$"
              "index --stats")
-file(SIZE ${WORK}/FILESIDX.VK index_size)
-file(SHA256 ${WORK}/FILESIDX.VK built_index)
-math(EXPR remainder "${index_size} % 15")
-if(index_size EQUAL 0 OR NOT remainder EQUAL 0)
-  message(FATAL_ERROR "FILESIDX.VK has ${index_size} bytes")
+expect_index(${SYSTEM}/FILESIDX.VK built_index)
+if(NOT built_index STREQUAL index_hash)
+  message(FATAL_ERROR "the index of the demo differs from the one of the same board with relative paths")
 endif()
 
-# The check finds what the demo plants: the CD-ROM on drive E:, the paths a
-# deleted area left behind, the listing that is not there.
-run_cli(3 check)
-string(CONCAT check_lines
-  "^34\terror\tdrive-unmapped\tlisting path E:\\\\SIMTEL.BBS: drive E: is not mapped\n"
-  "34\terror\tdrive-unmapped\tfiles path E:\\\\SIMTEL\\\\: drive E: is not mapped\n"
-  "36\twarning\tname-empty\t[^\n]*OLDAREA[^\n]*\n"
-  "42\terror\tlisting-missing\tlisting C:\\\\VELKARAN\\\\FILES\\\\MISSING.BBS: [^\n]*/C/VELKARAN/FILES/MISSING.BBS "
-  "does not exist\n$")
-expect_match("${out}" "${check_lines}" "check")
-run_cli(3 check --json)
-expect_match("${out}" "\"area\": 42, \"level\": \"error\", \"code\": \"listing-missing\"" "check --json")
+if(NOT WINDOWS)
+  # The check finds what the demo plants: the CD-ROM on drive E:, the paths
+  # a deleted area left behind, the listing that is not there.
+  run_in(${FROM} 3 ${CLI} -d ${SYSTEM} check)
+  string(CONCAT check_lines
+    "^34\terror\tdrive-unmapped\tlisting path E:\\\\SIMTEL.BBS: drive E: is not mapped\n"
+    "34\terror\tdrive-unmapped\tfiles path E:\\\\SIMTEL\\\\: drive E: is not mapped\n"
+    "36\twarning\tname-empty\t[^\n]*OLDAREA[^\n]*\n"
+    "42\terror\tlisting-missing\tlisting C:\\\\VELKARAN\\\\FILES\\\\MISSING.BBS: [^\n]*/C/VELKARAN/FILES/MISSING.BBS "
+    "does not exist\n$")
+  expect_match("${out}" "${check_lines}" "check")
+  run_in(${FROM} 3 ${CLI} -d ${SYSTEM} check --json)
+  expect_match("${out}" "\"area\": 42, \"level\": \"error\", \"code\": \"listing-missing\"" "check --json")
 
-# A write error (here a file size limit) fails with the reason and keeps the old index whole.
-find_program(SH sh)
-if(SH)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${drives} ${SH} -c "ulimit -f 1 && exec \"$0\" -d \"$1\" index"
-                          ${CLI} ${WORK}
-    RESULT_VARIABLE code ERROR_VARIABLE err)
-  file(SHA256 ${WORK}/FILESIDX.VK kept_index)
-  if(NOT code EQUAL 1 OR NOT err MATCHES "FILESIDX.VK has not been changed" OR NOT kept_index STREQUAL built_index
-     OR EXISTS ${WORK}/FILESIDX.BIN)
-    message(FATAL_ERROR "index under a file size limit: exit ${code}\n${err}")
+  # A write error (here a file size limit) fails with the reason and keeps
+  # the old index whole. Windows has no such limit.
+  find_program(SH sh)
+  if(SH)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${run_env} ${SH} -c "ulimit -f 1 && exec \"$0\" -d \"$1\" index"
+                            ${CLI} ${SYSTEM}
+      RESULT_VARIABLE code ERROR_VARIABLE err)
+    file(SHA256 ${SYSTEM}/FILESIDX.VK kept_index)
+    if(NOT code EQUAL 1 OR NOT err MATCHES "FILESIDX.VK has not been changed" OR NOT kept_index STREQUAL built_index
+       OR EXISTS ${SYSTEM}/FILESIDX.BIN)
+      message(FATAL_ERROR "index under a file size limit: exit ${code}\n${err}")
+    endif()
   endif()
 endif()
+set(run_env "")
 
-file(REMOVE ${WORK}/QUARVEL.PRO)
-run_cli(1 index)
-run_cli(1 check)
+file(REMOVE ${SYSTEM}/QUARVEL.PRO)
+run_in(${WORK} 1 ${CLI} -d ${SYSTEM} index)
+run_in(${WORK} 1 ${CLI} -d ${SYSTEM} check)
+
+# --- The generator: the same bytes on every run, no overwriting without
+# --force; with --relative the same bytes wherever it writes; off Windows
+# also without it. On Windows it names its own folder, unless that is too
+# deep for the 79 bytes of an area record: then it stores relative paths.
+run_in(${WORK} 0 ${DEMO_TOOL} --relative ${WORK}/fresh)
+file(SHA256 ${WORK}/fresh/QUARVEL.PRO first_run)
+if(NOT first_run STREQUAL relative_board)
+  message(FATAL_ERROR "quarvel-demo --relative wrote other records into another directory")
+endif()
+run_in(${WORK} 1 ${DEMO_TOOL} ${WORK}/fresh)
+expect_match("${err}" "--force" "quarvel-demo over an existing QUARVEL.PRO")
+run_in(${WORK} 0 ${DEMO_TOOL} --force ${WORK}/fresh)
+file(SHA256 ${WORK}/fresh/QUARVEL.PRO second_run)
+run_in(${WORK} 0 ${DEMO_TOOL} --force ${WORK}/fresh)
+file(SHA256 ${WORK}/fresh/QUARVEL.PRO third_run)
+if(NOT second_run STREQUAL third_run)
+  message(FATAL_ERROR "quarvel-demo --force wrote other records on its second run")
+endif()
+set(DEEP ${WORK}/deep/a-folder-so-deep-that-no-path-of-the-demo-fits-the-79-bytes-of-an-area-record)
+run_in(${WORK} 0 ${DEMO_TOOL} ${DEEP})
+file(SHA256 ${DEEP}/QUARVEL.PRO deep_run)
+file(SHA256 ${DEMO}/QUARVEL.PRO built_demo)
+if(WINDOWS)
+  expect_match("${out}" "does not fit an area record: its paths are stored relative to it" "quarvel-demo in ${DEEP}")
+  if(NOT deep_run STREQUAL relative_board)
+    message(FATAL_ERROR "quarvel-demo in a deep folder did not store the relative paths")
+  endif()
+  # In a folder whose paths fit, its Windows paths: its index is built from
+  # any folder.
+  run_in(${WORK} 0 ${DEMO_TOOL} ${WORK}/n)
+  if(out MATCHES "relative")
+    message(STATUS "the build tree is too deep for the demo's Windows paths: they are not tried")
+  else()
+    run_in(${WORK} 0 ${CLI} -d ${WORK}/n index --stats)
+    expect_match("${out}" "^areas\t42\nentries\t98\n" "index of the demo with Windows paths")
+  endif()
+elseif(NOT second_run STREQUAL built_demo OR NOT deep_run STREQUAL built_demo)
+  message(FATAL_ERROR "quarvel-demo wrote other records into another directory")
+endif()

@@ -37,8 +37,40 @@ void writeFile(const fs::path& path, const std::string& bytes)
 // folder, as a disc that is not in the drive.
 const fs::path kDriveC = "C";
 const fs::path kFilesFolder = fs::path("VELKARAN") / "FILES";
-constexpr const char* kStoredFilesFolder = "C:\\VELKARAN\\FILES\\";
-constexpr const char* kCdRomDrive = "E:\\";
+
+// How the records spell the folders of the board's files.
+enum class PathStyle {
+    Dos,      // C:\VELKARAN\FILES\..., read through the drive map
+    Relative, // C\VELKARAN\FILES\..., relative to the demo directory: the same
+              // bytes on every system, for programs run in that directory
+    Native,   // the Windows path of the demo's folder, where no map is used
+};
+
+struct StoredFolders {
+    std::string files; // ends with a backslash
+    std::string cdRom; // ends with a backslash
+};
+
+StoredFolders storedFolders(PathStyle style, const fs::path& root)
+{
+    switch (style) {
+    case PathStyle::Native:
+        return {(root / kDriveC / kFilesFolder).string() + "\\", "E:\\"};
+    case PathStyle::Relative:
+        return {"C\\VELKARAN\\FILES\\", "E\\"};
+    case PathStyle::Dos:
+        break;
+    }
+    return {"C:\\VELKARAN\\FILES\\", "E:\\"};
+}
+
+bool isAscii(const std::string& text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
 
 std::string lowered(std::string text)
 {
@@ -54,9 +86,9 @@ std::string diskName(const DemoArea& area, const char* name)
 }
 
 // A path as the record stores it: a DOS path of at most 79 bytes.
-std::string storedPath(const DemoArea& area, const std::string& name, bool folder)
+std::string storedPath(const StoredFolders& folders, const DemoArea& area, const std::string& name, bool folder)
 {
-    std::string text = ((area.style & kOnCdRom) ? kCdRomDrive : kStoredFilesFolder) + name + (folder ? "\\" : "");
+    std::string text = ((area.style & kOnCdRom) ? folders.cdRom : folders.files) + name + (folder ? "\\" : "");
     if (area.style & kStoredLowerCase)
         text = lowered(text);
     if (text.size() > kAreaTextMaxLength)
@@ -69,7 +101,7 @@ bool isControlFile(const std::string& name)
     return name.size() > 4 && name.compare(name.size() - 4, 4, ".CTL") == 0;
 }
 
-AreaDefinition makeArea(const DemoArea& area, const CodePages& pages)
+AreaDefinition makeArea(const DemoArea& area, const StoredFolders& folders, const CodePages& pages)
 {
     AreaDefinition record;
     if (!area.name && !area.listing)
@@ -77,8 +109,8 @@ AreaDefinition makeArea(const DemoArea& area, const CodePages& pages)
     record.setName(pages.ansiToOem(pages.utf8ToAnsi(area.name ? area.name : "Old Games Area")));
     if (!area.name)
         record.bytes()[AreaDefinition::Offsets::name] = 0; // deleted: the rest stays behind
-    record.setListingPath(storedPath(area, area.listing, false));
-    record.setFilesPath(storedPath(area, area.filesDir, !isControlFile(area.filesDir)));
+    record.setListingPath(storedPath(folders, area, area.listing, false));
+    record.setFilesPath(storedPath(folders, area, area.filesDir, !isControlFile(area.filesDir)));
     record.setAccessLevel(area.accessLevel);
     record.setCopyLocal(area.copyLocal);
     record.setMaxFilesPerDay(area.maxFilesPerDay);
@@ -93,7 +125,8 @@ AreaDefinition makeArea(const DemoArea& area, const CodePages& pages)
     return record;
 }
 
-void writeAreaFiles(const DemoArea& area, const fs::path& filesFolder, const CodePages& pages)
+void writeAreaFiles(const DemoArea& area, const fs::path& filesFolder, const StoredFolders& folders,
+                    const CodePages& pages)
 {
     if (!area.listing || (area.style & kOnCdRom))
         return;
@@ -102,7 +135,7 @@ void writeAreaFiles(const DemoArea& area, const fs::path& filesFolder, const Cod
     if (isControlFile(area.filesDir)) {
         // A CD-ROM control file names the folder the disc's files are in.
         fs::create_directories(filesFolder / "CDROM" / "GARBO");
-        writeFile(filesFolder / area.filesDir, std::string(kStoredFilesFolder) + "CDROM\\GARBO\\\r\n");
+        writeFile(filesFolder / area.filesDir, folders.files + "CDROM\\GARBO\\\r\n");
     } else {
         fs::create_directories(filesFolder / diskName(area, area.filesDir));
     }
@@ -119,29 +152,73 @@ std::string groupFileBytes(const CodePages& pages)
     return bytes;
 }
 
-int writeDemo(const fs::path& root, bool force)
+// The records of every demo area, their paths in the folders given.
+std::string areaRecords(const StoredFolders& folders, const CodePages& pages)
+{
+    std::string records;
+    for (const DemoArea& area : demoAreas()) {
+        const AreaRecordBytes bytes = encodeAreaDefinition(makeArea(area, folders, pages));
+        records.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    return records;
+}
+
+int writeDemo(const fs::path& root, PathStyle style, bool force)
 {
     const CodePages pages = CodePages::make(437, 1252);
     const fs::path filesFolder = root / kDriveC / kFilesFolder;
-    fs::create_directories(filesFolder);
     const fs::path areaFile = root / std::string(kAreaFileName);
     if (fs::exists(areaFile) && !force) {
         std::cerr << "quarvel-demo: " << areaFile.string() << " exists; give --force to overwrite it\n";
         return 1;
     }
+    StoredFolders folders = storedFolders(style, root);
     std::string records;
-    for (const DemoArea& area : demoAreas()) {
-        const AreaRecordBytes bytes = encodeAreaDefinition(makeArea(area, pages));
-        records.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        writeAreaFiles(area, filesFolder, pages);
+    if (style == PathStyle::Native) {
+        // The records keep 79 bytes of a path, in the board's code page:
+        // a demo in a deep folder or one named in other letters than
+        // ASCII stores its paths relative to its directory instead.
+        try {
+            if (isAscii(folders.files))
+                records = areaRecords(folders, pages);
+        } catch (const Failure&) {
+        }
+        if (records.empty()) {
+            style = PathStyle::Relative;
+            folders = storedFolders(style, root);
+            std::cout << "quarvel-demo: the path of " << root.string()
+                      << " does not fit an area record: its paths are stored relative to it\n";
+        }
     }
+    if (records.empty())
+        records = areaRecords(folders, pages);
+    fs::create_directories(filesFolder);
+    for (const DemoArea& area : demoAreas())
+        writeAreaFiles(area, filesFolder, folders, pages);
     writeFile(root / std::string(kGroupFileName), groupFileBytes(pages));
     writeFile(areaFile, records);
     std::cout << "quarvel-demo: wrote " << demoAreas().size() << " areas and " << demoGroups().size() << " groups to "
-              << root.string() << "\n"
-              << "quarvel-demo: its drive C is " << (root / kDriveC).string()
-              << ": set QUARVEL_DRIVES=C=" << (root / kDriveC).string() << "\n";
+              << root.string() << "\n";
+    if (style == PathStyle::Dos)
+        std::cout << "quarvel-demo: its drive C is " << (root / kDriveC).string()
+                  << ": set QUARVEL_DRIVES=C=" << (root / kDriveC).string() << "\n";
+    else if (style == PathStyle::Relative)
+        std::cout << "quarvel-demo: its paths are relative to " << root.string() << ": run the programs in it\n";
     return 0;
+}
+
+#ifdef _WIN32
+// Windows opens stored paths as they are, with no drive map.
+constexpr PathStyle kDefaultStyle = PathStyle::Native;
+constexpr const char* kDefaultStyleText = "the paths of DIR as Windows names them";
+#else
+constexpr PathStyle kDefaultStyle = PathStyle::Dos;
+constexpr const char* kDefaultStyleText = "DOS paths on drive C:, which is DIR/C through a drive map";
+#endif
+
+void printUsage(std::ostream& out)
+{
+    out << "Usage: quarvel-demo [--force] [--relative] DIR\n";
 }
 
 } // namespace
@@ -149,28 +226,36 @@ int writeDemo(const fs::path& root, bool force)
 int main(int argc, char** argv)
 {
     bool force = false;
+    PathStyle style = kDefaultStyle;
     std::string dir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--force") {
             force = true;
+        } else if (arg == "--relative") {
+            style = PathStyle::Relative;
         } else if (arg == "-h" || arg == "--help") {
-            std::cout << "Usage: quarvel-demo [--force] DIR\n"
-                         "Writes a demo Velkaran system directory to DIR; --force overwrites its QUARVEL.PRO.\n";
+            printUsage(std::cout);
+            std::cout << "Writes a demo Velkaran system directory to DIR. Its records hold " << kDefaultStyleText
+                      << ";\n"
+                         "with --relative, DOS paths relative to DIR (C\\VELKARAN\\FILES\\...), the same bytes on "
+                         "every system,\n"
+                         "for programs run in DIR. --force overwrites its QUARVEL.PRO.\n";
             return 0;
         } else if (dir.empty() && !arg.empty() && arg[0] != '-') {
             dir = arg;
         } else {
-            std::cerr << "quarvel-demo: unexpected argument '" << arg << "'\nUsage: quarvel-demo [--force] DIR\n";
+            std::cerr << "quarvel-demo: unexpected argument '" << arg << "'\n";
+            printUsage(std::cerr);
             return 2;
         }
     }
     if (dir.empty()) {
-        std::cerr << "Usage: quarvel-demo [--force] DIR\n";
+        printUsage(std::cerr);
         return 2;
     }
     try {
-        return writeDemo(fs::absolute(dir).lexically_normal(), force);
+        return writeDemo(fs::absolute(dir).lexically_normal(), style, force);
     } catch (const Failure& failure) {
         std::cerr << "quarvel-demo: " << failure.message << "\n";
     } catch (const fs::filesystem_error& error) {
