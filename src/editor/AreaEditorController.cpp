@@ -122,8 +122,11 @@ MessageAnswer AreaEditorController::askQuestion(int stringId, MessageButtons but
 
 bool AreaEditorController::loadFromFile()
 {
+    // The rows are let go, and with them their changes: the caller has asked
+    // about those. A failed Load leaves no rows to save.
     m_list.reset();
     m_rowsFrom.reset();
+    setDirty(false);
     auto progress = m_services.progress.makeWorking();
     auto loaded = loadAreaList(m_list, m_systemDir, *progress, m_services.codePages);
     forgetHistory(); // the steps were of the rows gone
@@ -133,7 +136,6 @@ bool AreaEditorController::loadFromFile()
     if (!loaded)
         return false;
     m_rowsFrom = loaded.value();
-    setDirty(false);
     m_services.view.focusList();
     return true;
 }

@@ -104,6 +104,7 @@ TEST_F(BusyBbs, aReloadUnderTheLockRefusesSaveUntilAReloadSucceeds)
     EXPECT_EQ(prompt.shown[0].stringId, strings::kSaveBeforeReload);
     EXPECT_EQ(prompt.shown[1].stringId, strings::kUnableToLoad);
     EXPECT_TRUE(controller.list().empty());
+    EXPECT_FALSE(controller.dirty()); // the changes given up are not asked about again
 
     controller.insertEmptyArea();
     controller.save();

@@ -75,19 +75,18 @@ TEST(ScriptWithoutFile, opensEmptyAndSaveFailsWithItsMessage)
 {
     TempDir dir;
     const ScriptRun run =
-        runScript(dir, {{}, true}, "print\ninsert\nsave\nanswer no\nreload\nprint\nanswer no\nexit\n");
+        runScript(dir, {{}, true}, "print\ninsert\nsave\nanswer no\nreload\nprint\nexit\n");
     EXPECT_EQ(run.exitCode, 1); // the script ran to its end, but a Save failed
     const std::string cannotOpen = "message 123 error: Unable to open the original file. Check file permissions and "
                                    "make sure there is no user currently online.\n";
     const std::string unableToLoad = "message 121 error: Unable to load data. Check your file for access permissions. "
                                      "You cannot use Quarvel while a user is online.\n";
-    // The failed Save keeps the flag; Reload asks, is told no, and fails to load.
+    // The failed Save keeps the flag; Reload asks, is told no, and fails to
+    // load: the changes given up went with the rows, and Exit asks nothing.
     EXPECT_EQ(run.out, printLine("", -1, -1, -1, false) + cannotOpen +
                            "message 120 question: You have made some changes to the area configuration. Would you "
                            "like to save your changes first?\n" +
-                           unableToLoad + printLine("", -1, -1, -1, true) +
-                           "message 119 question: You have not saved your changes.\\nWould you like to update the "
-                           "file now?\n");
+                           unableToLoad + printLine("", -1, -1, -1, false));
     EXPECT_FALSE(dir.exists("QUARVEL.PRO"));
 }
 

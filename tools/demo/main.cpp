@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -51,25 +52,31 @@ struct StoredFolders {
     std::string cdRom; // ends with a backslash
 };
 
-StoredFolders storedFolders(PathStyle style, const fs::path& root)
+// The Windows path of a folder in the board's OEM code page, as the records
+// store it, or nothing when a character of it has no place there.
+std::optional<std::string> oemPathOf(const fs::path& folder, const CodePages& pages)
+{
+    const std::u8string utf8 = folder.u8string();
+    const std::string text(utf8.begin(), utf8.end());
+    std::string oem = pages.ansiToOem(pages.utf8ToAnsi(text));
+    if (pages.ansiToUtf8(pages.oemToAnsi(oem)) != text)
+        return std::nullopt;
+    return oem;
+}
+
+std::optional<StoredFolders> storedFolders(PathStyle style, const fs::path& root, const CodePages& pages)
 {
     switch (style) {
     case PathStyle::Native:
-        return {(root / kDriveC / kFilesFolder).string() + "\\", "E:\\"};
+        if (const auto files = oemPathOf(root / kDriveC / kFilesFolder, pages))
+            return StoredFolders{*files + "\\", "E:\\"};
+        return std::nullopt;
     case PathStyle::Relative:
-        return {"C\\VELKARAN\\FILES\\", "E\\"};
+        return StoredFolders{"C\\VELKARAN\\FILES\\", "E\\"};
     case PathStyle::Dos:
         break;
     }
-    return {"C:\\VELKARAN\\FILES\\", "E:\\"};
-}
-
-bool isAscii(const std::string& text)
-{
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
+    return StoredFolders{"C:\\VELKARAN\\FILES\\", "E:\\"};
 }
 
 std::string lowered(std::string text)
@@ -172,29 +179,29 @@ int writeDemo(const fs::path& root, PathStyle style, bool force)
         std::cerr << "quarvel-demo: " << areaFile.string() << " exists; give --force to overwrite it\n";
         return 1;
     }
-    StoredFolders folders = storedFolders(style, root);
+    std::optional<StoredFolders> folders = storedFolders(style, root, pages);
     std::string records;
     if (style == PathStyle::Native) {
         // The records keep 79 bytes of a path, in the board's code page:
-        // a demo in a deep folder or one named in other letters than
-        // ASCII stores its paths relative to its directory instead.
+        // a demo in a deep folder, or one named in letters the page does
+        // not have, stores its paths relative to its directory instead.
         try {
-            if (isAscii(folders.files))
-                records = areaRecords(folders, pages);
+            if (folders)
+                records = areaRecords(*folders, pages);
         } catch (const Failure&) {
         }
         if (records.empty()) {
             style = PathStyle::Relative;
-            folders = storedFolders(style, root);
+            folders = storedFolders(style, root, pages);
             std::cout << "quarvel-demo: the path of " << root.string()
                       << " does not fit an area record: its paths are stored relative to it\n";
         }
     }
     if (records.empty())
-        records = areaRecords(folders, pages);
+        records = areaRecords(*folders, pages);
     fs::create_directories(filesFolder);
     for (const DemoArea& area : demoAreas())
-        writeAreaFiles(area, filesFolder, folders, pages);
+        writeAreaFiles(area, filesFolder, *folders, pages);
     writeFile(root / std::string(kGroupFileName), groupFileBytes(pages));
     writeFile(areaFile, records);
     std::cout << "quarvel-demo: wrote " << demoAreas().size() << " areas and " << demoGroups().size() << " groups to "
