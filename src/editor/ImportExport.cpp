@@ -45,9 +45,10 @@ bool AreaEditorController::saveBeforeWholeFileWork()
     const MessageAnswer a = askQuestion(strings::kSaveBeforeReload, MessageButtons::YesNoCancel);
     if (a == MessageAnswer::Cancel)
         return false;
-    if (a == MessageAnswer::Yes)
-        (void)saveToFile(); // a failed Save has said so; the command goes on, as Reload does
-    return true;
+    // A Save that failed has said so, and the changes stay for another try:
+    // the command, which reads or replaces the file as it is, stops. Rows
+    // never loaded cannot be saved at all: the command goes on, as Reload does.
+    return a != MessageAnswer::Yes || saveToFile() != SaveResult::Failed;
 }
 
 void AreaEditorController::exportAreas()

@@ -173,6 +173,44 @@ TEST_F(BusyBbs, aSaveFirstThatFailsKeepsTheChangesAndTheWindow)
     EXPECT_FALSE(controller.dirty());
 }
 
+// Export and Import answered Yes when the Save fails, here as another
+// program changed QUARVEL.PRO since the Load: they stop there, and the rows
+// stay; an Import would have replaced the file and loaded the rows anew.
+TEST_F(BusyBbs, aSaveFirstThatFailsStopsExportAndImport)
+{
+    struct ChosenFile final : FileChooserPort {
+        std::string path;
+        std::optional<ExportChoice> chooseExportFile() override { return ExportChoice{path, ExportFormat::Json}; }
+        std::optional<std::string> chooseImportFile() override { return path; }
+    } chosen;
+    AreaEditorController window{dir.path(),
+                                {prompt, progress, view, memory, dialogs.sheet, dialogs.global, dialogs.select,
+                                 dialogs.select, dialogs.select, CodePages::defaults(), chosen}};
+    chosen.path = dir.file("areas.json");
+    window.open();
+    window.exportAreas(); // an export to import later
+    ASSERT_TRUE(prompt.shown.empty());
+    ASSERT_TRUE(dir.exists("areas.json"));
+    window.clickRow(0);
+    window.clearSelectedAreas();
+    const std::string state = windowStateJson(window);
+    const std::string changed = original + original.substr(0, kAreaRecordSize);
+    dir.write("QUARVEL.PRO", changed); // another program's record
+    for (const bool import : {false, true}) {
+        SCOPED_TRACE(import ? "import" : "export");
+        chosen.path = dir.file(import ? "areas.json" : "again.json");
+        prompt.answers = {MessageAnswer::Yes};
+        prompt.shown.clear();
+        import ? window.importAreas() : window.exportAreas();
+        ASSERT_EQ(prompt.shown.size(), 2u);
+        EXPECT_EQ(prompt.shown[0].stringId, strings::kSaveBeforeReload);
+        EXPECT_EQ(prompt.shown[1].text, texts::kSaveAfterChange);
+        EXPECT_EQ(windowStateJson(window), state);
+        EXPECT_EQ(dir.read("QUARVEL.PRO"), changed);
+        EXPECT_FALSE(dir.exists("again.json"));
+    }
+}
+
 // The same through quarvel-cli script: the rows stay, the script goes on,
 // and it exits 1 as after any failed Save.
 TEST_F(BusyBbs, theScriptKeepsTheRowsWhenTheSaveOfAYesFails)
