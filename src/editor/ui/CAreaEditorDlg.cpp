@@ -64,7 +64,7 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
     m_sheet = std::make_unique<QtAreaPropertySheet>(this, desktop.prompt, desktop.codePages, desktop.drives);
     m_selectDialogs = std::make_unique<SelectByDialogs>(this, desktop.prompt, desktop.codePages);
     m_globalDialog = std::make_unique<QtGlobalEditDialog>(this, desktop.prompt, desktop.codePages);
-    m_fileChooser = std::make_unique<QtFileChooser>(this);
+    m_fileChooser = std::make_unique<QtFileChooser>(this, QString::fromStdString(systemDir));
     const AreaEditorServices services{.prompt = desktop.prompt,
                                       .progress = *this,
                                       .view = *this,

@@ -1,6 +1,7 @@
 #include "editor/ui/QtFileChooser.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace quarvel::ui {
 
@@ -10,15 +11,17 @@ const QString kJsonFilter = QStringLiteral("Areas, every byte, for Import (*.jso
 const QString kCsvFilter = QStringLiteral("Spreadsheet table, not for Import (*.csv)");
 const QString kAllFilter = QStringLiteral("All files (*)");
 
-// The one file of an accepted dialog, or none.
-std::optional<QString> runDialog(QFileDialog& dialog, QFileDialog*& open)
+// The one file of an accepted dialog, or none; folder becomes its folder.
+std::optional<QString> runDialog(QFileDialog& dialog, QFileDialog*& open, QString& folder)
 {
     open = &dialog;
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     open = nullptr;
     if (!chosen)
         return std::nullopt;
-    return dialog.selectedFiles().front();
+    const QString file = dialog.selectedFiles().front();
+    folder = QFileInfo(file).absolutePath();
+    return file;
 }
 
 } // namespace
@@ -31,11 +34,12 @@ std::optional<ExportChoice> QtFileChooser::chooseExportFile()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({kJsonFilter, kCsvFilter});
     dialog.setDefaultSuffix(QStringLiteral("json"));
+    dialog.setDirectory(m_folder);
     dialog.selectFile(QStringLiteral("areas.json"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(filter == kCsvFilter ? QStringLiteral("csv") : QStringLiteral("json"));
     });
-    const auto file = runDialog(dialog, m_open);
+    const auto file = runDialog(dialog, m_open, m_folder);
     if (!file)
         return std::nullopt;
     const bool csv =
@@ -51,7 +55,8 @@ std::optional<std::string> QtFileChooser::chooseImportFile()
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({kJsonFilter, kAllFilter});
-    const auto file = runDialog(dialog, m_open);
+    dialog.setDirectory(m_folder);
+    const auto file = runDialog(dialog, m_open, m_folder);
     if (!file)
         return std::nullopt;
     return file->toStdString();

@@ -1,7 +1,10 @@
 #pragma once
 // The file dialogs of File / Export... and File / Import...: Qt's file
-// dialog over the File Areas window, modal, one per use.
+// dialog over the File Areas window, modal, one per use. The first opens in
+// the system directory, each later one in the folder of the file last chosen.
 #include "editor/FileChooser.h"
+
+#include <QString>
 
 class QFileDialog;
 class QWidget;
@@ -10,7 +13,7 @@ namespace quarvel::ui {
 
 class QtFileChooser final : public FileChooserPort {
 public:
-    explicit QtFileChooser(QWidget* owner) : m_owner(owner) {}
+    QtFileChooser(QWidget* owner, QString startFolder) : m_owner(owner), m_folder(std::move(startFolder)) {}
 
     // Export: JSON or CSV, by the filter chosen or the name's suffix.
     std::optional<ExportChoice> chooseExportFile() override;
@@ -22,6 +25,7 @@ public:
 private:
     QWidget* m_owner;
     QFileDialog* m_open = nullptr;
+    QString m_folder;
 };
 
 } // namespace quarvel::ui

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QTest>
 
@@ -18,11 +19,15 @@ namespace {
 
 // Chooses path in the next file dialog (with the name filter whose text
 // starts with filterStart, when given) and accepts it.
-WhenModal<QFileDialog> choose(const std::string& path, const QString& filterStart = {}, QString* title = nullptr)
+// folder: where the dialog opened.
+WhenModal<QFileDialog> choose(const std::string& path, const QString& filterStart = {}, QString* title = nullptr,
+                              QString* folder = nullptr)
 {
     return WhenModal<QFileDialog>([=](QFileDialog& dialog) {
         if (title != nullptr)
             *title = dialog.windowTitle();
+        if (folder != nullptr)
+            *folder = dialog.directory().absolutePath();
         // The filter as the user chooses it, in the dialog's list of types.
         auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         for (int i = 0; types != nullptr && i < types->count(); ++i) {
@@ -44,6 +49,7 @@ class EditorFileDialogsTest : public QObject {
 private slots:
     void exportWritesTheChosenFileInTheChosenForm();
     void importLoadsTheListFromTheNewFile();
+    void theDialogsOpenInTheSystemDirectoryThenWhereTheLastFileWas();
 };
 
 void EditorFileDialogsTest::exportWritesTheChosenFileInTheChosenForm()
@@ -98,6 +104,25 @@ void EditorFileDialogsTest::importLoadsTheListFromTheNewFile()
         QVERIFY(cancelled.ran());
     }
     QCOMPARE(w.prompt().shown.size(), size_t(1));
+}
+
+void EditorFileDialogsTest::theDialogsOpenInTheSystemDirectoryThenWhereTheLastFileWas()
+{
+    EditorWindow w({"Alpha"});
+    TempDir elsewhere;
+    QString opened;
+    {
+        const auto chosen = choose(elsewhere.file("areas.json"), {}, nullptr, &opened);
+        w.menuAction("exportAction")->trigger();
+        QVERIFY(chosen.ran());
+    }
+    QCOMPARE(opened, QDir(QString::fromStdString(w.dir().path())).absolutePath());
+    {
+        const auto chosen = choose(elsewhere.file("areas.json"), {}, nullptr, &opened);
+        w.menuAction("importAction")->trigger();
+        QVERIFY(chosen.ran());
+    }
+    QCOMPARE(opened, QDir(QString::fromStdString(elsewhere.path())).absolutePath());
 }
 
 QTEST_MAIN(EditorFileDialogsTest)
