@@ -74,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScriptWithoutFile, opensEmptyAndSaveFailsWithItsMessage)
 {
     TempDir dir;
-    const ScriptRun run =
-        runScript(dir, {{}, true}, "print\ninsert\nsave\nanswer no\nreload\nprint\nexit\n");
+    const ScriptRun run = runScript(dir, {{}, true}, "print\ninsert\nsave\nanswer no\nreload\nprint\nexit\n");
     EXPECT_EQ(run.exitCode, 1); // the script ran to its end, but a Save failed
     const std::string cannotOpen = "message 123 error: Unable to open the original file. Check file permissions and "
                                    "make sure there is no user currently online.\n";
