@@ -1,3 +1,4 @@
+#include "index/BoardCheck.h"
 #include "index/FileIndex.h"
 
 #include "platform/FileSystem.h"
@@ -217,6 +218,41 @@ TEST(BuildFileIndex, ListingPathsAndSystemDirectoryBeyondAscii)
     ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_EQ(outcome->missingListings, 0u);
     EXPECT_EQ(dir.read(systemName + "/FILESIDX.VK"), entries({{"UMLAUT.ZIP", 1}}));
+}
+
+// A listing path's byte beyond ASCII stands for the character of the board's
+// OEM code page, whatever the system's own is: 0x82 is "é" in 437 and
+// "В" in 866. The index build and the board check both open the file of
+// that name (on POSIX, which names files in bytes, the file of the bytes).
+TEST(BuildFileIndex, TheBuildAndTheCheckOpenAListingNamedInTheBoardsOemCodePage)
+{
+    struct PageCase {
+        int oem, ansi;
+        const char* onDisk; // the name in UTF-8
+    };
+    for (const PageCase c : {PageCase{437, 1252, "CAF\xC3\xA9.BBS"}, PageCase{866, 1251, "CAF\xD0\x92.BBS"}}) {
+        SCOPED_TRACE(c.oem);
+        const CodePages pages = CodePages::make(c.oem, c.ansi);
+        ASSERT_TRUE(pages.valid());
+        TempDir dir;
+        const std::string stored = dir.file("CAF\x82.BBS");
+#ifdef _WIN32
+        const std::string onDisk = dir.file(c.onDisk);
+#else
+        const std::string onDisk = stored;
+#endif
+        std::ofstream(fileSystemPath(onDisk), std::ios::binary) << "cafe.zip A file\r\n";
+        writeAreas(dir, {{"Cafe", stored}});
+        NullProgress progress;
+        const IndexOutcome outcome = buildFileIndex(dir.path(), progress, pages);
+        ASSERT_TRUE(outcome.ok()) << outcome.message();
+        EXPECT_EQ(outcome->missingListings, 0u);
+        EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"CAFE.ZIP", 1}}));
+        auto findings = checkBoard(dir.path(), pages, DriveMap());
+        ASSERT_TRUE(findings) << findings.message();
+        for (const Finding& f : *findings) // the other fields of the record are patterns
+            EXPECT_NE(f.code, CheckCode::ListingMissing) << f.text;
+    }
 }
 
 // The old index is overwritten, not cut first: whatever it held, the new
