@@ -113,7 +113,7 @@ using Sharers = std::unordered_map<std::string, std::vector<Sharer>>;
 class BoardChecker {
 public:
     BoardChecker(const CodePages& pages, const DriveMap& drives, GroupFile groups)
-        : m_pages(pages), m_paths(drives), m_groups(std::move(groups))
+        : m_pages(pages), m_paths(drives, pages.oemCharacters()), m_groups(std::move(groups))
     {
     }
 

@@ -248,6 +248,57 @@ Status SharedFile::useNewFileMode()
     return Status::success(); // the folder's access rights apply already
 }
 
+namespace {
+
+// FILE_DISPOSITION_INFO_EX with its flags, as FileDispositionInfoEx takes
+// it (Windows 10 1809 on; newer than the MinGW headers declare).
+constexpr auto kFileDispositionInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
+struct DispositionInfoEx {
+    DWORD flags;
+};
+constexpr DWORD kDispositionDelete = 0x1;
+constexpr DWORD kDispositionIgnoreReadOnly = 0x10;
+
+// Removes what is at path, as a folder this user may write lets POSIX remove
+// it: the file, or a link itself and never what it points to, a read-only one
+// included (an ATTRIB +R over the folder). A file of more than one name (a
+// hard link) that is read-only is left alone: its attribute is shared by its
+// other names.
+bool removeLeftover(const std::wstring& path)
+{
+    if (DeleteFileW(path.c_str()))
+        return true;
+    if (GetLastError() != ERROR_ACCESS_DENIED)
+        return false;
+    HANDLE h = CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION info;
+    bool removed = false;
+    if (GetFileInformationByHandle(h, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) &&
+        !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        DispositionInfoEx ignoring{kDispositionDelete | kDispositionIgnoreReadOnly};
+        removed = SetFileInformationByHandle(h, kFileDispositionInfoEx, &ignoring, sizeof ignoring) != 0;
+        if (!removed && info.nNumberOfLinks == 1) {
+            // Where the flag is unknown: no longer read-only, then deleted.
+            FILE_BASIC_INFO basic{}; // times of zero: left as they are
+            basic.FileAttributes = info.dwFileAttributes & ~DWORD{FILE_ATTRIBUTE_READONLY};
+            if (basic.FileAttributes == 0)
+                basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+            FILE_DISPOSITION_INFO disposition{};
+            disposition.DeleteFile = TRUE;
+            removed = SetFileInformationByHandle(h, FileBasicInfo, &basic, sizeof basic) &&
+                      SetFileInformationByHandle(h, FileDispositionInfo, &disposition, sizeof disposition);
+        }
+    }
+    CloseHandle(h);
+    return removed;
+}
+
+} // namespace
+
 Result<SharedFile> SharedFile::createNew(const std::string& path)
 {
     const std::wstring wide = widePath(path);
@@ -263,7 +314,7 @@ Result<SharedFile> SharedFile::createNew(const std::string& path)
                 return Status::failure(fileErrorText("create", path, "Is a directory"));
             // Something left or planted there is deleted (a link itself, not
             // what it points to), then the file is made anew.
-            if ((code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) && attempt < 8 && DeleteFileW(wide.c_str()))
+            if ((code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) && attempt < 8 && removeLeftover(wide))
                 continue;
             return Status::failure(fileErrorText("create", path, errorText(code)));
         }

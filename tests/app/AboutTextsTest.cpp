@@ -12,6 +12,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+#include <psapi.h> // after windows.h, which it needs
 #else
 #include <unistd.h>
 #endif
@@ -54,10 +56,12 @@ TEST(AboutTexts, ThisMachinesFigures)
     const SystemFacts facts = systemFacts();
     ASSERT_TRUE(facts.totalPhysicalMemory.has_value());
 #ifdef _WIN32
-    MEMORYSTATUSEX memory{};
-    memory.dwLength = sizeof memory;
-    ASSERT_TRUE(GlobalMemoryStatusEx(&memory));
-    const std::uint64_t total = memory.ullTotalPhys;
+    // The system's performance counters, apart from the memory status that
+    // the figure comes from: physical pages times their size.
+    PERFORMANCE_INFORMATION performance{};
+    ASSERT_TRUE(GetPerformanceInfo(&performance, sizeof performance));
+    const std::uint64_t total =
+        static_cast<std::uint64_t>(performance.PhysicalTotal) * static_cast<std::uint64_t>(performance.PageSize);
 #else
     const std::uint64_t total =
         static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) * static_cast<std::uint64_t>(sysconf(_SC_PAGE_SIZE));

@@ -314,18 +314,24 @@ TEST(TipsFile, StampIsTheCLibrarysTextOfTheFilesChange)
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(formatTimeStamp(time) + "\n", text);
     }
+    // In a folder whose name is not ASCII (on Windows the wide API finds it).
     TempDir dir;
-    dir.write(kTipsFileName, "A\n");
+    const std::string folder = "Caf\xC3\xA9";
+    ASSERT_TRUE(dir.makeFolder(folder));
+    const std::string path = dir.file(folder) + kNativeSeparator + std::string(kTipsFileName);
+    dir.write(folder + kNativeSeparator + std::string(kTipsFileName), "A\n");
 #ifdef _WIN32
     struct _stat64 status {};
-    ASSERT_EQ(_wstat64(widePath(dir.file(kTipsFileName)).c_str(), &status), 0);
+    ASSERT_EQ(_wstat64(widePath(path).c_str(), &status), 0);
     const std::time_t changed = status.st_mtime;
 #else
     struct stat status {};
-    ASSERT_EQ(::stat(dir.file(kTipsFileName).c_str(), &status), 0);
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
     const std::time_t changed = status.st_ctime;
 #endif
-    EXPECT_EQ(stampOf(dir) + "\n", std::ctime(&changed));
+    const auto tips = openTipsFile({path});
+    ASSERT_TRUE(tips.has_value());
+    EXPECT_EQ(tips->timeStamp + "\n", std::ctime(&changed));
 }
 
 } // namespace

@@ -10,7 +10,12 @@
 #include <filesystem>
 #include <optional>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -141,20 +146,49 @@ TEST_F(AreaListIoTest, SaveFollowsRowsNewRowsAndClones)
         EXPECT_EQ(list.sourceIndex(i), static_cast<std::uint32_t>(i));
 }
 
+// The new QUARVEL.PRO keeps what the BBS or the sysop set on the old one:
+// its mode on POSIX; on Windows its hidden, system and archive attributes.
 TEST_F(AreaListIoTest, SaveKeepsTheOriginalsPermissions)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows files have no POSIX mode; their attributes are kept "
-                    "(ReplacingWrite.replacesTheFileWholeWithItsModeOwnerAndGroup)";
-#else
     test::writeAreaFile(dir, {"A"});
+#ifdef _WIN32
+    const std::wstring file = widePath(dir.file("QUARVEL.PRO"));
+    constexpr DWORD kSet = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), kSet));
+#else
     ASSERT_EQ(::chmod(dir.file("QUARVEL.PRO").c_str(), 0640), 0);
+#endif
     AreaList list = loaded();
     ASSERT_TRUE(save(list));
+    EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+#ifdef _WIN32
+    EXPECT_EQ(GetFileAttributesW(file.c_str()) & (kSet | FILE_ATTRIBUTE_READONLY), kSet);
+#else
     struct stat st {};
     ASSERT_EQ(::stat(dir.file("QUARVEL.PRO").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 #endif
+}
+
+// A system directory whose name is not ASCII: Load and Save find and
+// replace QUARVEL.PRO in it (on Windows through the wide API).
+TEST_F(AreaListIoTest, LoadAndSaveInASystemDirectoryBeyondAscii)
+{
+    const std::string system = "Caf\xC3\xA9 \xE2\x82\xAC"; // "Café €" in UTF-8
+    ASSERT_TRUE(dir.makeFolder(system));
+    const std::string old = test::recordsToBytes({test::makeRecord("A"), test::makeRecord("B")});
+    dir.write(system + "/QUARVEL.PRO", old);
+    const std::string systemDir = dir.file(system);
+    AreaList list;
+    ProgressRecorder progress;
+    const auto stamp = loadAreaList(list, systemDir, progress, kPages);
+    ASSERT_TRUE(stamp.ok()) << stamp.message();
+    ASSERT_EQ(list.count(), 2);
+    list.removeRow(0);
+    const SaveOutcome saved = saveAreaList(list, systemDir, progress, kPages, stamp.value());
+    ASSERT_TRUE(saved) << saved.message();
+    EXPECT_EQ(dir.read(system + "/QUARVEL.PRO"), record(old, 1));
+    EXPECT_FALSE(dir.exists(system + "/QUARVEL.BIN"));
 }
 
 TEST_F(AreaListIoTest, DeletingEveryRowSavesAnEmptyFile)

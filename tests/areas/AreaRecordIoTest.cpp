@@ -8,8 +8,12 @@
 #include "support/Recorders.h"
 #include "support/TempDir.h"
 
+#include "platform/FileSystem.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <optional>
 
 namespace quarvel::test {
@@ -141,6 +145,151 @@ INSTANTIATE_TEST_SUITE_P(Cases, WritesAtOnce,
                                            RaceCase{"aSaveAndAnEdit", "saves", "recordWrites"},
                                            RaceCase{"aSaveAndAGlobalPass", "saves", "globalPasses"}),
                          [](const ::testing::TestParamInfo<RaceCase>& p) { return std::string(p.param.name); });
+
+// The uses that read or write QUARVEL.PRO, each tried on the folder given
+// with the stamp given (none: the file as it is); true when it reached the
+// file, else kind and message say why not.
+struct UseResult {
+    bool ok = false;
+    std::optional<RecordIoFailure> kind;
+    std::string message;
+};
+template <class O> UseResult resultOf(const O& outcome)
+{
+    return {outcome.ok(), outcome.kind(), outcome.message()};
+}
+
+AreaList rowsOf(int count)
+{
+    AreaList list;
+    for (int i = 0; i < count; ++i)
+        list.addRow(AreaListEntry{"Area", static_cast<std::uint32_t>(i)});
+    return list;
+}
+
+struct FileUse {
+    const char* name;
+    std::function<UseResult(const std::string& folder, const std::optional<FileStamp>& rowsFrom)> run;
+};
+const FileUse kWritingUses[] = {
+    {"a Save",
+     [](const std::string& folder, const std::optional<FileStamp>& rowsFrom) {
+         AreaList list = rowsOf(3);
+         NullProgress quiet;
+         const SaveOutcome saved = saveAreaList(list, folder, quiet, CodePages::defaults(), rowsFrom);
+         UseResult result{saved.ok(), std::nullopt, saved.message()};
+         if (saved.kind() == SaveFailure::CannotOpenOriginal)
+             result.kind = RecordIoFailure::CannotOpen;
+         else if (saved.kind() == SaveFailure::Changed)
+             result.kind = RecordIoFailure::Changed;
+         else if (saved.kind())
+             result.kind = RecordIoFailure::ReadWrite;
+         return result;
+     }},
+    {"the Global pass",
+     [](const std::string& folder, const std::optional<FileStamp>& rowsFrom) {
+         AreaList list = rowsOf(3);
+         list.selectRange(0, 2);
+         NullProgress quiet;
+         return resultOf(rewriteSelectedRecords(
+             folder, list, [](AreaDefinition& record) { record.setAccessLevel(77); }, quiet, rowsFrom));
+     }},
+    {"an Edit Current's write",
+     [](const std::string& folder, const std::optional<FileStamp>& rowsFrom) {
+         return resultOf(writeAreaRecord(folder, 0, AreaDefinition{}, rowsFrom));
+     }},
+};
+
+// A user online: the BBS holds QUARVEL.PRO open for writing in another
+// process. A Load is refused, as a reader is beside a writer, and so is every
+// use that writes; each says so as the open of the file does on every
+// system, and the file stays byte for byte.
+TEST(BesideAUserOnline, everyUseOfTheAreaFileIsRefusedInTheSameWords)
+{
+    TempDir dir;
+    const std::string bytes = writeAreaFile(dir, {"One", "Two", "Three"});
+    const std::string path = areaFilePath(dir.path());
+    HeldByOtherProcess bbs(path, FileAccess::ReadWrite, FileShare::DenyWrite);
+    ASSERT_TRUE(bbs.holding());
+    const std::string inUse = fileErrorText("open", path, "the file is in use by another program");
+
+    AreaList loaded;
+    NullProgress quiet;
+    const auto load = loadAreaList(loaded, dir.path(), quiet, CodePages::defaults());
+    EXPECT_FALSE(load.ok());
+    EXPECT_EQ(load.message(), inUse);
+    for (const FileUse& use : kWritingUses) {
+        const UseResult tried = use.run(dir.path(), std::nullopt);
+        EXPECT_FALSE(tried.ok) << use.name;
+        EXPECT_EQ(tried.kind, RecordIoFailure::CannotOpen) << use.name;
+        EXPECT_EQ(tried.message, inUse) << use.name;
+        EXPECT_FALSE(dir.exists("QUARVEL.BIN")) << use.name;
+    }
+    bbs.release();
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
+}
+
+// Another process changes QUARVEL.PRO (args: the folder, how): a record
+// rewritten in place, a record appended, or the whole file replaced by
+// another editor's Save of its first two areas.
+int changeAreas(const std::vector<std::string>& args, TestLine&)
+{
+    const std::string& folder = args.at(0);
+    if (args.at(1) == "in place") {
+        auto record = readAreaRecord(folder, 1);
+        if (!record)
+            return 1;
+        AreaDefinition changed = record.value();
+        changed.setAccessLevel(static_cast<std::uint16_t>(changed.accessLevel() + 1));
+        return writeAreaRecord(folder, 1, changed).ok() ? 0 : 1;
+    }
+    if (args.at(1) == "appended") {
+        auto file = SharedFile::open(areaFilePath(folder), FileAccess::Write, FileShare::Exclusive);
+        if (!file || !file->seek(file->lengthAtOpen()))
+            return 1;
+        const AreaRecordBytes record = makeRecord("Appended");
+        return file->write(record.data(), record.size()).ok() ? 0 : 1;
+    }
+    AreaList list = rowsOf(2);
+    NullProgress quiet;
+    return saveAreaList(list, folder, quiet, CodePages::defaults()).ok() ? 0 : 1;
+}
+const RoleRegistration kChangeAreas("change-areas", &changeAreas);
+
+// The stamp of the Load, checked on the file held: whatever another process
+// did to QUARVEL.PRO since, no use that works by the rows' positions writes
+// over it; each says the file has been changed, and the other process's
+// change stays.
+TEST(AfterAnotherProcessChangedTheFile, noUseWritesOverItsChange)
+{
+    TempDir dir;
+    const std::string bytes = writeAreaFile(dir, {"One", "Two", "Three"});
+    const std::string path = areaFilePath(dir.path());
+    for (const char* change : {"in place", "appended", "replaced"}) {
+        for (const FileUse& use : kWritingUses) {
+            SCOPED_TRACE(std::string(use.name) + " after a record " + change);
+            dir.write("QUARVEL.PRO", bytes);
+            // Older than any clock's step: a write in place now changes the time.
+            const auto file = fileSystemPath(path);
+            std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - std::chrono::hours(1));
+            AreaList list;
+            NullProgress quiet;
+            const auto loaded = loadAreaList(list, dir.path(), quiet, CodePages::defaults());
+            ASSERT_TRUE(loaded.ok()) << loaded.message();
+            OtherProcess other("change-areas", {dir.path(), change});
+            ASSERT_EQ(other.wait().code, 0);
+            const std::string changed = dir.read("QUARVEL.PRO");
+            ASSERT_NE(changed, bytes);
+
+            const UseResult tried = use.run(dir.path(), loaded.value());
+            EXPECT_FALSE(tried.ok);
+            EXPECT_EQ(tried.kind, RecordIoFailure::Changed) << tried.message;
+            EXPECT_NE(tried.message.find("has been changed by another program"), std::string::npos) << tried.message;
+            EXPECT_EQ(dir.read("QUARVEL.PRO"), changed);
+            EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+        }
+    }
+}
 
 } // namespace
 } // namespace quarvel::test

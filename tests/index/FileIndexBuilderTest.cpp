@@ -1,3 +1,4 @@
+#include "index/BoardCheck.h"
 #include "index/FileIndex.h"
 
 #include "platform/FileSystem.h"
@@ -18,9 +19,15 @@
 #include <thread>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -213,6 +220,41 @@ TEST(BuildFileIndex, ListingPathsAndSystemDirectoryBeyondAscii)
     EXPECT_EQ(dir.read(systemName + "/FILESIDX.VK"), entries({{"UMLAUT.ZIP", 1}}));
 }
 
+// A listing path's byte beyond ASCII stands for the character of the board's
+// OEM code page, whatever the system's own is: 0x82 is "é" in 437 and
+// "В" in 866. The index build and the board check both open the file of
+// that name (on POSIX, which names files in bytes, the file of the bytes).
+TEST(BuildFileIndex, TheBuildAndTheCheckOpenAListingNamedInTheBoardsOemCodePage)
+{
+    struct PageCase {
+        int oem, ansi;
+        const char* onDisk; // the name in UTF-8
+    };
+    for (const PageCase c : {PageCase{437, 1252, "CAF\xC3\xA9.BBS"}, PageCase{866, 1251, "CAF\xD0\x92.BBS"}}) {
+        SCOPED_TRACE(c.oem);
+        const CodePages pages = CodePages::make(c.oem, c.ansi);
+        ASSERT_TRUE(pages.valid());
+        TempDir dir;
+        const std::string stored = dir.file("CAF\x82.BBS");
+#ifdef _WIN32
+        const std::string onDisk = dir.file(c.onDisk);
+#else
+        const std::string onDisk = stored;
+#endif
+        std::ofstream(fileSystemPath(onDisk), std::ios::binary) << "cafe.zip A file\r\n";
+        writeAreas(dir, {{"Cafe", stored}});
+        NullProgress progress;
+        const IndexOutcome outcome = buildFileIndex(dir.path(), progress, pages);
+        ASSERT_TRUE(outcome.ok()) << outcome.message();
+        EXPECT_EQ(outcome->missingListings, 0u);
+        EXPECT_EQ(dir.read("FILESIDX.VK"), entries({{"CAFE.ZIP", 1}}));
+        auto findings = checkBoard(dir.path(), pages, DriveMap());
+        ASSERT_TRUE(findings) << findings.message();
+        for (const Finding& f : *findings) // the other fields of the record are patterns
+            EXPECT_NE(f.code, CheckCode::ListingMissing) << f.text;
+    }
+}
+
 // The old index is overwritten, not cut first: whatever it held, the new
 // one ends with its own last entry.
 TEST(BuildFileIndex, ReplacesALongerOrShorterOldIndexWhole)
@@ -287,6 +329,62 @@ TEST(BuildFileIndex, besideTheBbsReadingTheOldIndex)
         }
         EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
     }
+}
+
+// The new index keeps what the sysop set on the old one (POSIX: its mode;
+// Windows: its hidden, system and archive attributes), and an index this
+// user may not write (Windows: read-only) is never replaced, though the
+// folder would let a new one be put in its place.
+TEST(BuildFileIndex, KeepsTheIndexsAttributesAndNeverReplacesOneTheUserMayNotWrite)
+{
+    TempDir dir;
+    dir.write("A.BBS", "a.zip\n");
+    writeAreas(dir, {{"Alpha", dir.file("A.BBS")}});
+    dir.write("FILESIDX.VK", "old index");
+    NullProgress progress;
+    const std::string index = dir.file("FILESIDX.VK");
+#ifdef _WIN32
+    const std::wstring file = widePath(index);
+    constexpr DWORD kSet = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), kSet));
+    const IndexOutcome built = buildFileIndex(dir.path(), progress, kPages);
+    ASSERT_TRUE(built.ok()) << built.message();
+    EXPECT_EQ(GetFileAttributesW(file.c_str()) & (kSet | FILE_ATTRIBUTE_READONLY), kSet);
+
+    dir.write("FILESIDX.VK", "old index");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), kSet | FILE_ATTRIBUTE_READONLY));
+    const IndexOutcome refused = buildFileIndex(dir.path(), progress, kPages);
+    EXPECT_EQ(refused.kind(), IndexFailure::IndexCreate);
+    EXPECT_EQ(refused.message(), fileErrorText("open", index, "Permission denied"));
+    EXPECT_EQ(GetFileAttributesW(file.c_str()), kSet | FILE_ATTRIBUTE_READONLY);
+#else
+    ASSERT_EQ(::chmod(index.c_str(), 0640), 0);
+    const IndexOutcome built = buildFileIndex(dir.path(), progress, kPages);
+    ASSERT_TRUE(built.ok()) << built.message();
+    struct stat st {};
+    ASSERT_EQ(::stat(index.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    dir.write("FILESIDX.VK", "old index");
+    const int refused = test::runAsUserNotRoot(
+        [&](uid_t uid, gid_t gid) {
+            ASSERT_EQ(::chown(dir.path().c_str(), uid, gid), 0);
+            ASSERT_EQ(::chown(index.c_str(), uid, gid), 0);
+            ASSERT_EQ(::chmod(index.c_str(), 0444), 0);
+        },
+        [&] {
+            const IndexOutcome outcome = buildFileIndex(dir.path(), progress, kPages);
+            return outcome.kind() == IndexFailure::IndexCreate &&
+                           outcome.message() == fileErrorText("open", index, "Permission denied")
+                       ? 0
+                       : 1;
+        });
+    if (refused < 0)
+        GTEST_SKIP() << "no user who is not root to run as";
+    EXPECT_EQ(refused, 0);
+#endif
+    EXPECT_EQ(dir.read("FILESIDX.VK"), "old index");
+    EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
 }
 
 // Area numbers are 16 bits: 65,535 records are numbered to the last, one

@@ -301,6 +301,14 @@ void expectReplacedPastWhatIsPlanted(const char* name, const std::function<void(
 TEST(ReplacingWrite, neverFollowsWhatIsFoundAtTheNewFilesName)
 {
     expectReplacedPastWhatIsPlanted("leftover", [](const TempDir& d) { d.write("FILE.BIN", "half a file"); });
+    // As a sysop's ATTRIB +R over the folder leaves it.
+    expectReplacedPastWhatIsPlanted("read-only leftover", [](const TempDir& d) {
+        d.write("FILE.BIN", "half a file");
+        namespace fs = std::filesystem;
+        fs::permissions(fileSystemPath(d.file("FILE.BIN")),
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    });
     expectReplacedPastWhatIsPlanted("hard link", [](const TempDir& d) {
         std::filesystem::create_hard_link(fileSystemPath(d.file("victim")), fileSystemPath(d.file("FILE.BIN")));
     });
