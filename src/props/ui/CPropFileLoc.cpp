@@ -11,12 +11,13 @@ namespace quarvel::ui {
 
 namespace {
 
-// The folder of the listing path in the box (resolved through the drive map),
-// as the chooser opens in it: the current directory when the path names no
+// The folder of the listing path in the box (resolved through the drive map,
+// its bytes in the board's OEM code page, as the index build opens it), as
+// the chooser opens in it: the current directory when the path names no
 // folder, one on a drive not mapped, or one that does not exist.
-QString listingFolder(const std::string& listingPath, const DriveMap& drives)
+QString listingFolder(const std::string& listingPath, const DriveMap& drives, const CodePages& pages)
 {
-    PathResolver resolver(drives);
+    PathResolver resolver(drives, pages.oemCharacters());
     const ResolvedPath resolved = listingPath.empty() ? ResolvedPath{} : resolver.resolve(listingPath);
     const QString path = QString::fromStdString(resolved.path);
     if (path.isEmpty())
@@ -80,7 +81,7 @@ void CPropFileLoc::chooseListingFile()
 {
     // The chooser opens in the listing's folder; the working directory of
     // the process is not touched.
-    const QString folder = listingFolder(boxText(*m_ui->listingPathEdit, m_pages), m_drives);
+    const QString folder = listingFolder(boxText(*m_ui->listingPathEdit, m_pages), m_drives, m_pages);
     if (m_chooseFile) {
         const QString file = m_chooseFile(folder);
         if (!file.isEmpty())
