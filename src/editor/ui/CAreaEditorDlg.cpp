@@ -249,6 +249,10 @@ void CAreaEditorDlg::showEvent(QShowEvent* event)
 void CAreaEditorDlg::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
+    // The Find window stays above its owner, as an owned window does on
+    // Windows; a window manager may raise the activated owner over it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_findDlg && m_findDlg->isVisible())
+        m_findDlg->raise();
     if (event->type() == QEvent::EnabledChange && isEnabled() && m_focusListOnEnable) {
         m_focusListOnEnable = false;
         m_listView->setFocus(Qt::OtherFocusReason);
@@ -317,8 +321,13 @@ void CAreaEditorDlg::focusList()
 {
     // A disabled window takes no focus.
     m_focusListOnEnable = !isEnabled();
-    if (!m_focusListOnEnable)
-        m_listView->setFocus(Qt::OtherFocusReason);
+    if (m_focusListOnEnable)
+        return;
+    m_listView->setFocus(Qt::OtherFocusReason);
+    // A hit of the Find window gives the keys back to the list, as a focus
+    // change into an inactive owner does on Windows.
+    if (!isActiveWindow() && m_findDlg && m_findDlg->isActiveWindow())
+        activateWindow();
 }
 
 void CAreaEditorDlg::scrollToRow(int row)

@@ -48,6 +48,7 @@ private slots:
     void saveWritesTheRowsInOrder();
     void findNextAddsRowsToTheSelection();
     void secondFindKeepsTheOpenWindow();
+    void findNextGivesTheKeysBackToTheList();
     void sortPopupSitsLeftOfTheButton();
     void altSOpensTheSelectMenuAndAgainPressesSort();
     void commandsWithProgressGiveTheFocusToTheList();
@@ -173,6 +174,27 @@ void EditorCommandsTest::secondFindKeepsTheOpenWindow()
     w.press("findButton");
     QVERIFY(w.dlg().findWindow());
     QVERIFY(w.dlg().findWindow()->findChild<QLineEdit*>("findText")->text().isEmpty());
+}
+
+// A hit moves the keys to the list, so that F3, the arrows and Del act on it
+// while the Find window stays open beside the window.
+void EditorCommandsTest::findNextGivesTheKeysBackToTheList()
+{
+    EditorWindow w({"Games", "Utilities", "Game Demos"});
+    w.menuAction("unselectAllAction")->trigger();
+    w.press("findButton");
+    ui::CFindDlg* find = w.dlg().findWindow();
+    QApplication::setActiveWindow(find); // as a click into it does
+    QVERIFY(find->isActiveWindow());
+    QTest::keyClicks(find->findChild<QLineEdit*>("findText"), "game");
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(w.listSelection(), (Rows{0}));
+    QTRY_VERIFY(w.dlg().isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), &w.list());
+    QVERIFY(find->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QCOMPARE(w.listSelection(), (Rows{0, 2}));
 }
 
 void EditorCommandsTest::sortPopupSitsLeftOfTheButton()
