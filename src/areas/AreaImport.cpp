@@ -546,9 +546,12 @@ ImportOutcome importAreaFile(std::string_view systemDir, const AreaFileImage& im
     if (!source)
         return ImportOutcome::failure(ImportFailure::Write, source.message());
     const AreaFileChanges changes = compareAreaFiles(areaFileImageOf(source.value()), image);
+    const std::vector<std::uint8_t> bytes = areaFileBytes(image);
+    // A file that already holds these bytes is left as it is, its time too.
+    if (replace.holdsOriginal() && source.value() == bytes)
+        return changes;
     if (const ReplaceOutcome made = replace.createNewFile(); !made)
         return ImportOutcome::failure(ImportFailure::NewFile, made.message());
-    const std::vector<std::uint8_t> bytes = areaFileBytes(image);
     if (Status written = replace.newFile().write(bytes.data(), bytes.size()); !written)
         return ImportOutcome::failure(ImportFailure::Write, written.message());
     if (const ReplaceOutcome committed = replace.commit(); !committed)

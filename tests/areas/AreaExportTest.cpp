@@ -4,6 +4,7 @@
 #include "areas/AreaFile.h"
 #include "areas/AreaImport.h"
 #include "areas/CodePage.h"
+#include "platform/SharedFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,17 @@ TEST(AreaExport, ImportWritesTheFileItWasExportedFrom)
     EXPECT_EQ(imported->recordsBefore, 10u);
     EXPECT_EQ(imported->recordsAfter, 300u);
     EXPECT_TRUE(imported->partialTailChanged);
+
+    // The same records again: nothing to change, and the file is left as it
+    // is, its time too.
+    const auto stamp = fileStampAt(areaFilePath(dir.path()));
+    ASSERT_TRUE(stamp);
+    const ImportOutcome again = importAreaFile(dir.path(), parsed->image);
+    ASSERT_TRUE(again) << again.message();
+    EXPECT_TRUE(again->changed.empty());
+    EXPECT_FALSE(again->partialTailChanged);
+    EXPECT_EQ(fileStampAt(areaFilePath(dir.path())).value(), stamp.value());
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
 }
 
 TEST(AreaExport, JsonShowsTheFieldsAndHidesZeroRawBytes)
