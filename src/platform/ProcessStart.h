@@ -17,7 +17,8 @@ std::vector<std::string> programArguments(int argc, char** argv);
 std::optional<std::string> environmentValue(std::string_view name);
 
 // Readies a command-line run. POSIX: a file size limit then fails a write
-// (EFBIG, told as a full disk is) instead of killing the process. Windows:
+// (EFBIG, told as a full disk is) and so does a pipe whose reader has gone
+// (EPIPE), instead of killing the process, as on Windows. Windows:
 // a console shows the UTF-8 the program writes (its code page is set back at
 // the end); the text streams end lines with CR LF, as Windows text does.
 void prepareCommandLineRun();

@@ -23,6 +23,7 @@ std::optional<std::string> environmentValue(std::string_view name)
 void prepareCommandLineRun()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool standardErrorIsTerminal()
