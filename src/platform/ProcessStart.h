@@ -25,4 +25,9 @@ void prepareCommandLineRun();
 
 bool standardErrorIsTerminal();
 
+// Text whose lines end with CR LF (a CSV table) as it is given to a standard
+// stream: Windows's text streams put a CR before every LF, so there the CR of
+// each pair is left out for the stream to write; elsewhere the text as it is.
+std::string crLfTextForStandardStream(std::string text);
+
 } // namespace quarvel

@@ -31,4 +31,9 @@ bool standardErrorIsTerminal()
     return isatty(STDERR_FILENO) != 0;
 }
 
+std::string crLfTextForStandardStream(std::string text)
+{
+    return text;
+}
+
 } // namespace quarvel
