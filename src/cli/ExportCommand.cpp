@@ -2,6 +2,7 @@
 #include "areas/AreaExport.h"
 #include "areas/AreaFile.h"
 #include "cli/Commands.h"
+#include "platform/ProcessStart.h"
 #include "res/Texts.h"
 
 #include <ostream>
@@ -61,7 +62,7 @@ public:
             return failure(context, texts::areasNotExported(image.message()));
         const std::string text = csv ? areasCsv(*image, *oem) : areasJson(*image, *oem);
         if (!output) {
-            context.out << text;
+            context.out << (csv ? crLfTextForStandardStream(text) : text);
             return finishOutput(context);
         }
         if (Status written = writeExportFile(*output, text); !written)

@@ -5,6 +5,7 @@
 #include "script/ScriptRunner.h"
 
 #include <fstream>
+#include <istream>
 #include <ostream>
 
 namespace quarvel::cli {
@@ -16,12 +17,13 @@ constexpr std::string_view kScriptDetails =
     "Exit codes: 0 the script ran to its end and every command that works on a file succeeded;\n"
     "1 it ran to its end but a command could not do its work for a file (a Load, Save, Edit\n"
     "Current or Global pass failed, or select-group or global could not read the group file;\n"
-    "the messages are printed as usual), a question found no queued answer, or the script\n"
-    "could not be opened; 2 a malformed line ended it.\n"
+    "the messages are printed as usual), a question found no queued answer, the script\n"
+    "could not be opened or what it prints could not be written; 2 a malformed line ended it.\n"
     "\n"
     "One command a line; a line starting with # is a comment. A word with blanks is written in\n"
     "double quotes (\\\" and \\\\ inside), and so is a VALUE: FIELD=\"A B\". Messages print as\n"
-    "'message ID ICON: TEXT'; a question takes the answer queued before it.\n"
+    "'message ID ICON: TEXT'; a question takes the answer queued before it. Lines end in LF or\n"
+    "CR LF; a UTF-8 byte order mark before the first line is passed over.\n"
     "A line that fills in a dialog names each FIELD once, and each VALUE must reach its box as\n"
     "written: a character the box would not take (not a digit in a digits-only box, one past\n"
     "the box's length) makes the line malformed. A value the dialog refuses prints its message\n"
@@ -45,9 +47,8 @@ public:
     {
         if (args.size() > 1)
             return usageError(context, "only one script file may be given");
-        ScriptRunner runner(context.systemDir, context.out, context.err, context.codePages);
         if (args.empty() || args[0] == "-")
-            return runner.run(context.in);
+            return runScript(context.in, context);
         // Only a regular file: a folder would run as an empty script, a
         // FIFO could block the open, a device never end.
         if (!isRegularFile(args[0])) {
@@ -59,10 +60,20 @@ public:
         std::ifstream file(fileSystemPath(args[0]), std::ios::binary);
         if (!file)
             return failure(context, "cannot open the script " + args[0]);
-        return runner.run(file);
+        return runScript(file, context);
     }
 
 private:
+    // What the script prints is part of its work: an output that could not
+    // be written fails a run that would otherwise have succeeded.
+    static int runScript(std::istream& script, CommandContext& context)
+    {
+        ScriptRunner runner(context.systemDir, context.out, context.err, context.codePages);
+        const int code = runner.run(script);
+        const int written = finishOutput(context);
+        return code == kExitSuccess ? written : code;
+    }
+
     std::string m_details; // made from the script's verbs
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // Reads a listing file line by line in constant memory: only the head of each
 // line (its first kListingLineHeadSize bytes) is kept, whatever the length of
-// the line. A line ends at LF, at CR LF or at a lone CR (a listing saved with
-// old Macintosh line ends is read line by line too); a Ctrl-Z byte (0x1A)
-// ends the file; a last line without a line end counts. NUL bytes are
+// the line. A line ends at LF or at CR LF (the CR is cut); a lone CR is a
+// byte of its line, which ends the name the line begins with; a Ctrl-Z byte
+// (0x1A) ends the file; a last line without a line end counts. NUL bytes are
 // ordinary bytes of a line.
 #include "index/PageBuffer.h"
 #include "platform/Result.h"

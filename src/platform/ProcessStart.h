@@ -17,11 +17,17 @@ std::vector<std::string> programArguments(int argc, char** argv);
 std::optional<std::string> environmentValue(std::string_view name);
 
 // Readies a command-line run. POSIX: a file size limit then fails a write
-// (EFBIG, told as a full disk is) instead of killing the process. Windows:
+// (EFBIG, told as a full disk is) and so does a pipe whose reader has gone
+// (EPIPE), instead of killing the process, as on Windows. Windows:
 // a console shows the UTF-8 the program writes (its code page is set back at
 // the end); the text streams end lines with CR LF, as Windows text does.
 void prepareCommandLineRun();
 
 bool standardErrorIsTerminal();
+
+// Text whose lines end with CR LF (a CSV table) as it is given to a standard
+// stream: Windows's text streams put a CR before every LF, so there the CR of
+// each pair is left out for the stream to write; elsewhere the text as it is.
+std::string crLfTextForStandardStream(std::string text);
 
 } // namespace quarvel

@@ -23,11 +23,17 @@ std::optional<std::string> environmentValue(std::string_view name)
 void prepareCommandLineRun()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool standardErrorIsTerminal()
 {
     return isatty(STDERR_FILENO) != 0;
+}
+
+std::string crLfTextForStandardStream(std::string text)
+{
+    return text;
 }
 
 } // namespace quarvel

@@ -77,6 +77,10 @@ int ScriptRunner::run(std::istream& script)
                 m_err << "line " << lineNumber << ": longer than " << kMaxScriptLineLength << " bytes\n";
                 return kScriptMalformed;
             }
+            // Editors such as Notepad put a byte order mark before UTF-8.
+            constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+            if (lineNumber == 1 && line.starts_with(kByteOrderMark))
+                line.erase(0, kByteOrderMark.size());
             auto words = splitScriptLine(line);
             if (!words) {
                 m_err << "line " << lineNumber << ": " << words.message() << '\n';

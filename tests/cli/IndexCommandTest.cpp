@@ -146,11 +146,11 @@ TEST(VerbOutput, AnOutputThatCannotBeWrittenFails)
     writeIndexedSystem(dir);
     dir.write("FGROUPS.VK", std::string(kGroupRecordSize, 'G'));
     const std::vector<std::vector<std::string>> verbs = {
-        {"index", "--stats"}, {"list"}, {"list", "--json"}, {"groups"}, {"groups", "--json"}};
+        {"index", "--stats"}, {"list"}, {"list", "--json"}, {"groups"}, {"groups", "--json"}, {"script"}};
     for (const auto& verb : verbs) {
         std::vector<std::string> args = {"-d", dir.path()};
         args.insert(args.end(), verb.begin(), verb.end());
-        const CliRun run = runQuarvelCli(args, {}, false, true);
+        const CliRun run = runQuarvelCli(args, {}, false, true, "print\n");
         EXPECT_EQ(run.code, 1) << verb[0];
         const std::string summary = verb[0] == "index" ? "Index built: 3 files in 3 areas\n" : "";
         EXPECT_EQ(run.err, summary + "quarvel-cli: cannot write the output\n") << verb[0];

@@ -237,6 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"commentsAndBlankLines",
                                  {"A"},
                                  "# a comment\n\n   \n  # another\r\nprint\r\n",
+                                 printLine("*A:0", 0, -1, -1, false)},
+                      ScriptCase{"aByteOrderMarkBeforeTheFirstLine",
+                                 {"A"},
+                                 "\xEF\xBB\xBF# saved by Notepad\r\nprint",
                                  printLine("*A:0", 0, -1, -1, false)}),
     CaseName{});
 
