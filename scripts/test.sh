@@ -79,6 +79,13 @@ WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/quarvel-wine.XXXXXX")"
 export WINEPREFIX
 # Wine's server and services of the prefix end with the step (see cmake/wine-run.sh).
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$WINEPREFIX.lock" "$WINEPREFIX.server"' EXIT
+# The prefix is made and its server started before the build, and the server
+# stays for the whole step: one that ended in a long stretch of compiling
+# would be started again by the next program, which then hands its standard
+# output to the new services and waits for them (a test list read at build
+# time would time out).
+export WINE_LINGER=900
+cmake/wine-run.sh "$WINEPREFIX" cmd /c exit >/dev/null 2>&1
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$JOBS"
 ctest --preset windows -j "$JOBS"
