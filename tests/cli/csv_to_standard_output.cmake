@@ -2,8 +2,8 @@
 # writes: on Windows, whose standard output ends its lines with CR LF, the
 # table's CR LF line ends must not be doubled.
 # -DCLI=binary -DDEMO=the demo the build wrote -DWORK=scratch dir
-# -DEMULATOR=what runs the binary, its words joined by '|' (empty: as it is)
-string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
+# -DEMULATOR=what runs the binary, as CliOutput.cmake takes it
+include(${CMAKE_CURRENT_LIST_DIR}/../support/CliOutput.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${DEMO}/QUARVEL.PRO DESTINATION ${WORK})

@@ -9,31 +9,12 @@
 # -DUPDATE_GOLDEN=ON, or QUARVEL_UPDATE_GOLDEN set in the environment,
 # writes the expected outputs instead of comparing them (from the Linux
 # build).
-string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
+include(${CMAKE_CURRENT_LIST_DIR}/../support/CliOutput.cmake)
 if(DEFINED ENV{QUARVEL_UPDATE_GOLDEN} AND NOT WINDOWS)
   set(UPDATE_GOLDEN ON)
 endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-
-# read_output(FILE VAR): what a program wrote to FILE, as the Linux build
-# writes it. CMake reads text without its CRs; on Windows every line must
-# have ended with CR LF, none with a lone LF.
-function(read_output file var)
-  if(WINDOWS)
-    file(READ ${file} hex HEX)
-    string(REGEX REPLACE "([0-9a-f][0-9a-f])" " \\1" bytes "${hex}")
-    string(REGEX MATCHALL " 0a" lf "${bytes}")
-    string(REGEX MATCHALL " 0d 0a" crlf "${bytes}")
-    list(LENGTH lf lfs)
-    list(LENGTH crlf crlfs)
-    if(NOT lfs EQUAL crlfs)
-      message(FATAL_ERROR "${file}: ${lfs} line ends, ${crlfs} of them CR LF")
-    endif()
-  endif()
-  file(READ ${file} text)
-  set(${var} "${text}" PARENT_SCOPE)
-endfunction()
 
 # run_in(FOLDER CODE PROGRAM ARGS...): PROGRAM ARGS in FOLDER, its exit code
 # CODE; out and err as the Linux build prints them. The environment is the
@@ -41,8 +22,8 @@ endfunction()
 function(run_in folder expected_code program)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${run_env} ${EMULATOR} ${program} ${ARGN}
     WORKING_DIRECTORY ${folder} RESULT_VARIABLE code OUTPUT_FILE ${WORK}/stdout ERROR_FILE ${WORK}/stderr)
-  read_output(${WORK}/stdout out)
-  read_output(${WORK}/stderr err)
+  read_cli_output(${WORK}/stdout out)
+  read_cli_output(${WORK}/stderr err)
   if(NOT code EQUAL expected_code)
     message(FATAL_ERROR "${program} ${ARGN}: exit ${code}, expected ${expected_code}\n${out}${err}")
   endif()
