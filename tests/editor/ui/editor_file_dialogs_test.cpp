@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace quarvel;
@@ -28,6 +30,16 @@ WhenModal<QFileDialog> choose(const std::string& path, const QString& filterStar
             *title = dialog.windowTitle();
         if (folder != nullptr)
             *folder = dialog.directory().absolutePath();
+        // As a user, who acts on the dialog once it shows its folder: the
+        // folder's files come in after the dialog opens, and the file they
+        // hold that the dialog proposes is selected then, over any name
+        // typed before.
+        if (auto* files = dialog.findChild<QFileSystemModel*>()) {
+            const QModelIndex shown = files->index(dialog.directory().absolutePath());
+            for (int waited = 0; files->rowCount(shown) == 0 && waited < 2000; waited += 10)
+                QTest::qWait(10);
+            QCoreApplication::processEvents();
+        }
         // The filter as the user chooses it, in the dialog's list of types.
         auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         for (int i = 0; types != nullptr && i < types->count(); ++i) {
@@ -37,7 +49,11 @@ WhenModal<QFileDialog> choose(const std::string& path, const QString& filterStar
                 emit types->textActivated(types->itemText(i));
             }
         }
-        dialog.selectFile(QString::fromStdString(path));
+        // The name typed into the box, as a user does (selectFile leaves a
+        // box that has the focus as it is).
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->setText(QString::fromStdString(path));
         static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as the Save or Open button
     });
 }
