@@ -38,11 +38,8 @@ Result<AreaFileImage> readAreaFileImage(const std::string& path)
     if (!length)
         return length.status();
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(*length));
-    auto got = file->read(bytes.data(), bytes.size());
-    if (!got)
-        return got.status();
-    if (*got != bytes.size()) // cut by a program that takes no lock
-        return Status::failure(fileErrorText("read", path, "it was cut short while being read"));
+    if (Status s = file->readExactly(bytes.data(), bytes.size()); !s)
+        return s;
     (void)file->close();
     return areaFileImageOf(bytes);
 }

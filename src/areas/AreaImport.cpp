@@ -480,10 +480,8 @@ Result<std::string> readImportText(const std::string& path)
     if (*length > kMaxImportTextBytes)
         return Status::failure(tooLarge(path));
     std::string text(static_cast<std::size_t>(*length), '\0');
-    auto got = file->read(text.data(), text.size());
-    if (!got)
-        return got.status();
-    text.resize(*got);
+    if (Status s = file->readExactly(text.data(), text.size()); !s)
+        return s;
     return text;
 }
 

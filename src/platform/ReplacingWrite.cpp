@@ -46,11 +46,8 @@ Result<std::vector<std::uint8_t>> ReplacingWrite::readOriginal()
         return bytes;
     if (Status s = m_original.seek(0); !s)
         return s;
-    auto got = m_original.read(bytes.data(), bytes.size());
-    if (!got)
-        return got.status();
-    if (*got != bytes.size())
-        return Status::failure(fileErrorText("read", m_path, "it was cut short while being read"));
+    if (Status s = m_original.readExactly(bytes.data(), bytes.size()); !s)
+        return s;
     return bytes;
 }
 

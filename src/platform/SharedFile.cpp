@@ -52,6 +52,16 @@ Result<std::size_t> SharedFile::read(void* buffer, std::size_t size)
     return total;
 }
 
+Status SharedFile::readExactly(void* buffer, std::size_t size)
+{
+    auto got = read(buffer, size);
+    if (!got)
+        return got.status();
+    if (*got != size)
+        return Status::failure(fileErrorText("read", m_path, "it was cut short while being read"));
+    return Status::success();
+}
+
 Status SharedFile::write(const void* buffer, std::size_t size)
 {
     std::size_t total = 0;

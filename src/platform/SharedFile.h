@@ -75,6 +75,10 @@ public:
     // Reads up to size bytes at the current position; gives the number read,
     // fewer only at the end of the file.
     Result<std::size_t> read(void* buffer, std::size_t size);
+    // Reads all size bytes at the current position; a file that ends
+    // before them (cut by a program that takes no lock) is a failure that
+    // says so.
+    Status readExactly(void* buffer, std::size_t size);
     // One read of the system: up to size bytes, and fewer may come before
     // the end of the file too; 0 only at the end.
     Result<std::size_t> readOnce(void* buffer, std::size_t size);
