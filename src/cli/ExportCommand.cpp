@@ -19,7 +19,8 @@ constexpr std::string_view kExportDetails =
     "--csv writes a header row and a row per area for a spreadsheet (UTF-8 with a byte order\n"
     "mark). It is one way only: import does not read it.\n"
     "--output FILE writes FILE as Save writes QUARVEL.PRO: to FILE.tmp beside it, flushed and\n"
-    "renamed over FILE, whose permissions stay; without it the export goes to standard output.\n";
+    "renamed over FILE, whose permissions stay; without it, or with --output -, the export goes\n"
+    "to standard output.\n";
 
 class ExportCommand final : public Command {
 public:
@@ -54,6 +55,8 @@ public:
         }
         if (json && csv)
             return usageError(context, "--json and --csv exclude each other");
+        if (output == "-") // as import reads "-": standard output
+            output.reset();
         const auto oem = OemUnicodeMap::forPage(context.codePages.oemPage());
         if (!oem)
             return failure(context, "no byte-for-byte map of code page " + std::to_string(context.codePages.oemPage()));

@@ -33,6 +33,8 @@ TEST(ExportImport, ExportThenImportGivesQuarvelProBackByteForByte)
         std::vector<std::string> exportArgs = {"--codepage", page, "export"};
         if (toFile)
             exportArgs.insert(exportArgs.end(), {"--output", dir.file("areas.json")});
+        else if (seed % 3 == 1)
+            exportArgs.insert(exportArgs.end(), {"--output", "-"}); // standard output, as import's "-"
         const CliRun exported = cli(dir, exportArgs);
         ASSERT_EQ(exported.code, 0) << exported.err;
         dir.write("QUARVEL.PRO", randomAreaFile(seed + 100, 3, 0)); // what the import replaces
