@@ -504,6 +504,11 @@ Result<ImportedAreas> parseAreasJson(std::string_view text)
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF"; // some editors put it before UTF-8
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         text.remove_prefix(kByteOrderMark.size());
+    // A table of export --csv is the likeliest file that is not an export.
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start != std::string_view::npos && text[start] != '{' && text[start] != '[')
+        return Status::failure("line 1: not an export in JSON, which begins with '{' (a table of export --csv is "
+                               "not read back)");
     auto document = parseJson(text);
     if (!document)
         return document.status();

@@ -160,6 +160,8 @@ std::vector<BadCase> badCases()
          "line 1: areas: must be an array of the records"},
         {"notJson", documentOf(kGoodRecord + ","), "line 4, column 1: expected a value"},
         {"notAnObject", "[]", "line 1: the document must be an object"},
+        {"csvTable", "\xEF\xBB\xBFnumber,empty,name\r\n1,0,Games\r\n",
+         "line 1: not an export in JSON, which begins with '{' (a table of export --csv is not read back)"},
     };
 }
 
