@@ -19,7 +19,15 @@ WINEPREFIX="${WINEPREFIX:-$default_prefix}"
 # entries, no debug chatter on stderr (the tests read it).
 WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
 WINEDEBUG="${WINEDEBUG:--all}"
-export WINEPREFIX WINEDLLOVERRIDES WINEDEBUG
+# Wine names the host's files through the locale's character set: in the C
+# locale (LANG unset, as after su - or in a bare ssh session) no name beyond
+# ASCII can be made. Every program runs in C.UTF-8, which Debian always has.
+LC_ALL=C.UTF-8
+export WINEPREFIX WINEDLLOVERRIDES WINEDEBUG LC_ALL
+# The one server of the prefix holds descriptors for every program of it,
+# over a thousand while tests run side by side: the soft limit of open files
+# (1024 on a fresh system) is raised to the hard one.
+ulimit -S -n "$(ulimit -H -n)" 2>/dev/null || true
 
 server_pid_file="$WINEPREFIX.server"
 server_running() {

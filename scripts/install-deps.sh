@@ -16,8 +16,16 @@ for p in $PACKAGES; do
     fi
 done
 [ -z "$missing" ] && exit 0
-echo "Installing:$missing"
 SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "$0: installing needs root, and sudo is not installed: run, as root," >&2
+        echo "  apt-get update && apt-get install -y$missing" >&2
+        echo "or install sudo and let this user use it, then run this again" >&2
+        exit 1
+    fi
+    SUDO="sudo"
+fi
+echo "Installing:$missing"
 $SUDO apt-get update -qq
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
