@@ -259,6 +259,34 @@ struct DispositionInfoEx {
 constexpr DWORD kDispositionDelete = 0x1;
 constexpr DWORD kDispositionIgnoreReadOnly = 0x10;
 
+// A read-only file with one name, not a link, made writable and deleted by
+// its name: for a system that grants no change of attributes through a
+// handle of a read-only file (Wine, to a user who is not root). Where the
+// delete fails after all, the file is read-only again.
+bool removeReadOnlyByName(const std::wstring& path)
+{
+    HANDLE h = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool plain = GetFileInformationByHandle(h, &info) && info.nNumberOfLinks == 1 &&
+                       (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) &&
+                       !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    CloseHandle(h);
+    if (!plain)
+        return false;
+    DWORD writable = info.dwFileAttributes & ~DWORD{FILE_ATTRIBUTE_READONLY};
+    if (writable == 0)
+        writable = FILE_ATTRIBUTE_NORMAL;
+    if (!SetFileAttributesW(path.c_str(), writable))
+        return false;
+    if (DeleteFileW(path.c_str()))
+        return true;
+    SetFileAttributesW(path.c_str(), info.dwFileAttributes);
+    return false;
+}
+
 // Removes what is at path, as a folder this user may write lets POSIX remove
 // it: the file, or a link itself and never what it points to, a read-only one
 // included (an ATTRIB +R over the folder). A file of more than one name (a
@@ -274,7 +302,7 @@ bool removeLeftover(const std::wstring& path)
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                            FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE)
-        return false;
+        return GetLastError() == ERROR_ACCESS_DENIED && removeReadOnlyByName(path);
     BY_HANDLE_FILE_INFORMATION info;
     bool removed = false;
     if (GetFileInformationByHandle(h, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) &&
@@ -294,7 +322,7 @@ bool removeLeftover(const std::wstring& path)
         }
     }
     CloseHandle(h);
-    return removed;
+    return removed || removeReadOnlyByName(path);
 }
 
 } // namespace
