@@ -266,7 +266,8 @@ private:
     // theirs can be lost); Failed: the changes are still unsaved.
     enum class SaveResult { Saved, NotLoaded, Failed };
     SaveResult saveToFile();
-    // The question of Reload and Exit: false when the command must stop there
+    // The question of Reload, Exit, Export and Import about unsaved changes,
+    // and the Save a Yes asks for: false when the command must stop there
     // (Cancel, or a Yes whose Save failed and left the changes unsaved).
     bool mayDiscardChanges(int questionId);
     // The enabled states for the rows selected now, without the rest of the
@@ -280,9 +281,6 @@ private:
     bool selectByMayStart();
     void selectMatchingRecords(const std::function<bool(const AreaDefinition&)>& test);
     void finishSelectBy();
-    // Export and Import: the question of Reload when the list has unsaved
-    // changes, and the Save it asks for; false when cancelled.
-    bool saveBeforeWholeFileWork();
 
     std::string m_systemDir;
     AreaEditorServices m_services;

@@ -38,23 +38,10 @@ FileChooserPort& noFileChooser()
     return none;
 }
 
-bool AreaEditorController::saveBeforeWholeFileWork()
-{
-    if (!m_dirty)
-        return true;
-    const MessageAnswer a = askQuestion(strings::kSaveBeforeReload, MessageButtons::YesNoCancel);
-    if (a == MessageAnswer::Cancel)
-        return false;
-    // A Save that failed has said so, and the changes stay for another try:
-    // the command, which reads or replaces the file as it is, stops. Rows
-    // never loaded cannot be saved at all: the command goes on, as Reload does.
-    return a != MessageAnswer::Yes || saveToFile() != SaveResult::Failed;
-}
-
 void AreaEditorController::exportAreas()
 {
     const std::optional<ExportChoice> choice = m_services.fileChooser.chooseExportFile();
-    if (!choice || !saveBeforeWholeFileWork())
+    if (!choice || !mayDiscardChanges(strings::kSaveBeforeReload))
         return;
     const auto oem = OemUnicodeMap::forPage(m_services.codePages.oemPage());
     auto image = readAreaFileImage(areaFilePath(m_systemDir));
@@ -85,7 +72,7 @@ void AreaEditorController::importAreas()
         showMessage(-1, texts::importRefused(*path, areas.message()), MessageIcon::Error);
         return;
     }
-    if (!saveBeforeWholeFileWork())
+    if (!mayDiscardChanges(strings::kSaveBeforeReload))
         return;
     const ImportOutcome imported = importAreaFile(m_systemDir, areas->image);
     if (!imported) {
