@@ -2,9 +2,10 @@
 // areas on a warm cache: DOS paths through the drive map, every other one
 // spelled in lower case while the disk has capitals, so that each name is
 // found case-blind, in 100 folders of 100 listings and 100 file folders;
-// every hundredth listing is missing.
+// every hundredth listing is missing. Then a board of 10,000 areas that all
+// share one name and one listing, whose findings must stay a line an area.
 //
-// The board is generated once under $QUARVEL_BENCH_DIR (default
+// The boards are generated once under $QUARVEL_BENCH_DIR (default
 // /tmp/quarvel-bench-check) and reused by later runs.
 #include "areas/AreaDefinition.h"
 #include "areas/AreaFile.h"
@@ -78,6 +79,54 @@ void makeBoard(const fs::path& root)
     writeFile(root / std::string(kAreaFileName), records);
 }
 
+// 10,000 areas of one name on one listing.
+void makeSharedBoard(const fs::path& root)
+{
+    if (fs::exists(root / std::string(kAreaFileName)))
+        return;
+    fs::create_directories(root / "C" / "FILES");
+    writeFile(root / "C" / "FILES" / "ALL.BBS", "FILE.ZIP  1024  01-01-96  A file\r\n");
+    AreaDefinition def;
+    def.setName("Uploads");
+    def.setListingPath("C:\\FILES\\ALL.BBS");
+    std::string records;
+    for (int i = 0; i < kAreas; ++i)
+        records.append(reinterpret_cast<const char*>(def.bytes().data()), kAreaRecordSize);
+    writeFile(root / std::string(kAreaFileName), records);
+}
+
+// The best of five timed checks after one that warms the cache.
+bool timeCheck(const char* what, const fs::path& root)
+{
+    auto drives = DriveMap::parse("C=" + (root / "C").string());
+    if (!drives) {
+        std::fprintf(stderr, "%s\n", drives.message().c_str());
+        return false;
+    }
+    double best = 1e9;
+    std::size_t findings = 0;
+    std::size_t textBytes = 0;
+    for (int run = 0; run < 6; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        auto report = checkBoard(root.string(), CodePages::defaults(), *drives);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!report) {
+            std::fprintf(stderr, "%s\n", report.message().c_str());
+            return false;
+        }
+        findings = report->size();
+        textBytes = 0;
+        for (const Finding& f : *report)
+            textBytes += f.text.size();
+        if (run > 0)
+            best = std::min(best, seconds);
+    }
+    std::printf("checkBoard, %s: %d areas, %zu findings of %zu bytes, best of 5 on a warm cache: %.3f s (%.1f us an "
+                "area)\n",
+                what, kAreas, findings, textBytes, best, best * 1e6 / kAreas);
+    return true;
+}
+
 } // namespace
 
 int main()
@@ -85,26 +134,9 @@ int main()
     const char* env = std::getenv("QUARVEL_BENCH_DIR");
     const fs::path root = fs::path(env ? env : "/tmp/quarvel-bench-check") / "board";
     makeBoard(root);
-    auto drives = DriveMap::parse("C=" + (root / "C").string());
-    if (!drives) {
-        std::fprintf(stderr, "%s\n", drives.message().c_str());
+    const fs::path shared = root.parent_path() / "shared";
+    makeSharedBoard(shared);
+    if (!timeCheck("100 folders", root) || !timeCheck("one listing and one name", shared))
         return 1;
-    }
-    double best = 1e9;
-    std::size_t findings = 0;
-    for (int run = 0; run < 6; ++run) { // the first one warms the cache
-        const auto start = std::chrono::steady_clock::now();
-        auto report = checkBoard(root.string(), CodePages::defaults(), *drives);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!report) {
-            std::fprintf(stderr, "%s\n", report.message().c_str());
-            return 1;
-        }
-        findings = report->size();
-        if (run > 0)
-            best = std::min(best, seconds);
-    }
-    std::printf("checkBoard: %d areas, %zu findings, best of 5 on a warm cache: %.3f s (%.1f us an area)\n", kAreas,
-                findings, best, best * 1e6 / kAreas);
     return 0;
 }

@@ -227,10 +227,10 @@ private:
             if (areas.size() < 2)
                 continue;
             for (const Sharer& sharer : areas) {
-                std::vector<std::uint64_t> others;
-                for (const Sharer& other : areas) {
-                    if (other.area != sharer.area)
-                        others.push_back(other.area);
+                texts::SharingAreas others{areas.size() - 1, {}};
+                for (std::size_t i = 0; i < areas.size() && others.first.size() < texts::kSharersNamed; ++i) {
+                    if (areas[i].area != sharer.area)
+                        others.first.push_back(areas[i].area);
                 }
                 add(sharer.area, code,
                     code == CheckCode::NameDuplicate ? texts::nameShared(sharer.shown, others)

@@ -9,16 +9,19 @@ std::string text(std::string_view view)
     return std::string(view);
 }
 
-// "area 7", "areas 7 and 12", "areas 7, 12 and 40".
-std::string areaNumbers(const std::vector<std::uint64_t>& numbers)
+// "area 7", "areas 7 and 12", "areas 7, 12 and 40"; past kSharersNamed of
+// them, "9999 other areas, the first 2, 3 and 4".
+std::string areaNumbers(const SharingAreas& others)
 {
-    std::string list = numbers.size() == 1 ? "area " : "areas ";
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
+    std::string list;
+    for (std::size_t i = 0; i < others.first.size(); ++i) {
         if (i > 0)
-            list += i + 1 == numbers.size() ? " and " : ", ";
-        list += std::to_string(numbers[i]);
+            list += i + 1 == others.first.size() ? " and " : ", ";
+        list += std::to_string(others.first[i]);
     }
-    return list;
+    if (others.count > others.first.size())
+        return std::to_string(others.count) + " other areas, the first " + list;
+    return (others.count == 1 ? "area " : "areas ") + list;
 }
 
 // "C:\FILES\A.BBS: /srv/dos/c/FILES/A.BBS", or the path once where the
@@ -71,12 +74,12 @@ std::string nameEmpty(std::string_view listingStored, std::string_view filesStor
     return "the area has no name but " + paths;
 }
 
-std::string nameShared(std::string_view name, const std::vector<std::uint64_t>& others)
+std::string nameShared(std::string_view name, const SharingAreas& others)
 {
     return "the name \"" + text(name) + "\" is also the name of " + areaNumbers(others);
 }
 
-std::string listingShared(std::string_view stored, std::string_view host, const std::vector<std::uint64_t>& others)
+std::string listingShared(std::string_view stored, std::string_view host, const SharingAreas& others)
 {
     return "listing " + storedAndHost(stored, host) + " is also the listing of " + areaNumbers(others);
 }

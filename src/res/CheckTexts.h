@@ -2,6 +2,7 @@
 // The texts of the findings of quarvel-cli check, one function a kind. Paths
 // and names come in UTF-8; a stored path is given as the record holds it
 // (C:\BBS\FILES\AREA1.BBS), a host path as the resolver made it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,9 +33,17 @@ std::string groupUnknown(int group, std::string_view reason);
 std::string dateFormatUnknown(int dateFormat);
 // The paths a record without a name still holds; an empty one is not named.
 std::string nameEmpty(std::string_view listingStored, std::string_view filesStored);
-// others: the numbers of the other areas, in order.
-std::string nameShared(std::string_view name, const std::vector<std::uint64_t>& others);
-std::string listingShared(std::string_view stored, std::string_view host, const std::vector<std::uint64_t>& others);
+// The other areas that share a name or a listing with one: how many, and the
+// first few of them by number. A finding names no more than that, so that
+// 10,000 areas sharing one listing give 10,000 short lines, not 10,000 lists
+// of 9,999 numbers.
+inline constexpr std::size_t kSharersNamed = 3;
+struct SharingAreas {
+    std::uint64_t count = 0;
+    std::vector<std::uint64_t> first; // at most kSharersNamed, in order
+};
+std::string nameShared(std::string_view name, const SharingAreas& others);
+std::string listingShared(std::string_view stored, std::string_view host, const SharingAreas& others);
 // path: the file; bytes: the length of the partial record at its end.
 std::string partialRecord(std::string_view path, std::uint64_t bytes, std::uint64_t wholeRecords);
 

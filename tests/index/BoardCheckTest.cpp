@@ -235,6 +235,34 @@ TEST(BoardCheck, findingsComeByAreaThenCodeAndSayWhatIsWrong)
     EXPECT_EQ(checkCodeLevel(C::ListingMissing), FindingLevel::Error);
 }
 
+// Many areas on one listing or one name: each finding tells how many others
+// there are and names the first few, so that the report grows with the
+// number of areas, not with its square.
+TEST(BoardCheck, aSharedListingOrNameNamesTheFirstFewOthers)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the board check resolves DOS paths through the drive map, which Windows does not use";
+#endif
+    Board board;
+    board.areas.clear();
+    for (int i = 0; i < 6; ++i)
+        board.areas.push_back(Board::area(i < 3 ? "Games" : "GAMES", "C:\\BBS\\GAMES.BBS", "", {}, 0));
+    const auto findings = board.check();
+    ASSERT_EQ(findings.size(), 12u) << describe(findings);
+    const std::string listing = "listing C:\\BBS\\GAMES.BBS: " + board.dir.file("C/BBS/GAMES.BBS");
+    EXPECT_EQ(findings[0].text, listing + " is also the listing of 5 other areas, the first 2, 3 and 4");
+    EXPECT_EQ(findings[1].text, "the name \"Games\" is also the name of 5 other areas, the first 2, 3 and 4");
+    EXPECT_EQ(findings[2].text, listing + " is also the listing of 5 other areas, the first 1, 3 and 4");
+    EXPECT_EQ(findings[11].text, "the name \"GAMES\" is also the name of 5 other areas, the first 1, 2 and 3");
+
+    // Up to three others are all named, as before.
+    board.areas.resize(4);
+    const auto four = board.check();
+    ASSERT_EQ(four.size(), 8u) << describe(four);
+    EXPECT_EQ(four[0].text, listing + " is also the listing of areas 2, 3 and 4");
+    EXPECT_EQ(four[6].text, listing + " is also the listing of areas 1, 2 and 3");
+}
+
 TEST(BoardCheck, aBoardWhoseAreaFileCannotBeReadIsNotChecked)
 {
     TempDir dir;
