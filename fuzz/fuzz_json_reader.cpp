@@ -1,5 +1,7 @@
 // The JSON reader: any bytes give a value or a fault with its place, never a
 // crash or a stack exhausted by nesting; a string it gives is valid UTF-8.
+// The outline agrees with the value: the same fault, or as many values and
+// the root's members.
 #include "platform/Json.h"
 #include "platform/JsonReader.h"
 
@@ -8,7 +10,7 @@
 
 namespace {
 
-void walk(const quarvel::JsonValue& value)
+std::size_t walk(const quarvel::JsonValue& value)
 {
     using Kind = quarvel::JsonValue::Kind;
     if (value.line() < 1 || value.column() < 1)
@@ -18,10 +20,12 @@ void walk(const quarvel::JsonValue& value)
         std::abort(); // the writer found bytes that are not UTF-8
     if (value.kind() == Kind::Number)
         (void)value.integer();
+    std::size_t values = 1;
     for (const quarvel::JsonValue& item : value.items())
-        walk(item);
+        values += walk(item);
     for (const quarvel::JsonMember& member : value.members())
-        walk(member.value);
+        values += walk(member.value);
+    return values;
 }
 
 } // namespace
@@ -30,9 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     auto value = quarvel::parseJson(text);
-    if (value)
-        walk(*value);
-    else if (value.message().rfind("line ", 0) != 0)
+    auto outline = quarvel::outlineJson(text);
+    if (value) {
+        if (!outline || outline->values != walk(*value) || outline->members.size() != value->members().size())
+            std::abort();
+    } else if (value.message().rfind("line ", 0) != 0) {
         std::abort();
+    } else if (value.message().find("given twice") == std::string::npos &&
+               (outline || outline.message() != value.message())) {
+        std::abort();
+    }
     return 0;
 }

@@ -182,12 +182,6 @@ private:
             problem(areas ? *areas : document, "areas", "must be an array of the records");
             return false;
         }
-        if (areas->items().size() > static_cast<std::size_t>(kMaxAreas)) {
-            problem(*areas, "areas",
-                    "holds " + std::to_string(areas->items().size()) + " records; QUARVEL.PRO holds at most " +
-                        std::to_string(kMaxAreas) + ", the limit of Velkaran");
-            return false;
-        }
         return m_oem.has_value();
     }
 
@@ -499,6 +493,38 @@ Result<std::string> readImportText(std::istream& in, std::string_view name)
     return text;
 }
 
+namespace {
+
+// The values a record of an export holds at most: the record, "number",
+// "empty", its fields, the four groups in their array, and "raw" with its
+// parts; a few more for the document around the records.
+constexpr std::size_t kMaxRecordValues = 3 + kAreaTextFields.size() + std::size(kNumberFields) + 1 + kAreaGroupSlots +
+                                         1 + kAreaOpaqueRuns.size() + 2 * kAreaTextFields.size();
+constexpr std::size_t kMaxImportValues = 16 + kMaxRecordValues * static_cast<std::size_t>(kMaxAreas);
+
+// Refuses a document that holds more records, or more values, than an export
+// of the most areas the BBS has: from its outline, before any of its values
+// is kept, so that the memory a document can take stays a small multiple of
+// its length.
+Status checkImportSize(std::string_view text)
+{
+    auto outline = outlineJson(text);
+    if (!outline)
+        return outline.status();
+    const JsonOutlineMember* areas = outline->find("areas");
+    if (areas && areas->kind == Kind::Array && areas->items > static_cast<std::size_t>(kMaxAreas))
+        return Status::failure("line " + std::to_string(areas->line) + ": areas: holds " +
+                               std::to_string(areas->items) + " records; QUARVEL.PRO holds at most " +
+                               std::to_string(kMaxAreas) + ", the limit of Velkaran");
+    if (outline->values > kMaxImportValues)
+        return Status::failure("line 1: the document holds " + std::to_string(outline->values) +
+                               " values; an export of " + std::to_string(kMaxAreas) + " areas holds at most " +
+                               std::to_string(kMaxImportValues) + " (is this an export of QUARVEL.PRO?)");
+    return Status::success();
+}
+
+} // namespace
+
 Result<ImportedAreas> parseAreasJson(std::string_view text)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF"; // some editors put it before UTF-8
@@ -509,6 +535,8 @@ Result<ImportedAreas> parseAreasJson(std::string_view text)
     if (start != std::string_view::npos && text[start] != '{' && text[start] != '[')
         return Status::failure("line 1: not an export in JSON, which begins with '{' (a table of export --csv is "
                                "not read back)");
+    if (Status size = checkImportSize(text); !size)
+        return size;
     auto document = parseJson(text);
     if (!document)
         return document.status();

@@ -18,7 +18,9 @@ bool isDigit(char c)
 
 class JsonParser {
 public:
-    explicit JsonParser(std::string_view text) : m_text(text) {}
+    // outline: the values are counted and let go, and the root's members
+    // noted, in place of the tree.
+    explicit JsonParser(std::string_view text, JsonOutline* outline = nullptr) : m_text(text), m_outline(outline) {}
 
     Result<JsonValue> parseDocument()
     {
@@ -71,8 +73,16 @@ private:
         return true;
     }
 
+    bool keeping() const { return m_outline == nullptr; }
+    static bool isContainer(const JsonValue& value)
+    {
+        return value.m_kind == JsonValue::Kind::Array || value.m_kind == JsonValue::Kind::Object;
+    }
+
     bool parseValue(JsonValue& value, int depth)
     {
+        if (!keeping())
+            ++m_outline->values;
         value.m_line = m_line;
         value.m_column = column();
         if (atEnd())
@@ -106,6 +116,7 @@ private:
         if (depth > kJsonMaxDepth)
             return fault("nested deeper than " + std::to_string(kJsonMaxDepth) + " levels");
         value.m_kind = JsonValue::Kind::Object;
+        m_lastCount = 0;
         ++m_at; // {
         skipBlanks();
         if (peek() == '}') {
@@ -113,6 +124,7 @@ private:
             return true;
         }
         std::unordered_set<std::string> keys; // a set: an object may have many members
+        std::size_t count = 0;
         for (;;) {
             skipBlanks();
             if (peek() != '"')
@@ -122,7 +134,7 @@ private:
             const int keyColumn = column();
             if (!parseString(member.key))
                 return false;
-            if (!keys.insert(member.key).second)
+            if (keeping() && !keys.insert(member.key).second)
                 return faultAt(keyLine, keyColumn, "the key \"" + member.key + "\" is given twice");
             skipBlanks();
             if (peek() != ':')
@@ -131,7 +143,12 @@ private:
             skipBlanks();
             if (!parseValue(member.value, depth))
                 return false;
-            value.m_members.push_back(std::move(member));
+            ++count;
+            if (keeping())
+                value.m_members.push_back(std::move(member));
+            else if (depth == 1)
+                m_outline->members.push_back({member.key, member.value.m_kind, member.value.m_line,
+                                              member.value.m_column, isContainer(member.value) ? m_lastCount : 0});
             skipBlanks();
             if (peek() == ',') {
                 ++m_at;
@@ -139,6 +156,7 @@ private:
             }
             if (peek() == '}') {
                 ++m_at;
+                m_lastCount = count;
                 return true;
             }
             return fault("expected ',' or '}'");
@@ -150,18 +168,22 @@ private:
         if (depth > kJsonMaxDepth)
             return fault("nested deeper than " + std::to_string(kJsonMaxDepth) + " levels");
         value.m_kind = JsonValue::Kind::Array;
+        m_lastCount = 0;
         ++m_at; // [
         skipBlanks();
         if (peek() == ']') {
             ++m_at;
             return true;
         }
+        std::size_t count = 0;
         for (;;) {
             skipBlanks();
             JsonValue item;
             if (!parseValue(item, depth))
                 return false;
-            value.m_items.push_back(std::move(item));
+            ++count;
+            if (keeping())
+                value.m_items.push_back(std::move(item));
             skipBlanks();
             if (peek() == ',') {
                 ++m_at;
@@ -169,6 +191,7 @@ private:
             }
             if (peek() == ']') {
                 ++m_at;
+                m_lastCount = count;
                 return true;
             }
             return fault("expected ',' or ']'");
@@ -303,6 +326,10 @@ private:
     }
 
     std::string_view m_text;
+    JsonOutline* m_outline;
+    // The items or members of the array or object that ended last: a root
+    // member's, once its value is read.
+    std::size_t m_lastCount = 0;
     std::size_t m_at = 0;
     int m_line = 1;
     std::size_t m_lineStart = 0;
@@ -353,6 +380,23 @@ std::string_view JsonValue::kindName(Kind kind)
 Result<JsonValue> parseJson(std::string_view text)
 {
     return JsonParser(text).parseDocument();
+}
+
+const JsonOutlineMember* JsonOutline::find(std::string_view key) const
+{
+    for (const JsonOutlineMember& member : members) {
+        if (member.key == key)
+            return &member;
+    }
+    return nullptr;
+}
+
+Result<JsonOutline> outlineJson(std::string_view text)
+{
+    JsonOutline outline;
+    if (auto parsed = JsonParser(text, &outline).parseDocument(); !parsed)
+        return parsed.status();
+    return outline;
 }
 
 int hexDigitValue(char c)

@@ -63,8 +63,34 @@ struct JsonMember {
 inline constexpr int kJsonMaxDepth = 64;
 
 // The one value of text (blanks around it allowed). A failure's text is
-// "line L, column C: WHAT".
+// "line L, column C: WHAT". The values take some 100 bytes each, so a caller
+// that reads what others wrote looks at the document's outline first.
 Result<JsonValue> parseJson(std::string_view text);
+
+// A member of the document's root object as the outline sees it.
+struct JsonOutlineMember {
+    std::string key;
+    JsonValue::Kind kind = JsonValue::Kind::Null;
+    int line = 1;
+    int column = 1;
+    std::size_t items = 0; // of an array, or the members of an object
+};
+
+// What a document holds, found in one pass that keeps none of its values:
+// how many values there are in all, and the root's members with how many
+// items each holds. It needs no more memory than the nesting and the longest
+// string take, so that a caller can refuse a document too large for it
+// before parseJson builds it.
+struct JsonOutline {
+    std::size_t values = 0; // every value, arrays and objects included
+    std::vector<JsonOutlineMember> members;
+    // The root's member of that key (the first, where the key is given twice), or nullptr.
+    const JsonOutlineMember* find(std::string_view key) const;
+};
+
+// Fails as parseJson fails on the same text, but for a key given twice,
+// which only parseJson finds.
+Result<JsonOutline> outlineJson(std::string_view text);
 
 // The value of a hex digit of either case, or -1 for any other character.
 int hexDigitValue(char c);

@@ -220,6 +220,23 @@ TEST(ExportImport, MoreRecordsThanVelkaranTakesAreRefused)
     EXPECT_EQ(dir.read("QUARVEL.PRO"), std::string(10000 * kAreaRecordSize, '\0'));
 }
 
+// A document of small values, far more than an export of 10,000 areas holds
+// (under the size limit, as 64 MB of them are), is refused from its outline
+// before its values are built, which would take some 100 bytes each.
+TEST(ExportImport, MoreValuesThanAnExportHoldsAreRefusedBeforeTheyAreBuilt)
+{
+    TempDir dir;
+    std::string zeros = "0";
+    for (int i = 1; i < 400000; ++i)
+        zeros += ",0";
+    const CliRun run = cli(dir, {"import", "-"}, documentOf("{\"empty\": true, \"x\": [" + zeros + "]}"));
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("line 1: the document holds 400008 values; an export of 10000 areas holds at most "),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(dir.exists("QUARVEL.PRO"));
+}
+
 TEST(ExportImport, DryRunTellsTheChangesByNumberAndWritesNothing)
 {
     TempDir dir;

@@ -59,6 +59,32 @@ TEST(JsonReader, WholeNumbersFitSixtyFourBits)
     EXPECT_EQ(parseJson("1E2")->integer(), std::nullopt);
 }
 
+TEST(JsonReader, TheOutlineCountsTheValuesAndTheRootsMembers)
+{
+    auto outline =
+        outlineJson("{\"a\": [1, [2, 3], {\"x\": 4}],\n \"b\": {\"c\": [5], \"d\": 6}, \"e\": \"f\", \"g\": []}");
+    ASSERT_TRUE(outline) << outline.message();
+    EXPECT_EQ(outline->values, 14u);
+    ASSERT_EQ(outline->members.size(), 4u);
+    const JsonOutlineMember& a = outline->members[0];
+    EXPECT_EQ(a.key, "a");
+    EXPECT_EQ(a.kind, JsonValue::Kind::Array);
+    EXPECT_EQ(a.items, 3u); // its own items, not those of the arrays in it
+    EXPECT_EQ(a.line, 1);
+    EXPECT_EQ(a.column, 7);
+    EXPECT_EQ(outline->find("b")->items, 2u);
+    EXPECT_EQ(outline->find("b")->line, 2);
+    EXPECT_EQ(outline->find("e")->kind, JsonValue::Kind::String);
+    EXPECT_EQ(outline->find("e")->items, 0u);
+    EXPECT_EQ(outline->find("g")->items, 0u);
+    EXPECT_EQ(outline->find("c"), nullptr); // only the root's members
+
+    auto scalar = outlineJson("[[], 7]");
+    ASSERT_TRUE(scalar);
+    EXPECT_EQ(scalar->values, 3u);
+    EXPECT_TRUE(scalar->members.empty());
+}
+
 TEST(JsonReader, RefusesWhatTheStandardDoesNotAllowAndSaysWhere)
 {
     struct Case {
@@ -98,6 +124,13 @@ TEST(JsonReader, RefusesWhatTheStandardDoesNotAllowAndSaysWhere)
         auto value = parseJson(c.json);
         ASSERT_FALSE(value) << c.json;
         EXPECT_EQ(value.message().substr(0, c.fault.size()), c.fault) << c.json;
+        // The outline refuses the same text in the same words; a key given
+        // twice is found by parseJson alone.
+        auto outline = outlineJson(c.json);
+        if (c.fault.find("given twice") == std::string::npos)
+            EXPECT_EQ(outline ? std::string("no fault") : outline.message(), value.message()) << c.json;
+        else
+            EXPECT_TRUE(outline) << outline.message();
     }
     // As deep as allowed is read.
     std::string deepest(kJsonMaxDepth, '[');
