@@ -2,6 +2,7 @@
 #include "areas/AreaExport.h"
 #include "areas/AreaFile.h"
 #include "cli/Commands.h"
+#include "index/BoardFiles.h"
 #include "platform/ProcessStart.h"
 #include "res/Texts.h"
 
@@ -20,7 +21,8 @@ constexpr std::string_view kExportDetails =
     "mark). It is one way only: import does not read it.\n"
     "--output FILE writes FILE as Save writes QUARVEL.PRO: to FILE.tmp beside it, flushed and\n"
     "renamed over FILE, whose permissions stay; without it, or with --output -, the export goes\n"
-    "to standard output.\n";
+    "to standard output. FILE may not be one of the board's own files (QUARVEL.PRO, FGROUPS.VK,\n"
+    "FILESIDX.VK and the new files QUARVEL.BIN and FILESIDX.BIN), under any name.\n";
 
 class ExportCommand final : public Command {
 public:
@@ -57,6 +59,10 @@ public:
             return usageError(context, "--json and --csv exclude each other");
         if (output == "-") // as import reads "-": standard output
             output.reset();
+        if (output) {
+            if (const auto board = boardFileAt(context.systemDir, *output))
+                return usageError(context, texts::exportOverBoardFile(*output, *board));
+        }
         const auto oem = OemUnicodeMap::forPage(context.codePages.oemPage());
         if (!oem)
             return failure(context, "no byte-for-byte map of code page " + std::to_string(context.codePages.oemPage()));

@@ -4,6 +4,7 @@
 #include "areas/AreaFile.h"
 #include "areas/AreaImport.h"
 #include "editor/AreaEditorController.h"
+#include "index/BoardFiles.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
 
@@ -41,7 +42,14 @@ FileChooserPort& noFileChooser()
 void AreaEditorController::exportAreas()
 {
     const std::optional<ExportChoice> choice = m_services.fileChooser.chooseExportFile();
-    if (!choice || !mayDiscardChanges(strings::kSaveBeforeReload))
+    if (!choice)
+        return;
+    if (const auto board = boardFileAt(m_systemDir, choice->path)) {
+        noteFileFailure();
+        showMessage(-1, texts::areasNotExported(texts::exportOverBoardFile(choice->path, *board)), MessageIcon::Error);
+        return;
+    }
+    if (!mayDiscardChanges(strings::kSaveBeforeReload))
         return;
     const auto oem = OemUnicodeMap::forPage(m_services.codePages.oemPage());
     auto image = readAreaFileImage(areaFilePath(m_systemDir));

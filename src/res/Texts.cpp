@@ -211,4 +211,10 @@ std::string areasNotExported(std::string_view reason)
     return "The areas were not exported: " + std::string(reason);
 }
 
+std::string exportOverBoardFile(std::string_view path, std::string_view boardFile)
+{
+    return "cannot export to " + std::string(path) + ": it is the board's " + std::string(boardFile) +
+           "; export to a file of its own";
+}
+
 } // namespace quarvel::texts

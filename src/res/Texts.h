@@ -107,6 +107,8 @@ std::string importChanges(std::uint64_t before, std::uint64_t after, const std::
                           bool partialTailChanged, bool done);
 // An export that failed; reason names the file.
 std::string areasNotExported(std::string_view reason);
+// An export refused because path is the board's file of that name.
+std::string exportOverBoardFile(std::string_view path, std::string_view boardFile);
 
 // The filebase index.
 

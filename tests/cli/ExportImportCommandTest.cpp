@@ -237,6 +237,52 @@ TEST(ExportImport, MoreValuesThanAnExportHoldsAreRefusedBeforeTheyAreBuilt)
     EXPECT_FALSE(dir.exists("QUARVEL.PRO"));
 }
 
+// An export is never written over a file of the board, whatever the name it
+// is reached by: usage error 2, naming the file, and every file as it was.
+TEST(ExportImport, ExportOverTheBoardsOwnFilesIsRefused)
+{
+    TempDir dir;
+    dir.write("QUARVEL.PRO", randomAreaFile(5, 4, 0));
+    dir.write("FGROUPS.VK", std::string(200, 'g'));
+    dir.write("FILESIDX.VK", std::string(40, 'i'));
+    TempDir elsewhere;
+    struct Target {
+        std::string output;
+        const char* boardFile;
+    };
+    std::vector<Target> targets = {
+        {dir.file("QUARVEL.PRO"), "QUARVEL.PRO"},
+        {dir.file("fgroups.vk"), "FGROUPS.VK"},           // the BBS's name in another case
+        {dir.file("FILESIDX.BIN"), "FILESIDX.BIN"},       // a new file, not there now
+        {dir.path() + "/./FILESIDX.VK", "FILESIDX.VK"},   // another spelling of the folder
+        {elsewhere.file("link.json"), "QUARVEL.PRO"},     // a hard link
+        {elsewhere.file("symlink.json"), "FGROUPS.VK"},   // a symbolic link
+        {elsewhere.file("dangling.json"), "QUARVEL.BIN"}, // a link to a board file not there yet
+    };
+#ifndef _WIN32
+    ASSERT_EQ(link(dir.file("QUARVEL.PRO").c_str(), elsewhere.file("link.json").c_str()), 0);
+    ASSERT_EQ(symlink(dir.file("FGROUPS.VK").c_str(), elsewhere.file("symlink.json").c_str()), 0);
+    ASSERT_EQ(symlink(dir.file("QUARVEL.BIN").c_str(), elsewhere.file("dangling.json").c_str()), 0);
+#else
+    targets.resize(4);
+#endif
+    const std::string before = dir.read("QUARVEL.PRO");
+    for (const Target& target : targets) {
+        const CliRun run = cli(dir, {"export", "--output", target.output});
+        EXPECT_EQ(run.code, 2) << target.output << ": " << run.err;
+        EXPECT_NE(run.err.find("cannot export to " + target.output + ": it is the board's " + target.boardFile),
+                  std::string::npos)
+            << run.err;
+    }
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), before);
+    EXPECT_EQ(dir.read("FGROUPS.VK"), std::string(200, 'g'));
+    EXPECT_EQ(dir.read("FILESIDX.VK"), std::string(40, 'i'));
+    EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
+    EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+    // A file of its own in the system directory is written.
+    EXPECT_EQ(cli(dir, {"export", "--output", dir.file("QUARVEL.JSON")}).code, 0);
+}
+
 TEST(ExportImport, DryRunTellsTheChangesByNumberAndWritesNothing)
 {
     TempDir dir;

@@ -50,6 +50,16 @@ TEST_F(ImportExport, ExportWritesQuarvelProAsItIsOnTheDiskAndLeavesTheList)
     EXPECT_NE(dir.read("areas.csv").find("\r\n3,Gamma,"), std::string::npos);
 }
 
+TEST_F(ImportExport, ExportOverQuarvelProIsRefused)
+{
+    const ScriptRun over = run("export " + dir.file("quarvel.pro") + "\nprint\n");
+    EXPECT_EQ(over.exitCode, 1);
+    EXPECT_EQ(over.out, "message - error: The areas were not exported: cannot export to " + dir.file("quarvel.pro") +
+                            ": it is the board's QUARVEL.PRO; export to a file of its own\n" +
+                            printLine("*Alpha:0 | Beta:1 | Gamma:2", 0, -1, -1, false));
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
+}
+
 TEST_F(ImportExport, ExportWithUnsavedChangesAsksToSaveFirst)
 {
     const std::string out = dir.file("out.json");
