@@ -31,7 +31,9 @@ constexpr std::string_view kScriptDetails =
     "code 2): no later line runs. A --cancel line judges no value.\n"
     "reload and exit, answered yes, stop when their Save fails: the rows, their selection and\n"
     "the unsaved changes stay, and the script goes on (exit code 1 at its end). Rows never\n"
-    "loaded from QUARVEL.PRO cannot be saved: after that refusal the command goes on.\n"
+    "loaded from QUARVEL.PRO cannot be saved: after that refusal the command goes on. After a\n"
+    "Load that failed (a user online), a click on a row the list does not have is told and\n"
+    "does nothing, and the script goes on (exit code 1 for the Load).\n"
     "\n";
 
 class ScriptCommand final : public Command {

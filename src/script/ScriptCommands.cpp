@@ -1,6 +1,8 @@
 #include "script/ScriptCommands.h"
 
+#include "areas/AreaFile.h"
 #include "areas/CodePage.h"
+#include "platform/FileSystem.h"
 #include "script/ScriptEdit.h"
 #include "script/ScriptFiles.h"
 #include "script/ScriptGlobal.h"
@@ -22,6 +24,8 @@ Status expectWords(const std::vector<ScriptWord>& words, std::size_t count, std:
     return Status::success();
 }
 
+constexpr std::string_view kNoSuchRow = " does not exist (the list has ";
+
 Result<int> parseRow(const ScriptWord& word, const AreaList& list)
 {
     int row = -1;
@@ -31,9 +35,16 @@ Result<int> parseRow(const ScriptWord& word, const AreaList& list)
     if (error != std::errc() || end != last || row < 0)
         return Status::failure("'" + word.text + "' is not a row number");
     if (row >= list.count())
-        return Status::failure("row " + word.text + " does not exist (the list has " + std::to_string(list.count()) +
-                               " rows)");
+        return Status::failure("row " + word.text + std::string(kNoSuchRow) + std::to_string(list.count()) + " rows)");
     return row;
+}
+
+// Whether the rows stand for no records because QUARVEL.PRO is there but
+// its Load failed (a user online, say): the script's rows are in the file,
+// and a line naming one is no fault of the script's.
+bool loadFailed(const AreaEditorController& controller)
+{
+    return !controller.rowsFromFile() && !fileMissing(areaFilePath(controller.systemDir()));
 }
 
 Status runClicks(const std::vector<ScriptWord>& words, ScriptContext& context, bool ctrl)
@@ -41,6 +52,12 @@ Status runClicks(const std::vector<ScriptWord>& words, ScriptContext& context, b
     if (Status s = expectWords(words, 2, ctrl ? "ctrl-click ROW" : "click ROW"); !s)
         return s;
     auto row = parseRow(words[1], context.controller.list());
+    if (!row && row.message().find(kNoSuchRow) != std::string::npos && loadFailed(context.controller)) {
+        // The Load has said so and fails the run (exit code 1); the lines
+        // after it work on the list as it is.
+        context.out << row.message() << ", as QUARVEL.PRO was not loaded: nothing is clicked\n";
+        return Status::success();
+    }
     if (!row)
         return row.status();
     if (ctrl)

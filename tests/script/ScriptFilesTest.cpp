@@ -1,4 +1,5 @@
 // Scripts whose outcome is in QUARVEL.PRO, in the exit code or on stderr.
+#include "support/OtherProcess.h"
 #include "support/ScriptHarness.h"
 
 #include "script/ScriptRunner.h"
@@ -145,6 +146,29 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"commandAfterExit", "exit\n# comments may follow\n\nprint\n", 2,
                     "line 4: the window is closed; only the end of the script may follow exit\n"}),
     CaseName{});
+
+// A Load that another program refused (a user online) fails the run, exit
+// code 1, and the lines after it work on the empty list: a row they name is
+// told of, not taken for a malformed line.
+TEST(ScriptBesideTheBbs, aRefusedLoadExitsOneAndTheLinesAfterItGoOn)
+{
+    TempDir dir;
+    writeAreaFile(dir, kTen);
+    HeldByOtherProcess bbs(dir.file("QUARVEL.PRO"), FileAccess::ReadWrite, FileShare::DenyWrite);
+    ASSERT_TRUE(bbs.holding());
+    std::istringstream in("click 3\nctrl-click 4\nselect-all\nprint\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ScriptRunner(dir.path(), out, err).run(in), kScriptFileFailed);
+    EXPECT_EQ(err.str(), "");
+    const std::string notClicked = " does not exist (the list has 0 rows), as QUARVEL.PRO was not loaded: nothing is "
+                                   "clicked\n";
+    EXPECT_EQ(out.str(), "message 121 error: Unable to load data. Check your file for access permissions. You cannot "
+                         "use Quarvel while a user is online.\nrow 3" +
+                             notClicked + "row 4" + notClicked + printLine("", -1, -1, -1, false));
+    bbs.release();
+    EXPECT_EQ(readRecords(dir).size(), kTen.size());
+}
 
 TEST(ScriptStardate, showsTheClockInAPlainMessage)
 {
