@@ -24,10 +24,13 @@ public:
         return "One finding a line: AREA<TAB>LEVEL<TAB>CODE<TAB>TEXT, AREA numbered as list numbers\n"
                "the areas (0 for the whole board), in area order, then by code. --json: an array\n"
                "of objects with the keys area, level, code and text.\n"
-               "Codes: listing-missing, drive-unmapped, name-ambiguous, partial-record (errors);\n"
-               "files-path-missing, group-undefined, date-format, name-empty, name-duplicate,\n"
-               "listing-shared (warnings). Stored DOS paths resolve through the drive map\n"
-               "(--drives, QUARVEL_DRIVES).\n"
+               "Codes: listing-missing, listing-unreadable (a listing the index build cannot open:\n"
+               "another program holds it open for writing, or it may not be read), drive-unmapped,\n"
+               "name-ambiguous, partial-record (errors); files-path-missing, group-undefined (also a\n"
+               "group whose record in FGROUPS.VK is empty), date-format, name-empty, name-duplicate,\n"
+               "listing-shared (warnings; a finding of the last two names the first three of the\n"
+               "other areas). Stored DOS paths resolve through the drive map (--drives,\n"
+               "QUARVEL_DRIVES).\n"
                "Exit codes: 0 nothing found, 3 findings reported, 1 the check could not run,\n"
                "2 usage error.\n";
     }

@@ -29,7 +29,8 @@ public:
         return "The listing paths of the records are resolved through the drive map (--drives).\n"
                "On a terminal, a line at the end says what was built; --stats prints it always, and\n"
                "the figures, tab-separated, on standard output; --quiet prints nothing but errors.\n"
-               "--strict: exit 3 when the build ran to its end but a listing was not found or its\n"
+               "--strict: exit 3 when the build ran to its end but a listing was not found, could not\n"
+               "be opened (another program holds it open for writing, or it may not be read) or its\n"
                "path could not be resolved (quarvel-cli check lists them).\n";
     }
 
@@ -59,10 +60,12 @@ public:
             context.out << "areas\t" << outcome->areas << "\nentries\t" << outcome->entries << "\nseconds\t"
                         << secondsText(elapsed) << "\nmissingListings\t" << outcome->missingListings
                         << "\nunresolvedPaths\t" << outcome->unresolvedPaths << "\nareasWithoutListing\t"
-                        << outcome->areasWithoutListing << "\n";
+                        << outcome->areasWithoutListing << "\nunreadableListings\t" << outcome->unreadableListings
+                        << "\n";
             code = finishOutput(context);
         }
-        if (code == kExitSuccess && strict && outcome->missingListings + outcome->unresolvedPaths > 0)
+        if (code == kExitSuccess && strict &&
+            outcome->missingListings + outcome->unresolvedPaths + outcome->unreadableListings > 0)
             return kExitFindings;
         return code;
     }

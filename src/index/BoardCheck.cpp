@@ -23,6 +23,7 @@ struct CodeFacts {
 
 constexpr std::array kCodes = {
     CodeFacts{CheckCode::ListingMissing, "listing-missing", FindingLevel::Error},
+    CodeFacts{CheckCode::ListingUnreadable, "listing-unreadable", FindingLevel::Error},
     CodeFacts{CheckCode::DriveUnmapped, "drive-unmapped", FindingLevel::Error},
     CodeFacts{CheckCode::NameAmbiguous, "name-ambiguous", FindingLevel::Error},
     CodeFacts{CheckCode::FilesPathMissing, "files-path-missing", FindingLevel::Warning},
@@ -61,13 +62,15 @@ std::string asciiCapitals(std::string_view text)
     return out;
 }
 
-// What FGROUPS.VK holds, looked at through its length alone: a group is
-// defined when its record is there.
+// What FGROUPS.VK holds: a group is defined when its record is there and
+// is not empty (its first byte is not 0), as the BBS and the group choosers
+// read it.
 struct GroupFile {
     std::string path;
     std::uint64_t records = 0;
     std::uint64_t partialBytes = 0;
-    std::string unreadable; // why it could not be looked at; empty when it could
+    std::vector<bool> emptyRecords; // of the groups a number reaches, 1 to 255
+    std::string unreadable;         // why it could not be looked at; empty when it could
 };
 
 GroupFile lookAtGroupFile(std::string_view systemDir)
@@ -82,6 +85,15 @@ GroupFile lookAtGroupFile(std::string_view systemDir)
     }
     groups.records = *length / kGroupRecordSize;
     groups.partialBytes = *length % kGroupRecordSize;
+    // Only the first records can be named by a group number of one byte.
+    const auto reached = static_cast<std::size_t>(std::min<std::uint64_t>(groups.records, kMaxGroupNumber));
+    std::vector<unsigned char> bytes(reached * kGroupRecordSize);
+    if (Status read = file->readExactly(bytes.data(), bytes.size()); !read) {
+        groups.unreadable = read.message();
+        return groups;
+    }
+    for (std::size_t g = 0; g < reached; ++g)
+        groups.emptyRecords.push_back(bytes[g * kGroupRecordSize] == 0);
     return groups;
 }
 
@@ -93,6 +105,14 @@ std::string_view whyNoListing(const std::string& host)
     if (fileMissing(host))
         return texts::kPathDoesNotExist;
     return isDirectory(host) ? texts::kPathIsAFolder : texts::kPathIsNoRegularFile;
+}
+
+// The index build opens a listing for reading, denying writers: one that
+// another program holds open for writing (a user uploading) adds nothing.
+Status openAsTheIndexDoes(const std::string& host)
+{
+    auto file = SharedFile::open(host, FileAccess::Read, FileShare::DenyWrite);
+    return file ? file->close() : file.status();
 }
 
 std::string_view whyNoFilesPath(const std::string& host)
@@ -188,6 +208,8 @@ private:
         const std::string_view why = whyNoListing(*host);
         if (!why.empty())
             add(area, CheckCode::ListingMissing, texts::listingNotFound(shown(stored), *host, why));
+        else if (Status opened = openAsTheIndexDoes(*host); !opened)
+            add(area, CheckCode::ListingUnreadable, texts::listingNotOpened(shown(stored), *host, opened.message()));
         // One file under two spellings (a link, two drives mapped to one
         // folder) is one listing; a missing one is known by its path.
         std::string key = "path " + *host;
@@ -218,6 +240,8 @@ private:
                 add(area, CheckCode::GroupUndefined, texts::groupUnknown(group, m_groups.unreadable));
             else if (static_cast<std::uint64_t>(group) > m_groups.records)
                 add(area, CheckCode::GroupUndefined, texts::groupUndefined(group, m_groups.records));
+            else if (m_groups.emptyRecords[static_cast<std::size_t>(group - 1)])
+                add(area, CheckCode::GroupUndefined, texts::groupEmpty(group));
         }
     }
 

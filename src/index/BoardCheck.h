@@ -17,11 +17,15 @@ enum class FindingLevel { Error, Warning };
 
 // The kinds of finding; each has a fixed code and level (see checkCodeName).
 enum class CheckCode {
-    ListingMissing,   // error: a non-empty area's listing resolves to no regular file
+    ListingMissing, // error: a non-empty area's listing resolves to no regular file
+    // error: the listing is a regular file that cannot be opened for reading as
+    // the index build opens it (held open for writing by another program, or
+    // not readable by this user)
+    ListingUnreadable,
     DriveUnmapped,    // error: a stored path on a drive or share the map does not name
     NameAmbiguous,    // error: a name on a stored path matches names differing only in case
     FilesPathMissing, // warning: the files path is neither a folder nor a file (a CD-ROM control file)
-    GroupUndefined,   // warning: a group number with no record in FGROUPS.VK
+    GroupUndefined,   // warning: a group number with no record in FGROUPS.VK, or an empty one
     DateFormat,       // warning: a date format above 2
     NameEmpty,        // warning: no name, but a path
     NameDuplicate,    // warning: the name of another non-empty area too (case-blind); on each

@@ -30,9 +30,13 @@ enum class IndexFailure {
 struct IndexCounts {
     std::uint64_t areas = 0;               // records scanned, empty definitions included
     std::uint64_t entries = 0;             // entries written
-    std::uint64_t missingListings = 0;     // non-empty areas whose listing could not be opened
+    std::uint64_t missingListings = 0;     // non-empty areas whose listing is not there as a regular file
     std::uint64_t unresolvedPaths = 0;     // listing paths on an unmapped drive, or ambiguous
     std::uint64_t areasWithoutListing = 0; // non-empty areas with no listing path at all
+    // Non-empty areas whose listing is a regular file that could not be
+    // opened for reading: another program holds it open for writing (a
+    // user uploading), or this user may not read it.
+    std::uint64_t unreadableListings = 0;
 };
 
 // The failure's text names the file and the reason.
@@ -45,8 +49,8 @@ IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, 
                             const DriveMap& drives = DriveMap());
 
 // What a build that succeeded did, in one line for the user: "Index built:
-// 4,870,211 files in 9,874 areas; 126 listings not found (quarvel-cli check
-// lists them); 3 areas without a listing".
+// 4,870,211 files in 9,874 areas; 126 listings not found, 2 not opened
+// (quarvel-cli check lists them); 3 areas without a listing".
 std::string indexSummary(const IndexCounts& counts);
 
 // Appends the entries of one listing (a host path) to the index; gives

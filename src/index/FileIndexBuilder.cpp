@@ -32,7 +32,14 @@ IndexOutcome failed(IndexFailure failure, std::string message)
     return IndexOutcome::failure(failure, std::move(message));
 }
 
-enum class Listed { Indexed, Missing, Unresolved };
+enum class Listed { Indexed, Missing, Unreadable, Unresolved };
+
+// Why a listing that could not be opened adds nothing: it is not there as a
+// regular file, or it is one that could not be opened for reading.
+Listed unopened(const std::string& path)
+{
+    return isRegularFile(path) ? Listed::Unreadable : Listed::Missing;
+}
 
 // The listing a record names, found through the map: first with its name as
 // spelled unless its folder's names are known (no folder listed for the
@@ -46,6 +53,8 @@ Result<Listed> indexStoredListing(const std::string& stored, std::uint16_t areaN
     auto listed = indexListing(spelled.path, areaNumber, index, reader);
     if (!listed || *listed)
         return listed ? Result<Listed>(Listed::Indexed) : Result<Listed>(listed.status());
+    if (unopened(spelled.path) == Listed::Unreadable)
+        return Listed::Unreadable;
     const ResolvedPath found = paths.resolve(stored);
     if (!found.ok())
         return Listed::Unresolved;
@@ -54,7 +63,7 @@ Result<Listed> indexStoredListing(const std::string& stored, std::uint16_t areaN
     listed = indexListing(found.path, areaNumber, index, reader);
     if (!listed)
         return listed.status();
-    return *listed ? Listed::Indexed : Listed::Missing;
+    return *listed ? Listed::Indexed : unopened(found.path);
 }
 
 // The pass over the records, with the progress window open. Areas are
@@ -85,6 +94,7 @@ IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progres
                 if (!listed)
                     return IndexPass::failure(IndexFailure::ReadWrite, listed.message());
                 counts.missingListings += *listed == Listed::Missing ? 1 : 0;
+                counts.unreadableListings += *listed == Listed::Unreadable ? 1 : 0;
                 counts.unresolvedPaths += *listed == Listed::Unresolved ? 1 : 0;
             }
         }
@@ -97,7 +107,7 @@ IndexPass indexAreas(AreaFile& areas, IndexWriter& index, ProgressScope& progres
 std::string indexSummary(const IndexCounts& counts)
 {
     return texts::indexBuilt(counts.entries, counts.areas, counts.missingListings + counts.unresolvedPaths,
-                             counts.areasWithoutListing);
+                             counts.unreadableListings, counts.areasWithoutListing);
 }
 
 IndexOutcome buildFileIndex(std::string_view systemDir, ProgressSink& progress, const CodePages& pages,

@@ -38,6 +38,11 @@ std::string listingNotFound(std::string_view stored, std::string_view host, std:
     return "listing " + storedAndHost(stored, host) + " " + text(why);
 }
 
+std::string listingNotOpened(std::string_view stored, std::string_view host, std::string_view reason)
+{
+    return "listing " + storedAndHost(stored, host) + " is not opened by the index build: " + text(reason);
+}
+
 std::string pathUnresolved(std::string_view field, std::string_view stored, std::string_view reason)
 {
     return text(field) + " " + text(stored) + ": " + text(reason);
@@ -52,6 +57,11 @@ std::string groupUndefined(int group, std::uint64_t groupRecords)
 {
     return "group " + std::to_string(group) + " has no record in FGROUPS.VK, which holds " +
            std::to_string(groupRecords) + (groupRecords == 1 ? " group" : " groups");
+}
+
+std::string groupEmpty(int group)
+{
+    return "group " + std::to_string(group) + " has an empty record in FGROUPS.VK (its name's first byte is 0)";
 }
 
 std::string groupUnknown(int group, std::string_view reason)

@@ -22,12 +22,16 @@ inline constexpr std::string_view kPathCannotBeLookedAt = "cannot be looked at";
 
 // "listing C:\FILES\A.BBS: /srv/dos/c/FILES/A.BBS does not exist"
 std::string listingNotFound(std::string_view stored, std::string_view host, std::string_view why);
+// A listing there that could not be opened for reading; reason names the file.
+std::string listingNotOpened(std::string_view stored, std::string_view host, std::string_view reason);
 // A path the resolver could not make a host path of; reason is its own
 // ("drive E: is not mapped").
 std::string pathUnresolved(std::string_view field, std::string_view stored, std::string_view reason);
 std::string filesPathNotFound(std::string_view stored, std::string_view host, std::string_view why);
 // groupRecords: the whole records of FGROUPS.VK.
 std::string groupUndefined(int group, std::uint64_t groupRecords);
+// The group's record in FGROUPS.VK is an empty slot.
+std::string groupEmpty(int group);
 // FGROUPS.VK could not be read; reason names the file.
 std::string groupUnknown(int group, std::string_view reason);
 std::string dateFormatUnknown(int dateFormat);

@@ -92,11 +92,17 @@ std::string notEnoughMemoryForAreas(std::uint64_t count)
 }
 
 std::string indexBuilt(std::uint64_t files, std::uint64_t areas, std::uint64_t listingsNotFound,
-                       std::uint64_t areasWithoutListing)
+                       std::uint64_t listingsNotOpened, std::uint64_t areasWithoutListing)
 {
     std::string line = "Index built: " + counted(files, "file", "files") + " in " + counted(areas, "area", "areas");
+    std::string unlisted;
     if (listingsNotFound > 0)
-        line += "; " + counted(listingsNotFound, "listing", "listings") + " not found (quarvel-cli check lists them)";
+        unlisted = counted(listingsNotFound, "listing", "listings") + " not found";
+    if (listingsNotOpened > 0)
+        unlisted += unlisted.empty() ? counted(listingsNotOpened, "listing", "listings") + " not opened"
+                                     : ", " + grouped(listingsNotOpened) + " not opened";
+    if (!unlisted.empty())
+        line += "; " + unlisted + " (quarvel-cli check lists them)";
     if (areasWithoutListing > 0)
         line += "; " + counted(areasWithoutListing, "area", "areas") + " without a listing";
     return line;

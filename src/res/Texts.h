@@ -115,9 +115,10 @@ std::string exportOverBoardFile(std::string_view path, std::string_view boardFil
 // The launcher's index build that failed; the reason follows.
 inline constexpr std::string_view kIndexNotBuilt = "The filebase index was not built.";
 // What a build that succeeded did, in one line: "Index built: 4,870,211
-// files in 9,874 areas; 126 listings not found".
+// files in 9,874 areas; 126 listings not found, 2 not opened (quarvel-cli
+// check lists them)".
 std::string indexBuilt(std::uint64_t files, std::uint64_t areas, std::uint64_t listingsNotFound,
-                       std::uint64_t areasWithoutListing);
+                       std::uint64_t listingsNotOpened, std::uint64_t areasWithoutListing);
 // QUARVEL.PRO (at path) holds more areas than an index entry can number.
 std::string tooManyAreasToIndex(std::string_view path, std::uint64_t count, std::uint64_t most);
 // After the reason of a build that failed: what became of the index.

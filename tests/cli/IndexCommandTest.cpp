@@ -2,6 +2,7 @@
 #include "CliRunner.h"
 #include "areas/GroupDefinitions.h"
 #include "index/FileIndexEntry.h"
+#include "support/OtherProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,9 @@ TEST(IndexCommand, WritesTheIndexAndPrintsStats)
     const CliRun run = runQuarvelCli({"-d", dir.path(), "index", "--stats"});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "Index built: 3 files in 3 areas\n"); // stderr is no terminal: no progress bar
-    EXPECT_TRUE(
-        std::regex_match(run.out, std::regex("areas\t3\nentries\t3\nseconds\t[0-9]+\\.[0-9]{3}\n"
-                                             "missingListings\t0\nunresolvedPaths\t0\nareasWithoutListing\t0\n")))
+    EXPECT_TRUE(std::regex_match(run.out, std::regex("areas\t3\nentries\t3\nseconds\t[0-9]+\\.[0-9]{3}\n"
+                                                     "missingListings\t0\nunresolvedPaths\t0\nareasWithoutListing\t0\n"
+                                                     "unreadableListings\t0\n")))
         << run.out;
     EXPECT_EQ(dir.read("FILESIDX.VK"),
               entryBytes("PKZIP.EXE", 1) + entryBytes("README.TXT", 1) + entryBytes("GAME.ZIP", 3));
@@ -81,6 +82,32 @@ TEST(IndexCommand, ListingsOnDosDrivesThroughTheDriveMap)
     EXPECT_EQ(strict.code, 3) << strict.err;
     EXPECT_EQ(dir.read("FILESIDX.VK"),
               entryBytes("PKZIP.EXE", 1) + entryBytes("README.TXT", 1) + entryBytes("GAME.ZIP", 3));
+}
+
+// A listing that another program holds open for writing (a user uploading
+// to the area) adds nothing to the index, which counts it apart from those
+// not found, and check lists it: both name it as not opened.
+TEST(IndexCommand, AListingHeldOpenForWritingIsCountedAndCheckListsIt)
+{
+    TempDir dir;
+    writeIndexedSystem(dir);
+    HeldByOtherProcess upload(dir.file("THREE.BBS"), FileAccess::ReadWrite, FileShare::DenyWrite);
+    ASSERT_TRUE(upload.holding());
+    const CliRun run = runQuarvelCli({"-d", dir.path(), "index", "--stats", "--strict"});
+    EXPECT_EQ(run.code, 3) << run.err;
+    EXPECT_EQ(run.err, "Index built: 2 files in 3 areas; 1 listing not opened (quarvel-cli check lists them)\n");
+    EXPECT_NE(run.out.find("missingListings\t0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("unreadableListings\t1\n"), std::string::npos) << run.out;
+    EXPECT_EQ(dir.read("FILESIDX.VK"), entryBytes("PKZIP.EXE", 1) + entryBytes("README.TXT", 1));
+
+    const CliRun check = runQuarvelCli({"-d", dir.path(), "check"});
+    EXPECT_EQ(check.code, 3) << check.err;
+    EXPECT_NE(check.out.find("3\terror\tlisting-unreadable\tlisting " + dir.file("THREE.BBS") +
+                             " is not opened by the index build: "),
+              std::string::npos)
+        << check.out;
+    upload.release();
+    EXPECT_EQ(runQuarvelCli({"-d", dir.path(), "check"}).out.find("listing-unreadable"), std::string::npos);
 }
 
 TEST(IndexCommand, ABadDriveMapIsAUsageErrorNamingThePair)

@@ -138,7 +138,7 @@ if(WINDOWS)
 else()
   set(expected_stats "missingListings\t1\nunresolvedPaths\t1\n")
 endif()
-expect_match("${out}" "^areas\t42\nentries\t98\nseconds\t[0-9.]+\n${expected_stats}areasWithoutListing\t0\n$"
+expect_match("${out}" "^areas\t42\nentries\t98\nseconds\t[0-9.]+\n${expected_stats}areasWithoutListing\t0\nunreadableListings\t0\n$"
              "index --stats")
 expect_index(${SYSTEM}/FILESIDX.VK built_index)
 if(NOT built_index STREQUAL index_hash)

@@ -13,6 +13,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -89,6 +90,7 @@ public:
     std::vector<std::string> groups = {"General", "Sysops"}; // none: no FGROUPS.VK
     std::string areaFileTail, groupFileTail;                 // bytes after the whole records
     std::string mapText;                                     // more of the drive map, before C
+    std::unique_ptr<HeldByOtherProcess> writer;              // a listing held open for writing
 };
 
 using Found = std::vector<std::pair<std::uint64_t, CheckCode>>;
@@ -138,6 +140,13 @@ TEST(BoardCheck, eachFindingOnTheBoardThatPlantsIt)
         {"listing-missing: a folder",
          [](Board& b) { b.areas[1].setListingPath("C:\\BBS\\FILES"); },
          {{2, C::ListingMissing}}},
+        {"listing-unreadable: held open for writing by another program",
+         [](Board& b) {
+             b.writer = std::make_unique<HeldByOtherProcess>(b.dir.file("C/BBS/GAMES.BBS"), FileAccess::ReadWrite,
+                                                             FileShare::DenyWrite);
+             ASSERT_TRUE(b.writer->holding());
+         },
+         {{2, C::ListingUnreadable}}},
         {"drive-unmapped, and no listing-missing",
          [](Board& b) { b.areas[0].setListingPath("E:\\UTILS.BBS"); },
          {{1, C::DriveUnmapped}}},
@@ -157,6 +166,11 @@ TEST(BoardCheck, eachFindingOnTheBoardThatPlantsIt)
              b.areas[1].setGroup(3, 3);
          },
          {{2, C::GroupUndefined}}},
+        {"group-undefined: an empty record",
+         [](Board& b) {
+             b.groups = {"General", "", "Sysops"};
+         },
+         {{1, C::GroupUndefined}, {7, C::GroupUndefined}}},
         {"group-undefined: no FGROUPS.VK",
          [](Board& b) { b.groups.clear(); },
          {{1, C::GroupUndefined}, {1, C::GroupUndefined}, {2, C::GroupUndefined}, {7, C::GroupUndefined}}},
