@@ -115,10 +115,15 @@ private:
 };
 
 // A field as RFC 4180 writes it: in double quotes, with each quote doubled,
-// when it holds a comma, a quote or a line end.
-void appendCsvField(std::string& out, std::string_view field)
+// when it holds a comma, a quote or a line end. A field that a spreadsheet
+// would take for a formula (an area named "--- Uploads ---", a path
+// "=HYPERLINK(...)" planted in a record) begins with an apostrophe, which
+// the spreadsheet shows as text and does not run.
+void appendCsvField(std::string& out, std::string_view text)
 {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    const std::string field = formula ? "'" + std::string(text) : std::string(text);
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
         out += field;
         return;
     }

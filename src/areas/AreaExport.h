@@ -19,7 +19,8 @@
 // The CSV form is for reading and sorting in a spreadsheet and is not read
 // back: a header row, then one row per record with its fields (no raw
 // bytes), quoted as RFC 4180 says, CR LF line ends, UTF-8 after a byte order
-// mark.
+// mark. A field that begins with =, +, -, @, a tab or a CR is written with an
+// apostrophe before it, so that no spreadsheet runs it as a formula.
 #include "areas/AreaFieldNames.h"
 #include "areas/AreaFileImage.h"
 #include "areas/OemUnicodeMap.h"

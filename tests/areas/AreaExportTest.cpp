@@ -182,5 +182,35 @@ TEST(AreaExport, CsvHasAHeaderAndARowPerRecordThatASpreadsheetReads)
     EXPECT_EQ(rows.back()[0], std::to_string(image.records.size()));
 }
 
+// A spreadsheet runs a cell that begins with =, +, -, @, a tab or a CR as a
+// formula: such a text goes out after an apostrophe, the rest as it is.
+TEST(AreaExport, CsvCellsThatASpreadsheetWouldRunBeginWithAnApostrophe)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+        {"+1", "'+1"},
+        {"--- Uploads ---", "'--- Uploads ---"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTabbed", "'\tTabbed"},
+        {"\rReturn", "'\rReturn"},
+        {"A=B-C", "A=B-C"},
+        {"'Quoted", "'Quoted"},
+    };
+    AreaFileImage image;
+    for (const auto& [name, cell] : cases) {
+        AreaDefinition record;
+        record.setName(name);
+        record.setListingPath(name == "+1" ? "=1+1" : "C:\\A.BBS");
+        image.records.push_back(record);
+    }
+    const std::string csv = areasCsv(image, *OemUnicodeMap::forPage(437));
+    const auto rows = readCsv(std::string_view(csv).substr(3));
+    ASSERT_EQ(rows.size(), cases.size() + 1);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(rows[i + 1][1], cases[i].second) << cases[i].first;
+    EXPECT_EQ(rows[2][2], "'=1+1");
+    EXPECT_EQ(rows[1][2], "C:\\A.BBS");
+}
+
 } // namespace
 } // namespace quarvel::test
