@@ -94,7 +94,7 @@ private:
             return parseArray(value, depth + 1);
         case '"':
             value.m_kind = JsonValue::Kind::String;
-            return parseString(value.m_text);
+            return parseString(value.m_content.emplace<std::string>());
         case 't':
             value.m_kind = JsonValue::Kind::Boolean;
             value.m_boolean = true;
@@ -107,7 +107,7 @@ private:
             return expectWord("null");
         default:
             value.m_kind = JsonValue::Kind::Number;
-            return parseNumber(value.m_text);
+            return parseNumber(value.m_content.emplace<std::string>());
         }
     }
 
@@ -124,6 +124,7 @@ private:
             return true;
         }
         std::unordered_set<std::string> keys; // a set: an object may have many members
+        auto& members = value.m_content.emplace<std::vector<JsonMember>>();
         std::size_t count = 0;
         for (;;) {
             skipBlanks();
@@ -145,7 +146,7 @@ private:
                 return false;
             ++count;
             if (keeping())
-                value.m_members.push_back(std::move(member));
+                members.push_back(std::move(member));
             else if (depth == 1)
                 m_outline->members.push_back({member.key, member.value.m_kind, member.value.m_line,
                                               member.value.m_column, isContainer(member.value) ? m_lastCount : 0});
@@ -157,6 +158,7 @@ private:
             if (peek() == '}') {
                 ++m_at;
                 m_lastCount = count;
+                members.shrink_to_fit(); // the tree keeps no room to grow
                 return true;
             }
             return fault("expected ',' or '}'");
@@ -175,6 +177,7 @@ private:
             ++m_at;
             return true;
         }
+        auto& items = value.m_content.emplace<std::vector<JsonValue>>();
         std::size_t count = 0;
         for (;;) {
             skipBlanks();
@@ -183,7 +186,7 @@ private:
                 return false;
             ++count;
             if (keeping())
-                value.m_items.push_back(std::move(item));
+                items.push_back(std::move(item));
             skipBlanks();
             if (peek() == ',') {
                 ++m_at;
@@ -192,6 +195,7 @@ private:
             if (peek() == ']') {
                 ++m_at;
                 m_lastCount = count;
+                items.shrink_to_fit();
                 return true;
             }
             return fault("expected ',' or ']'");
@@ -336,13 +340,35 @@ private:
     std::string m_fault;
 };
 
+const std::string& JsonValue::text() const
+{
+    static const std::string none;
+    const auto* text = std::get_if<std::string>(&m_content);
+    return text ? *text : none;
+}
+
+const std::vector<JsonValue>& JsonValue::items() const
+{
+    static const std::vector<JsonValue> none;
+    const auto* items = std::get_if<std::vector<JsonValue>>(&m_content);
+    return items ? *items : none;
+}
+
+const std::vector<JsonMember>& JsonValue::members() const
+{
+    static const std::vector<JsonMember> none;
+    const auto* members = std::get_if<std::vector<JsonMember>>(&m_content);
+    return members ? *members : none;
+}
+
 std::optional<std::int64_t> JsonValue::integer() const
 {
-    if (m_kind != Kind::Number || m_text.find_first_of(".eE") != std::string::npos)
+    const std::string& written = text();
+    if (m_kind != Kind::Number || written.find_first_of(".eE") != std::string::npos)
         return std::nullopt;
     std::int64_t value = 0;
-    const char* first = m_text.data();
-    const char* last = first + m_text.size();
+    const char* first = written.data();
+    const char* last = first + written.size();
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last)
         return std::nullopt;
@@ -351,7 +377,7 @@ std::optional<std::int64_t> JsonValue::integer() const
 
 const JsonValue* JsonValue::find(std::string_view key) const
 {
-    for (const JsonMember& member : m_members) {
+    for (const JsonMember& member : members()) {
         if (member.key == key)
             return &member.value;
     }

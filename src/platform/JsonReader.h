@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace quarvel {
@@ -29,12 +30,12 @@ public:
 
     bool boolean() const { return m_boolean; }
     // A string's text (UTF-8, escapes resolved), or a number as written.
-    const std::string& text() const { return m_text; }
+    const std::string& text() const;
     // A number written as a whole number ("12", "-3"; not "1.0" or "1e2")
     // that fits 64 bits.
     std::optional<std::int64_t> integer() const;
-    const std::vector<JsonValue>& items() const { return m_items; }
-    const std::vector<JsonMember>& members() const { return m_members; }
+    const std::vector<JsonValue>& items() const;
+    const std::vector<JsonMember>& members() const;
     // The member's value, or nullptr.
     const JsonValue* find(std::string_view key) const;
 
@@ -45,12 +46,12 @@ private:
     friend class JsonParser;
 
     Kind m_kind = Kind::Null;
+    bool m_boolean = false;
     int m_line = 1;
     int m_column = 1;
-    bool m_boolean = false;
-    std::string m_text;
-    std::vector<JsonValue> m_items;
-    std::vector<JsonMember> m_members;
+    // A value holds one of these at most: the tree of a document of many
+    // small values stays some 56 bytes a value.
+    std::variant<std::monostate, std::string, std::vector<JsonValue>, std::vector<JsonMember>> m_content;
 };
 
 struct JsonMember {
