@@ -35,7 +35,10 @@ def table(cp):
         try:
             out.append(ord(bytes([b]).decode("cp%d" % cp)))
         except UnicodeDecodeError:
-            out.append(0xFFFD)
+            # Windows gives a byte its page leaves undefined the control
+            # character of the same number (0x90 is U+0090), so that every
+            # byte goes to Unicode and back.
+            out.append(b)
     return out
 
 
