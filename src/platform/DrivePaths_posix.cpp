@@ -38,8 +38,10 @@ bool onDriveOrShare(std::string_view stored)
 
 } // namespace
 
-ResolvedPath PathResolver::resolve(std::string_view stored, LastName last)
+ResolvedPath PathResolver::resolve(std::string_view asStored, LastName last)
 {
+    // Before the map: "C:\..\X" is C:\X, never a folder beside the drive's.
+    const std::string stored = dosDotsResolved(asStored);
     std::size_t taken = 0;
     if (const DriveMapping* m = m_map.mappingOf(stored, taken))
         return lookUp(m->folder, stored.substr(taken), last);

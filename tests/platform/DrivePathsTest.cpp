@@ -101,18 +101,24 @@ TEST_P(Resolver, findsTheFileAStoredPathNames)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Resolver,
-    ::testing::Values(ResolveCase{"letterAsStored", "C:\\BBS\\Files\\area1.bbs", "c/BBS/Files/area1.bbs"},
-                      ResolveCase{"letterCaseBlind", "c:\\bbs\\FILES\\AREA1.BBS", "c/BBS/Files/area1.bbs"},
-                      ResolveCase{"exactMatchWins", "C:\\BBS\\FILES\\AREA2.BBS", "c/BBS/Files/AREA2.BBS"},
-                      ResolveCase{"ambiguousWithoutAnExactMatch", "C:\\BBS\\TWICE\\LisT.BBS", "",
-                                  PathProblem::Ambiguous, "LisT.BBS is ambiguous in"},
-                      ResolveCase{"uncUnderItsShare", "\\\\server\\files\\NEW\\files.bbs", "share/New/FILES.BBS"},
-                      ResolveCase{"missingIsSpelledForTheOpen", "C:\\BBS\\NONE\\X.BBS", "c/BBS/NONE/X.BBS"},
-                      ResolveCase{"unmappedLetter", "E:\\CDROM\\FILES.BBS", "", PathProblem::DriveUnmapped,
-                                  "drive E: is not mapped"},
-                      ResolveCase{"unmappedShare", "\\\\OTHER\\DISK\\A.BBS", "", PathProblem::DriveUnmapped,
-                                  "share \\\\OTHER\\DISK is not mapped"},
-                      ResolveCase{"hostPathCaseBlind", "@/C/bbs/files/AREA1.BBS", "c/BBS/Files/area1.bbs"}),
+    ::testing::Values(
+        ResolveCase{"letterAsStored", "C:\\BBS\\Files\\area1.bbs", "c/BBS/Files/area1.bbs"},
+        ResolveCase{"letterCaseBlind", "c:\\bbs\\FILES\\AREA1.BBS", "c/BBS/Files/area1.bbs"},
+        ResolveCase{"exactMatchWins", "C:\\BBS\\FILES\\AREA2.BBS", "c/BBS/Files/AREA2.BBS"},
+        ResolveCase{"ambiguousWithoutAnExactMatch", "C:\\BBS\\TWICE\\LisT.BBS", "", PathProblem::Ambiguous,
+                    "LisT.BBS is ambiguous in"},
+        ResolveCase{"uncUnderItsShare", "\\\\server\\files\\NEW\\files.bbs", "share/New/FILES.BBS"},
+        ResolveCase{"missingIsSpelledForTheOpen", "C:\\BBS\\NONE\\X.BBS", "c/BBS/NONE/X.BBS"},
+        ResolveCase{"unmappedLetter", "E:\\CDROM\\FILES.BBS", "", PathProblem::DriveUnmapped, "drive E: is not mapped"},
+        ResolveCase{"unmappedShare", "\\\\OTHER\\DISK\\A.BBS", "", PathProblem::DriveUnmapped,
+                    "share \\\\OTHER\\DISK is not mapped"},
+        ResolveCase{"hostPathCaseBlind", "@/C/bbs/files/AREA1.BBS", "c/BBS/Files/area1.bbs"},
+        // DOS stops ".." at the root of the drive or share, before the map.
+        ResolveCase{"dotDotStopsAtTheDrivesRoot", "C:\\..\\..\\BBS\\FILES\\AREA1.BBS", "c/BBS/Files/area1.bbs"},
+        ResolveCase{"dotDotWithoutABackslash", "C:..\\BBS\\.\\TWICE\\..\\FILES\\AREA1.BBS", "c/BBS/Files/area1.bbs"},
+        ResolveCase{"dotDotStopsAtTheSharesRoot", "\\\\SERVER\\FILES\\NEW\\..\\..\\..\\NEW\\FILES.BBS",
+                    "share/New/FILES.BBS"},
+        ResolveCase{"dotDotLastClimbsFromTheFile", "C:\\BBS\\FILES\\AREA1.BBS\\..\\..\\..\\..", "c/"}),
     [](const ::testing::TestParamInfo<ResolveCase>& p) { return std::string(p.param.name); });
 
 TEST(Resolver, aRelativePathResolvesInTheCurrentFolder)
