@@ -139,8 +139,9 @@ TEST(Resolver, aRelativePathResolvesInTheCurrentFolder)
 }
 
 // A stored path is bytes of the BBS's OEM code page, and a file the BBS
-// names with them is found: on POSIX a name of those bytes, on Windows (which
-// names files in Unicode) the name of the characters they stand for.
+// names with them is found: where files are named in Unicode (Windows) or
+// UTF-8 (POSIX) the name of the characters they stand for; on POSIX, where
+// only the bytes are there (a DOS disk mounted as it is), those.
 TEST(Resolver, aStoredPathOpensAsTheBbsNamesItsFile)
 {
     const std::string stored = "LISTS\\\x9A"
@@ -153,11 +154,54 @@ TEST(Resolver, aStoredPathOpensAsTheBbsNamesItsFile)
 #ifdef _WIN32
         EXPECT_EQ(got.path, "LISTS\\\u00DCBER-\u00E4.BBS") << oem;
 #else
-        EXPECT_EQ(got.path, "LISTS/\x9A"
-                            "BER-\x84.BBS")
-            << oem;
+        EXPECT_EQ(got.path, "LISTS/\u00DCBER-\u00E4.BBS") << oem; // nothing there: named for the open to fail
 #endif
     }
+}
+
+TEST(Resolver, anOemNameIsLookedUpInUtf8ThenAsItsBytes)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names files in Unicode only (Resolver.aStoredPathOpensAsTheBbsNamesItsFile)";
+#endif
+    TempDir dir;
+    for (const char* folder : {"c", "c/SPIELE", "c/DOS"})
+        ASSERT_TRUE(std::filesystem::create_directory(fileSystemPath(dir.file(folder))));
+    dir.write("c/SPIELE/\u00DCber.bbs", "x"); // in UTF-8, case apart
+    dir.write("c/DOS/\x9A"
+              "BER.BBS",
+              "x"); // the DOS bytes
+    dir.write("c/DOS/\u00DC"
+              "BER.BBS",
+              "x"); // and both: UTF-8 first
+    dir.write("c/SPIELE/\x9A"
+              "BRIG.BBS",
+              "x"); // the bytes alone
+    auto map = DriveMap::parse("C=" + dir.file("c"));
+    ASSERT_TRUE(map);
+    PathResolver resolver(std::move(*map), CodePages::defaults().oemCharacters());
+    const struct {
+        const char* stored;
+        std::string path;
+    } cases[] = {
+        {"C:\\SPIELE\\\x9A"
+         "BER.BBS",
+         "c/SPIELE/\u00DCber.bbs"},
+        {"C:\\DOS\\\x9A"
+         "BER.BBS",
+         "c/DOS/\u00DC"
+         "BER.BBS"},
+        {"C:\\SPIELE\\\x9A"
+         "BRIG.BBS",
+         "c/SPIELE/\x9A"
+         "BRIG.BBS"},
+        {"C:\\SPIELE\\\x9A"
+         "BEL.BBS",
+         "c/SPIELE/\u00DC"
+         "BEL.BBS"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resolver.resolve(c.stored).path, dir.path() + "/" + c.path) << c.stored;
 }
 
 TEST(Resolver, storesAChosenFileUnderAMappedFolderAsItsDosPath)
