@@ -11,6 +11,8 @@
 namespace quarvel::test {
 namespace {
 
+using namespace std::string_literals;
+
 const std::vector<std::string> kTen = {"R0", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9"};
 const std::string kZeroRecord(kAreaRecordSize, '\0');
 
@@ -172,20 +174,18 @@ TEST_P(ScriptText, refusedBeforeItRuns)
     EXPECT_EQ(readRecords(dir)[0].substr(0, 2), std::string("A\0", 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Script, ScriptText,
-                         ::testing::Values(
-                             // Notepad's "ANSI": windows-1252
-                             TextCase{"ansi", "print\nclick 0\nedit name=\"Utilit\xE4ten\"\nsave\n",
-                                      "line 3, column 18: the byte 0xE4 is not UTF-8 (save the script as UTF-8)\n"},
-                             TextCase{"cutSequenceAtTheEnd", "print\nfind \xC3\n",
-                                      "line 2, column 6: the byte 0xC3 is not UTF-8 (save the script as UTF-8)\n"},
-                             TextCase{"utf16", std::string("\xFF\xFEp\0r\0i\0n\0t\0\n\0", 14),
-                                      "line 1: UTF-16: save the script as UTF-8\n"},
-                             TextCase{"utf16BigEndian", std::string("\xFE\xFF\0p\0r\0i\0n\0t\0\n", 14),
-                                      "line 1: UTF-16: save the script as UTF-8\n"},
-                             TextCase{"nulInAValue", std::string("print\nclick 0\nedit name=\"A\0B\"\nsave\n", 37),
-                                      "line 3, column 13: a NUL byte\n"}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Script, ScriptText,
+    ::testing::Values(
+        // Notepad's "ANSI": windows-1252
+        TextCase{"ansi", "print\nclick 0\nedit name=\"Utilit\xE4ten\"\nsave\n",
+                 "line 3, column 18: the byte 0xE4 is not UTF-8 (save the script as UTF-8)\n"},
+        TextCase{"cutSequenceAtTheEnd", "print\nfind \xC3\n",
+                 "line 2, column 6: the byte 0xC3 is not UTF-8 (save the script as UTF-8)\n"},
+        TextCase{"utf16", "\xFF\xFEp\0r\0i\0n\0t\0\n\0"s, "line 1: UTF-16: save the script as UTF-8\n"},
+        TextCase{"utf16BigEndian", "\xFE\xFF\0p\0r\0i\0n\0t\0\n"s, "line 1: UTF-16: save the script as UTF-8\n"},
+        TextCase{"nulInAValue", "print\nclick 0\nedit name=\"A\0B\"\nsave\n"s, "line 3, column 13: a NUL byte\n"}),
+    CaseName{});
 
 // A stream that cannot be read twice has each line judged before it runs.
 TEST(ScriptText, aPipedScriptStopsAtItsFirstLineThatIsNotUtf8)
