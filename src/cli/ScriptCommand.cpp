@@ -26,7 +26,8 @@ constexpr std::string_view kScriptDetails =
     "'message ID ICON: TEXT'; a question takes the answer queued before it. Lines end in LF or\n"
     "CR LF; a UTF-8 byte order mark before the first line is passed over. The script is UTF-8:\n"
     "one with other bytes (a script saved as ANSI or UTF-16) or a NUL byte is refused before its\n"
-    "first line runs ('line N: ...' on standard error, exit code 2).\n"
+    "first line runs (typed at a terminal, before the line runs): 'line N: ...' on standard error,\n"
+    "exit code 2.\n"
     "A line that fills in a dialog names each FIELD once, and each VALUE must reach its box as\n"
     "written: a character the box would not take (not a digit in a digits-only box, one past\n"
     "the box's length) makes the line malformed. A value the dialog refuses prints its message\n"
@@ -78,11 +79,12 @@ private:
     }
 
     // A pipe cannot be read twice: it is read whole first, so that its lines
-    // are judged before the first runs, as those of a file are.
+    // are judged before the first runs, as those of a file are. Lines typed
+    // at a terminal run as they come, each judged before it runs.
     static int runStandardInput(CommandContext& context)
     {
         std::streambuf* buffer = context.in.rdbuf();
-        if (buffer->pubseekoff(0, std::ios::cur, std::ios::in) != std::streampos(-1))
+        if (context.inIsTerminal || buffer->pubseekoff(0, std::ios::cur, std::ios::in) != std::streampos(-1))
             return runScript(context.in, context);
         std::string text;
         for (int c; (c = buffer->sbumpc()) != std::char_traits<char>::eof();) {
