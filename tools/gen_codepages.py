@@ -35,7 +35,11 @@ def table(cp):
         try:
             out.append(ord(bytes([b]).decode("cp%d" % cp)))
         except UnicodeDecodeError:
-            out.append(0xFFFD)
+            # Windows gives a byte an ANSI page leaves undefined the control
+            # character of the same number (0x90 is U+0090), so that every
+            # byte goes to the screen and back. (An OEM page's is left to
+            # OemUnicodeMap's fallbacks; none of the pages here has one.)
+            out.append(b if cp in ANSI else 0xFFFD)
     return out
 
 

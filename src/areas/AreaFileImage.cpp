@@ -44,4 +44,27 @@ Result<AreaFileImage> readAreaFileImage(const std::string& path)
     return areaFileImageOf(bytes);
 }
 
+Result<AreaFileDigest> digestAreaFile(const std::string& path)
+{
+    auto file = SharedFile::open(path, FileAccess::Read, FileShare::DenyWrite);
+    if (!file)
+        return file.status();
+    auto stamp = file->stamp();
+    if (!stamp)
+        return stamp.status();
+    std::uint64_t digest = 0xcbf29ce484222325ULL;
+    std::vector<std::uint8_t> window(kAreaRecordSize * 1024);
+    for (;;) {
+        auto got = file->read(window.data(), window.size());
+        if (!got)
+            return got.status();
+        for (std::size_t i = 0; i < *got; ++i)
+            digest = (digest ^ window[i]) * 0x100000001b3ULL;
+        if (*got < window.size())
+            break;
+    }
+    (void)file->close();
+    return AreaFileDigest{*stamp, digest};
+}
+
 } // namespace quarvel

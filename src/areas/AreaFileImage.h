@@ -4,6 +4,7 @@
 // readers ignore but an export keeps).
 #include "areas/AreaDefinition.h"
 #include "platform/Result.h"
+#include "platform/SharedFile.h"
 
 #include <cstdint>
 #include <span>
@@ -25,5 +26,17 @@ std::vector<std::uint8_t> areaFileBytes(const AreaFileImage& image);
 // Reads the file at path whole, opened as Load opens it (others may read it
 // meanwhile, nobody may write it). A missing file is a failure.
 Result<AreaFileImage> readAreaFileImage(const std::string& path);
+
+// The stamp of the file at path and a digest of all its bytes, read a window
+// at a time while nobody may write it (as Load opens it). The digest tells a
+// file whose stamp alone changed (a touch, a backup program setting the time
+// back) from one whose bytes did, without keeping the bytes: a 64-bit FNV-1a,
+// which two different files share by chance once in 2^64 (whoever could make
+// them share it on purpose may write QUARVEL.PRO anyway).
+struct AreaFileDigest {
+    FileStamp stamp;
+    std::uint64_t digest = 0;
+};
+Result<AreaFileDigest> digestAreaFile(const std::string& path);
 
 } // namespace quarvel

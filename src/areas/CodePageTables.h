@@ -7,7 +7,7 @@ namespace quarvel::codepage_tables {
 struct PageTable {
     int id;
     bool oem;
-    const char16_t* unicode; // byte -> code point (0xFFFD where the page has none)
+    const char16_t* unicode; // byte -> code point, for every byte (0xFFFD where an OEM page has none)
 };
 
 struct PairTable {

@@ -202,7 +202,9 @@ int runCli(const std::vector<std::string>& args, const CliStreams& streams, cons
                     << command->details();
         return kExitSuccess;
     }
-    CommandContext context{{}, streams.out, streams.err, streams.in, streams.errIsTerminal, CodePages::defaults(), {}};
+    CommandContext context{
+        {}, streams.out, streams.err, streams.in, streams.errIsTerminal, streams.inIsTerminal, CodePages::defaults(),
+        {}};
     if (int code = resolveCodePages(streams, options.codePage, env, context.codePages); code != kExitSuccess)
         return code;
     if (int code = resolveDrives(streams, options.drives, env, context.drives); code != kExitSuccess)

@@ -18,6 +18,7 @@ struct CliStreams {
     std::ostream& err;
     std::istream& in;
     bool errIsTerminal = false;
+    bool inIsTerminal = false;
 };
 
 inline constexpr std::string_view kSystemDirVariable = "VELKARAN";

@@ -27,6 +27,7 @@ struct CommandContext {
     std::ostream& err;
     std::istream& in;
     bool errIsTerminal = false; // err is a terminal: progress may be drawn there
+    bool inIsTerminal = false;  // in is a terminal: someone types the lines
     // The OEM and ANSI code pages of the stored names (--codepage).
     CodePages codePages = CodePages::defaults();
     DriveMap drives; // the drive map (--drives, QUARVEL_DRIVES)

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 namespace quarvel::cli {
 
@@ -23,7 +24,10 @@ constexpr std::string_view kScriptDetails =
     "One command a line; a line starting with # is a comment. A word with blanks is written in\n"
     "double quotes (\\\" and \\\\ inside), and so is a VALUE: FIELD=\"A B\". Messages print as\n"
     "'message ID ICON: TEXT'; a question takes the answer queued before it. Lines end in LF or\n"
-    "CR LF; a UTF-8 byte order mark before the first line is passed over.\n"
+    "CR LF; a UTF-8 byte order mark before the first line is passed over. The script is UTF-8:\n"
+    "one with other bytes (a script saved as ANSI or UTF-16) or a NUL byte is refused before its\n"
+    "first line runs (typed at a terminal, before the line runs): 'line N: ...' on standard error,\n"
+    "exit code 2.\n"
     "A line that fills in a dialog names each FIELD once, and each VALUE must reach its box as\n"
     "written: a character the box would not take (not a digit in a digits-only box, one past\n"
     "the box's length) makes the line malformed. A value the dialog refuses prints its message\n"
@@ -50,7 +54,7 @@ public:
         if (args.size() > 1)
             return usageError(context, "only one script file may be given");
         if (args.empty() || args[0] == "-")
-            return runScript(context.in, context);
+            return runStandardInput(context);
         // Only a regular file: a folder would run as an empty script, a
         // FIFO could block the open, a device never end.
         if (!isRegularFile(args[0])) {
@@ -74,6 +78,26 @@ private:
         const int code = runner.run(script);
         const int written = finishOutput(context);
         return code == kExitSuccess ? written : code;
+    }
+
+    // A pipe cannot be read twice: it is read whole first, so that its lines
+    // are judged before the first runs, as those of a file are. Lines typed
+    // at a terminal run as they come, each judged before it runs.
+    static int runStandardInput(CommandContext& context)
+    {
+        std::streambuf* buffer = context.in.rdbuf();
+        if (context.inIsTerminal || buffer->pubseekoff(0, std::ios::cur, std::ios::in) != std::streampos(-1))
+            return runScript(context.in, context);
+        std::string text;
+        for (int c; (c = buffer->sbumpc()) != std::char_traits<char>::eof();) {
+            if (text.size() == kMaxPipedScriptBytes)
+                return failure(context, "the script on standard input is longer than " +
+                                            std::to_string(kMaxPipedScriptBytes / (1024 * 1024)) +
+                                            " MB: give it as a file");
+            text += static_cast<char>(c);
+        }
+        std::istringstream script(std::move(text));
+        return runScript(script, context);
     }
 
     std::string m_details; // made from the script's verbs

@@ -8,7 +8,8 @@
 int main(int argc, char** argv)
 {
     quarvel::prepareCommandLineRun();
-    const quarvel::cli::CliStreams streams{std::cout, std::cerr, std::cin, quarvel::standardErrorIsTerminal()};
+    const quarvel::cli::CliStreams streams{std::cout, std::cerr, std::cin, quarvel::standardErrorIsTerminal(),
+                                           quarvel::standardInputIsTerminal()};
     const auto env = [](std::string_view name) { return quarvel::environmentValue(name); };
     return quarvel::cli::runCli(quarvel::programArguments(argc, argv), streams, env);
 }

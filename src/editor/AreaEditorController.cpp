@@ -3,6 +3,7 @@
 #include "editor/AreaEditorController.h"
 
 #include "areas/AreaFile.h"
+#include "areas/AreaFileImage.h"
 #include "areas/AreaListIo.h"
 #include "platform/FileSystem.h"
 #include "res/Strings.h"
@@ -73,6 +74,14 @@ bool AreaEditorController::fileWorkAllowed(std::string_view notLoaded, std::stri
         const auto now = fileStampAt(path);
         if (!now || now.value() == *m_rowsFrom)
             return true;
+        if (m_rowsDigest) {
+            // The command's own open checks the stamp taken here.
+            auto digested = digestAreaFile(path);
+            if (digested && digested->digest == *m_rowsDigest) {
+                m_rowsFrom = digested->stamp;
+                return true;
+            }
+        }
         refusal = changed;
     }
     noteFileFailure();
@@ -87,7 +96,23 @@ bool AreaEditorController::fileWorkAllowed()
 
 void AreaEditorController::noteOwnWrite(const FileStamp& stamp)
 {
+    noteRowsFrom(stamp);
+}
+
+void AreaEditorController::noteRowsFrom(const FileStamp& stamp)
+{
     m_rowsFrom = stamp;
+    m_rowsDigest.reset();
+    // Another program may write the file in between: then it is no longer
+    // the version of the stamp, and only the stamp counts.
+    if (auto digested = digestAreaFile(areaFilePath(m_systemDir)); digested && digested->stamp == stamp)
+        m_rowsDigest = digested->digest;
+}
+
+void AreaEditorController::forgetRowsFrom()
+{
+    m_rowsFrom.reset();
+    m_rowsDigest.reset();
 }
 
 void AreaEditorController::reportRecordFailure(RecordIoFailure kind, const std::string& message, int cannotOpen,
@@ -125,7 +150,7 @@ bool AreaEditorController::loadFromFile()
     // The rows are let go, and with them their changes: the caller has asked
     // about those. A failed Load leaves no rows to save.
     m_list.reset();
-    m_rowsFrom.reset();
+    forgetRowsFrom();
     setDirty(false);
     auto progress = m_services.progress.makeWorking();
     auto loaded = loadAreaList(m_list, m_systemDir, *progress, m_services.codePages);
@@ -135,7 +160,7 @@ bool AreaEditorController::loadFromFile()
     applyStateOfSelection();
     if (!loaded)
         return false;
-    m_rowsFrom = loaded.value();
+    noteRowsFrom(loaded.value());
     m_services.view.focusList();
     return true;
 }
@@ -153,7 +178,7 @@ AreaEditorController::SaveResult AreaEditorController::saveToFile()
         showMessage(m.stringId, m.text, MessageIcon::Error);
         return SaveResult::Failed; // the changes are still unsaved
     }
-    m_rowsFrom = saved.value(); // the file now holds exactly these rows
+    noteRowsFrom(saved.value()); // the file now holds exactly these rows
     // The rows are renumbered for the new file: a step from before would
     // give them the sourceIndex values of the old one.
     forgetHistory();

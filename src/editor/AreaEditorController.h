@@ -246,11 +246,17 @@ private:
     // The check of every command that works on QUARVEL.PRO by record
     // position (Save included, with its own texts): false, after the refusal
     // has been shown, while the rows were not loaded from an existing file,
-    // or when the file is no longer the one they were loaded from.
+    // or when the file is no longer the one they were loaded from (another
+    // stamp and other bytes: a file whose time alone changed goes on, and
+    // its stamp is taken).
     bool fileWorkAllowed(std::string_view notLoaded, std::string_view changed);
     bool fileWorkAllowed();
     // The window's own write left QUARVEL.PRO as the rows stand for it.
     void noteOwnWrite(const FileStamp& stamp);
+    // The rows stand for QUARVEL.PRO as stamped (Load, or the window's own
+    // write); its bytes' digest is taken while the file still has that stamp.
+    void noteRowsFrom(const FileStamp& stamp);
+    void forgetRowsFrom();
     // A command by record position failed: cannotOpen is the message for a
     // file that could not be opened, icon the one for a read or write error.
     void reportRecordFailure(RecordIoFailure kind, const std::string& message, int cannotOpen, MessageIcon icon);
@@ -289,6 +295,10 @@ private:
     bool m_dirty = false;
     // QUARVEL.PRO as the rows stand for it: none while they were not loaded.
     std::optional<FileStamp> m_rowsFrom;
+    // The digest of that file's bytes, where it could be read while its
+    // stamp was still that one: a file whose stamp changed but whose bytes
+    // did not is still the rows' file.
+    std::optional<std::uint64_t> m_rowsDigest;
     bool m_fileCommandFailed = false;
     bool m_findDialogOpen = false;
     int m_findPosition = -1;

@@ -50,6 +50,8 @@ void AreaEditorController::editCurrentArea()
 
     // Changed while the sheet was open, the record at s may be another
     // area's now: the write checks on the file it holds.
+    if (!fileWorkAllowed())
+        return;
     const auto written = writeAreaRecord(m_systemDir, s, record, m_rowsFrom);
     if (written.kind() == RecordIoFailure::ReadWrite) {
         noteFileFailure();

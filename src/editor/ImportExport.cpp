@@ -90,7 +90,7 @@ void AreaEditorController::importAreas()
     }
     // QUARVEL.PRO is another file now: the list is loaded from it, as by Reload.
     m_list.reset();
-    m_rowsFrom.reset();
+    forgetRowsFrom();
     if (!loadFromFile()) {
         reportLoadFailure();
         return;

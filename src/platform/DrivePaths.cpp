@@ -72,6 +72,54 @@ Result<DriveMap> DriveMap::parse(std::string_view text)
     return map;
 }
 
+std::string drive_paths::dosDotsResolved(std::string_view stored)
+{
+    // The root the names hang from, kept as stored.
+    std::size_t rootEnd = 0;
+    if (stored.size() >= 2 && isLetter(stored[0]) && stored[1] == ':') {
+        // "C:..\X" climbs from the drive's current folder, which no stored
+        // path knows: its root stands for it, as the map's folder does.
+        rootEnd = stored.size() > 2 && isSeparator(stored[2]) ? 3 : 2;
+    } else if (stored.size() > 2 && isSeparator(stored[0]) && isSeparator(stored[1])) {
+        std::size_t end = 2; // past the server and its share
+        for (int names = 0; names < 2 && end < stored.size(); ++names) {
+            while (end < stored.size() && !isSeparator(stored[end]))
+                ++end;
+            if (names == 0 && end < stored.size())
+                ++end;
+        }
+        rootEnd = end < stored.size() ? end + 1 : end;
+    } else if (!stored.empty() && isSeparator(stored[0])) {
+        rootEnd = 1;
+    }
+    const bool rooted = rootEnd > 0;
+    std::vector<std::string_view> names;
+    for (std::size_t at = rootEnd; at < stored.size();) {
+        std::size_t end = at;
+        while (end < stored.size() && !isSeparator(stored[end]))
+            ++end;
+        const std::string_view name = stored.substr(at, end - at);
+        at = end + 1;
+        if (name.empty() || name == ".")
+            continue;
+        if (name != "..")
+            names.push_back(name);
+        else if (!names.empty() && names.back() != "..")
+            names.pop_back();
+        else if (!rooted)
+            names.push_back(name);
+    }
+    std::string out(stored.substr(0, rootEnd));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            out += '\\';
+        out += names[i];
+    }
+    if (!names.empty() && isSeparator(stored.back()))
+        out += '\\';
+    return out;
+}
+
 const DriveMapping* DriveMap::mappingOf(std::string_view stored, std::size_t& taken) const
 {
     const DriveMapping* best = nullptr;

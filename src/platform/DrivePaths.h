@@ -3,8 +3,10 @@
 // \\SERVER\FILES\NEW) made host paths: the drive map names the folder that
 // stands for each drive letter or share, and the resolver turns a stored
 // path into the path to open, finding names without regard to ASCII case as
-// DOS does. On Windows paths open as stored and the map is not used; their
-// bytes are read in the board's OEM code page, as the BBS names its files.
+// DOS does. On Windows paths open as stored and the map is not used. Their
+// bytes are read in the board's OEM code page, as the BBS names its files:
+// on Windows always, on POSIX first (a disk that names files in UTF-8), then
+// as the bytes themselves (a DOS disk mounted as it is).
 #include "platform/Result.h"
 
 #include <optional>
@@ -66,8 +68,9 @@ public:
     PathResolver() = default;
     // oemCharacters: the 256 characters of the board's OEM code page, that
     // a stored path's bytes stand for where the system names files in
-    // Unicode (Windows); none: the system's own OEM code page. POSIX opens
-    // the bytes as they are.
+    // Unicode (Windows) or UTF-8 (POSIX: looked for first, then the bytes
+    // as they are); none: on Windows the system's own OEM code page, on
+    // POSIX the bytes alone.
     explicit PathResolver(DriveMap map, const char16_t* oemCharacters = nullptr)
         : m_map(std::move(map)), m_oemCharacters(oemCharacters)
     {
@@ -111,11 +114,12 @@ private:
         const Folder* names = nullptr; // its names, once listed
     };
     const Folder& folder(const std::string& path);
+    ResolvedPath resolveBytes(std::string_view stored, LastName last);
     ResolvedPath lookUp(std::string base, std::string_view rest, LastName last);
     FoundFolder findFolder(std::string base, std::string_view rest);
 
     DriveMap m_map;
-    [[maybe_unused]] const char16_t* m_oemCharacters = nullptr; // read on Windows only
+    const char16_t* m_oemCharacters = nullptr;
     std::unordered_map<std::string, Folder> m_folders;
     std::unordered_map<std::string, FoundFolder> m_found; // by base and stored folder
 };

@@ -30,6 +30,12 @@ inline bool isSeparator(char c)
     return c == '\\' || c == '/';
 }
 
+// stored with "." and ".." taken as DOS takes them: ".." never climbs above
+// the root of a drive ("C:\..\X" is "C:\X"), of a share (\\SERVER\SHARE)
+// or of the current drive ("\"), and "." names the folder it is in; only a
+// relative path may begin with "..". Empty names go too.
+std::string dosDotsResolved(std::string_view stored);
+
 // Whether folder is an absolute folder of this system ("/srv/dos/c" on
 // POSIX, "D:\DOS\C" on Windows); one definition per system.
 bool isAbsoluteFolder(std::string_view folder);

@@ -3,6 +3,7 @@
 #include "platform/DrivePaths.h"
 
 #include "platform/DrivePathsText.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -30,6 +31,12 @@ ResolvedPath unmapped(std::string_view stored)
     return {{}, PathProblem::DriveUnmapped, "share " + capitals(stored.substr(0, end)) + " is not mapped"};
 }
 
+bool pathExists(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
+}
+
 bool onDriveOrShare(std::string_view stored)
 {
     return (stored.size() >= 2 && isLetter(stored[0]) && stored[1] == ':') ||
@@ -38,7 +45,27 @@ bool onDriveOrShare(std::string_view stored)
 
 } // namespace
 
-ResolvedPath PathResolver::resolve(std::string_view stored, LastName last)
+ResolvedPath PathResolver::resolve(std::string_view asStored, LastName last)
+{
+    // Before the map: "C:\\..\\X" is C:\\X, never a folder beside the drive's.
+    const std::string stored = dosDotsResolved(asStored);
+    const bool oem = std::any_of(stored.begin(), stored.end(), [](char c) { return (c & 0x80) != 0; });
+    if (!oem || m_oemCharacters == nullptr)
+        return resolveBytes(stored, last);
+    // The BBS names its files in its OEM page: a disk in UTF-8 (a copy, a
+    // share) has them in the characters of those bytes, a DOS disk mounted
+    // as it is has the bytes themselves.
+    std::string characters;
+    for (const char c : stored)
+        appendUtf8(characters, m_oemCharacters[static_cast<unsigned char>(c)]);
+    ResolvedPath named = resolveBytes(characters, last);
+    if (named.ok() && pathExists(named.path))
+        return named;
+    ResolvedPath raw = resolveBytes(stored, last);
+    return raw.ok() && pathExists(raw.path) ? raw : named;
+}
+
+ResolvedPath PathResolver::resolveBytes(std::string_view stored, LastName last)
 {
     std::size_t taken = 0;
     if (const DriveMapping* m = m_map.mappingOf(stored, taken))

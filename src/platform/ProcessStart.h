@@ -24,6 +24,7 @@ std::optional<std::string> environmentValue(std::string_view name);
 void prepareCommandLineRun();
 
 bool standardErrorIsTerminal();
+bool standardInputIsTerminal();
 
 // Text whose lines end with CR LF (a CSV table) as it is given to a standard
 // stream: Windows's text streams put a CR before every LF, so there the CR of

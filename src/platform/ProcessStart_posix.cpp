@@ -31,6 +31,11 @@ bool standardErrorIsTerminal()
     return isatty(STDERR_FILENO) != 0;
 }
 
+bool standardInputIsTerminal()
+{
+    return isatty(STDIN_FILENO) != 0;
+}
+
 std::string crLfTextForStandardStream(std::string text)
 {
     return text;

@@ -66,6 +66,11 @@ bool standardErrorIsTerminal()
     return _isatty(_fileno(stderr)) != 0;
 }
 
+bool standardInputIsTerminal()
+{
+    return _isatty(_fileno(stdin)) != 0;
+}
+
 std::string crLfTextForStandardStream(std::string text)
 {
     std::size_t kept = 0;

@@ -1,5 +1,7 @@
 #include "platform/VisibleText.h"
 
+#include "platform/Utf8.h"
+
 #include <cstdio>
 
 namespace quarvel {
@@ -24,8 +26,13 @@ std::string visibleText(std::string_view utf8)
                    static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
             std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(utf8[++i]));
             out += escape;
+        } else if (const std::size_t length = utf8SequenceLength(utf8, i); length == 0) {
+            // A host's name that is not UTF-8 (the bytes of a DOS disk).
+            std::snprintf(escape, sizeof escape, "\\x%02x", b);
+            out += escape;
         } else {
-            out += utf8[i];
+            out.append(utf8.substr(i, length));
+            i += length - 1;
         }
     }
     return out;

@@ -8,8 +8,10 @@
 namespace quarvel {
 
 // UTF-8 text with every C0 control, DEL and C1 control written as an escape:
-// \t, \n and \r by name, the others as \xNN (C0 and DEL) or \uNNNN (C1).
-// Everything else, backslashes included, stays as it is.
+// \t, \n and \r by name, the others as \xNN (C0 and DEL) or \uNNNN (C1),
+// and each byte that is not part of UTF-8 as \xNN, so that the result is
+// UTF-8 whatever it was given. Everything else, backslashes included, stays
+// as it is.
 std::string visibleText(std::string_view utf8);
 
 } // namespace quarvel

@@ -1,6 +1,7 @@
 #include "script/ScriptLine.h"
 
 #include "areas/CodePage.h"
+#include "platform/Utf8.h"
 #include "props/PageRules.h"
 
 #include <charconv>
@@ -34,6 +35,22 @@ Result<std::string> readQuoted(std::string_view line, std::size_t& pos)
 }
 
 } // namespace
+
+std::optional<std::string> scriptTextFault(std::string_view line)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    for (std::size_t i = 0; i < line.size();) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        const std::string at = "column " + std::to_string(i + 1) + ": ";
+        if (byte == 0)
+            return at + "a NUL byte";
+        const std::size_t length = utf8SequenceLength(line, i);
+        if (length == 0)
+            return at + "the byte 0x" + hex[byte >> 4] + hex[byte & 0xF] + " is not UTF-8 (save the script as UTF-8)";
+        i += length;
+    }
+    return std::nullopt;
+}
 
 Result<std::vector<ScriptWord>> splitScriptLine(std::string_view line)
 {

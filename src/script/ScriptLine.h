@@ -25,6 +25,11 @@ struct ScriptWord {
 // character '#'). Fails for an unterminated quote.
 Result<std::vector<ScriptWord>> splitScriptLine(std::string_view line);
 
+// Why a line cannot be script text: "column N: ..." for its first byte that
+// is not part of UTF-8, or a NUL (which no box, name or path can hold); nothing
+// for a sound line.
+std::optional<std::string> scriptTextFault(std::string_view line);
+
 // One FIELD=VALUE word of a line that drives a dialog.
 struct FieldEdit {
     std::string field;

@@ -10,6 +10,7 @@
 #include "script/ScriptServices.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 
 namespace quarvel {
@@ -34,6 +35,46 @@ LineRead readScriptLine(std::istream& in, std::string& line)
             return LineRead::TooLong;
         line += static_cast<char>(c);
     }
+}
+
+// What makes the script's line number lineNumber unreadable, as
+// "line N...: ..." (a NUL, bytes that are not UTF-8, a UTF-16 script), or
+// nothing. A UTF-8 byte order mark before the first line is taken off.
+std::optional<std::string> lineFault(int lineNumber, LineRead read, std::string& line)
+{
+    const std::string at = "line " + std::to_string(lineNumber);
+    if (read == LineRead::TooLong)
+        return at + ": longer than " + std::to_string(kMaxScriptLineLength) + " bytes";
+    if (lineNumber == 1) {
+        // Editors such as Notepad put a byte order mark before UTF-8.
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (line.starts_with(kByteOrderMark))
+            line.erase(0, kByteOrderMark.size());
+        else if (line.starts_with("\xFF\xFE") || line.starts_with("\xFE\xFF"))
+            return at + ": UTF-16: save the script as UTF-8";
+    }
+    if (auto fault = scriptTextFault(line))
+        return at + ", " + *fault;
+    return std::nullopt;
+}
+
+// A script that can be read twice (a file) is read whole before its first
+// line runs, so that a script in another encoding changes nothing; one that
+// cannot (a pipe) has each line judged before it runs.
+std::optional<std::string> wholeScriptFault(std::istream& script)
+{
+    std::streambuf* buffer = script.rdbuf();
+    const auto start = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+    if (start == std::streampos(-1))
+        return std::nullopt;
+    std::optional<std::string> fault;
+    std::string line;
+    int lineNumber = 0;
+    for (LineRead read; !fault && (read = readScriptLine(script, line)) != LineRead::End;)
+        fault = lineFault(++lineNumber, read, line);
+    if (buffer->pubseekpos(start, std::ios::in) != start)
+        return "the script could not be read again from its start";
+    return fault;
 }
 } // namespace
 
@@ -67,20 +108,19 @@ int ScriptRunner::run(std::istream& script)
     if (m_clock)
         controller.setClock(m_clock);
 
+    if (const auto fault = wholeScriptFault(script)) {
+        m_err << *fault << '\n';
+        return kScriptMalformed;
+    }
     int lineNumber = 0;
     try {
         controller.open();
         std::string line;
         for (LineRead read; (read = readScriptLine(script, line)) != LineRead::End;) {
-            ++lineNumber;
-            if (read == LineRead::TooLong) {
-                m_err << "line " << lineNumber << ": longer than " << kMaxScriptLineLength << " bytes\n";
+            if (const auto fault = lineFault(++lineNumber, read, line)) {
+                m_err << *fault << '\n';
                 return kScriptMalformed;
             }
-            // Editors such as Notepad put a byte order mark before UTF-8.
-            constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-            if (lineNumber == 1 && line.starts_with(kByteOrderMark))
-                line.erase(0, kByteOrderMark.size());
             auto words = splitScriptLine(line);
             if (!words) {
                 m_err << "line " << lineNumber << ": " << words.message() << '\n';

@@ -24,6 +24,9 @@ inline constexpr int kScriptMalformed = 2;
 inline constexpr int kScriptFileFailed = 1;
 // A longer line is malformed.
 inline constexpr std::size_t kMaxScriptLineLength = 64 * 1024;
+// The most of a script from a pipe that is read whole before its first line
+// runs (a script from a file is read twice instead).
+inline constexpr std::size_t kMaxPipedScriptBytes = 64 * 1024 * 1024;
 
 class ScriptRunner {
 public:
@@ -35,7 +38,10 @@ public:
     void setClock(std::function<LocalDateTime()> clock) { m_clock = std::move(clock); }
 
     // Runs the script to its end, its exit, or its first failure; gives one
-    // of the exit codes above.
+    // of the exit codes above. A script that can be read twice (a file, a
+    // string) is judged whole first: a line that is not UTF-8 or holds a NUL
+    // ends it before anything runs. Another stream has each line judged as
+    // it comes.
     int run(std::istream& script);
 
 private:

@@ -62,6 +62,23 @@ TEST(CodePageTest, AnsiAndUtf8)
     EXPECT_EQ(pages.utf8ToAnsi("a\xFFz"), "a?z");     // malformed input
 }
 
+// The screen shows ANSI text in Unicode and takes it back: no byte may be
+// lost on the way, not even one the page leaves without a character.
+TEST(CodePageTest, EveryAnsiByteGoesToUtf8AndBack)
+{
+    for (int ansi : CodePages::knownAnsiPages()) {
+        const auto pages = CodePages::make(CodePages::kDefaultOem, ansi);
+        for (int b = 0; b < 256; ++b) {
+            const std::string byte(1, static_cast<char>(b));
+            EXPECT_EQ(pages.utf8ToAnsi(pages.ansiToUtf8(byte)), byte) << ansi << " byte " << b;
+        }
+    }
+    // The bytes 1252 leaves undefined are the control characters of the same
+    // number, as Windows converts them.
+    const auto pages = CodePages::make(437, 1252);
+    EXPECT_EQ(pages.ansiToUtf8("\x81\x8D\x8F\x90\x9D"), "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D");
+}
+
 TEST(CodePageTest, SettingParsesAndRefusesUnknownPages)
 {
     int oem = 0;

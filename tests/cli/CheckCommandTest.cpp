@@ -72,6 +72,27 @@ TEST_F(CheckCommand, oneLineAFindingAndExitThree)
                            dir.file("GONE.BBS") + " does not exist\n");
 }
 
+// A listing found under the bytes of a DOS disk (no UTF-8 name of its
+// characters there) is named with those bytes as escapes: the lines are
+// UTF-8 whatever the disk's names are.
+TEST_F(CheckCommand, printsOnlyUtf8)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names files in Unicode";
+#endif
+    const std::string raw = dir.file("\x9A"
+                                     "BER.BBS");
+    dir.write("\x9A"
+              "BER.BBS",
+              "DOOM.ZIP Doom\r\n");
+    writeAreas({area("One", raw), area("Two", raw)});
+    const CliRun run = check();
+    EXPECT_EQ(run.code, 3) << run.err;
+    const std::string shown = dir.path() + "/\\x9aBER.BBS";
+    EXPECT_NE(run.out.find(shown), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\x9A'), std::string::npos) << run.out;
+}
+
 TEST_F(CheckCommand, jsonIsAnArrayOfTheFindings)
 {
 #ifdef _WIN32

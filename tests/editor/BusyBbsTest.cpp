@@ -173,6 +173,77 @@ TEST_F(BusyBbs, aSaveFirstThatFailsKeepsTheChangesAndTheWindow)
     EXPECT_FALSE(controller.dirty());
 }
 
+// A new time on QUARVEL.PRO with the same bytes (a touch, a backup program
+// setting the time back) is no change: Select by, Edit Current, the Global
+// pass and Save go on, each after the window's own write before it too.
+// Other bytes of the same length refuse them all.
+TEST_F(BusyBbs, aTouchIsNoChangeButOtherBytesAre)
+{
+    const std::string path = dir.file("QUARVEL.PRO");
+    auto touch = [&] {
+        const auto when = std::filesystem::last_write_time(fileSystemPath(path));
+        std::filesystem::last_write_time(fileSystemPath(path), when + std::chrono::seconds(7));
+    };
+    auto minAgeOf = [&](int record) {
+        return static_cast<unsigned char>(
+            dir.read("QUARVEL.PRO")[static_cast<std::size_t>(record) * kAreaRecordSize + 258]);
+    };
+    writeGroupFile(dir, {"General"}); // for the Global Area Editor's lists
+    controller.open();
+    dialogs.select.level = LevelChoice{0, LevelMatch::GreaterOrEqual};
+    dialogs.sheet.edit = [](AreaPageValues& v) { v.security.minAge = 21; };
+    GlobalEditValues global;
+    global.setMinAge = true;
+    global.minAge = 33;
+    dialogs.global.answer = global;
+    const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+        {"select by", [&] { controller.selectByAccessLevel(); }},
+        {"edit current",
+         [&] {
+             controller.clickRow(1);
+             dialogs.sheet.during = touch; // while the sheet is open too
+             controller.editCurrentArea();
+             dialogs.sheet.during = nullptr;
+         }},
+        {"global",
+         [&] {
+             controller.clickRow(2);
+             controller.applyGlobalEdit();
+         }},
+        {"save",
+         [&] {
+             controller.clickRow(0);
+             controller.clearSelectedAreas();
+             controller.save();
+         }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        touch();
+        command();
+        EXPECT_TRUE(prompt.shown.empty()) << prompt.shown.front().text;
+    }
+    EXPECT_EQ(minAgeOf(1), 21);
+    EXPECT_EQ(minAgeOf(2), 33);
+    EXPECT_EQ(dir.read("QUARVEL.PRO").substr(0, kAreaRecordSize), std::string(kAreaRecordSize, '\0'));
+    EXPECT_FALSE(controller.dirty());
+
+    std::string changed = dir.read("QUARVEL.PRO");
+    changed[kAreaRecordSize + 1] ^= 0x20; // another program's name, as long
+    dir.write("QUARVEL.PRO", changed);
+    touch(); // a time of its own, however coarse the file system's clock
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        prompt.shown.clear();
+        command();
+        ASSERT_FALSE(prompt.shown.empty());
+        EXPECT_TRUE(prompt.shown.back().text == texts::kFileWorkAfterChange ||
+                    prompt.shown.back().text == texts::kSaveAfterChange)
+            << prompt.shown.back().text;
+        EXPECT_EQ(dir.read("QUARVEL.PRO"), changed);
+    }
+}
+
 // Export and Import answered Yes when the Save fails, here as another
 // program changed QUARVEL.PRO since the Load: they stop there, and the rows
 // stay; an Import would have replaced the file and loaded the rows anew.

@@ -137,6 +137,15 @@ TEST(BoardCheck, eachFindingOnTheBoardThatPlantsIt)
         {"listing-missing: no such file",
          [](Board& b) { b.areas[0].setListingPath("C:\\BBS\\GONE.BBS"); },
          {{1, C::ListingMissing}}},
+        {"no listing-missing: the BBS's OEM name of a listing, in UTF-8 on disk",
+         [](Board& b) {
+             b.dir.write("C/BBS/\u00DC"
+                         "BER.BBS",
+                         "FILE.ZIP A file\r\n");
+             b.areas[0].setListingPath("C:\\BBS\\\x9A"
+                                       "BER.BBS");
+         },
+         {}},
         {"listing-missing: a folder",
          [](Board& b) { b.areas[1].setListingPath("C:\\BBS\\FILES"); },
          {{2, C::ListingMissing}}},

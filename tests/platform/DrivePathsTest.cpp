@@ -101,18 +101,24 @@ TEST_P(Resolver, findsTheFileAStoredPathNames)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Resolver,
-    ::testing::Values(ResolveCase{"letterAsStored", "C:\\BBS\\Files\\area1.bbs", "c/BBS/Files/area1.bbs"},
-                      ResolveCase{"letterCaseBlind", "c:\\bbs\\FILES\\AREA1.BBS", "c/BBS/Files/area1.bbs"},
-                      ResolveCase{"exactMatchWins", "C:\\BBS\\FILES\\AREA2.BBS", "c/BBS/Files/AREA2.BBS"},
-                      ResolveCase{"ambiguousWithoutAnExactMatch", "C:\\BBS\\TWICE\\LisT.BBS", "",
-                                  PathProblem::Ambiguous, "LisT.BBS is ambiguous in"},
-                      ResolveCase{"uncUnderItsShare", "\\\\server\\files\\NEW\\files.bbs", "share/New/FILES.BBS"},
-                      ResolveCase{"missingIsSpelledForTheOpen", "C:\\BBS\\NONE\\X.BBS", "c/BBS/NONE/X.BBS"},
-                      ResolveCase{"unmappedLetter", "E:\\CDROM\\FILES.BBS", "", PathProblem::DriveUnmapped,
-                                  "drive E: is not mapped"},
-                      ResolveCase{"unmappedShare", "\\\\OTHER\\DISK\\A.BBS", "", PathProblem::DriveUnmapped,
-                                  "share \\\\OTHER\\DISK is not mapped"},
-                      ResolveCase{"hostPathCaseBlind", "@/C/bbs/files/AREA1.BBS", "c/BBS/Files/area1.bbs"}),
+    ::testing::Values(
+        ResolveCase{"letterAsStored", "C:\\BBS\\Files\\area1.bbs", "c/BBS/Files/area1.bbs"},
+        ResolveCase{"letterCaseBlind", "c:\\bbs\\FILES\\AREA1.BBS", "c/BBS/Files/area1.bbs"},
+        ResolveCase{"exactMatchWins", "C:\\BBS\\FILES\\AREA2.BBS", "c/BBS/Files/AREA2.BBS"},
+        ResolveCase{"ambiguousWithoutAnExactMatch", "C:\\BBS\\TWICE\\LisT.BBS", "", PathProblem::Ambiguous,
+                    "LisT.BBS is ambiguous in"},
+        ResolveCase{"uncUnderItsShare", "\\\\server\\files\\NEW\\files.bbs", "share/New/FILES.BBS"},
+        ResolveCase{"missingIsSpelledForTheOpen", "C:\\BBS\\NONE\\X.BBS", "c/BBS/NONE/X.BBS"},
+        ResolveCase{"unmappedLetter", "E:\\CDROM\\FILES.BBS", "", PathProblem::DriveUnmapped, "drive E: is not mapped"},
+        ResolveCase{"unmappedShare", "\\\\OTHER\\DISK\\A.BBS", "", PathProblem::DriveUnmapped,
+                    "share \\\\OTHER\\DISK is not mapped"},
+        ResolveCase{"hostPathCaseBlind", "@/C/bbs/files/AREA1.BBS", "c/BBS/Files/area1.bbs"},
+        // DOS stops ".." at the root of the drive or share, before the map.
+        ResolveCase{"dotDotStopsAtTheDrivesRoot", "C:\\..\\..\\BBS\\FILES\\AREA1.BBS", "c/BBS/Files/area1.bbs"},
+        ResolveCase{"dotDotWithoutABackslash", "C:..\\BBS\\.\\TWICE\\..\\FILES\\AREA1.BBS", "c/BBS/Files/area1.bbs"},
+        ResolveCase{"dotDotStopsAtTheSharesRoot", "\\\\SERVER\\FILES\\NEW\\..\\..\\..\\NEW\\FILES.BBS",
+                    "share/New/FILES.BBS"},
+        ResolveCase{"dotDotLastClimbsFromTheFile", "C:\\BBS\\FILES\\AREA1.BBS\\..\\..\\..\\..", "c/"}),
     [](const ::testing::TestParamInfo<ResolveCase>& p) { return std::string(p.param.name); });
 
 TEST(Resolver, aRelativePathResolvesInTheCurrentFolder)
@@ -133,8 +139,9 @@ TEST(Resolver, aRelativePathResolvesInTheCurrentFolder)
 }
 
 // A stored path is bytes of the BBS's OEM code page, and a file the BBS
-// names with them is found: on POSIX a name of those bytes, on Windows (which
-// names files in Unicode) the name of the characters they stand for.
+// names with them is found: where files are named in Unicode (Windows) or
+// UTF-8 (POSIX) the name of the characters they stand for; on POSIX, where
+// only the bytes are there (a DOS disk mounted as it is), those.
 TEST(Resolver, aStoredPathOpensAsTheBbsNamesItsFile)
 {
     const std::string stored = "LISTS\\\x9A"
@@ -147,11 +154,54 @@ TEST(Resolver, aStoredPathOpensAsTheBbsNamesItsFile)
 #ifdef _WIN32
         EXPECT_EQ(got.path, "LISTS\\\u00DCBER-\u00E4.BBS") << oem;
 #else
-        EXPECT_EQ(got.path, "LISTS/\x9A"
-                            "BER-\x84.BBS")
-            << oem;
+        EXPECT_EQ(got.path, "LISTS/\u00DCBER-\u00E4.BBS") << oem; // nothing there: named for the open to fail
 #endif
     }
+}
+
+TEST(Resolver, anOemNameIsLookedUpInUtf8ThenAsItsBytes)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names files in Unicode only (Resolver.aStoredPathOpensAsTheBbsNamesItsFile)";
+#endif
+    TempDir dir;
+    for (const char* folder : {"c", "c/SPIELE", "c/DOS"})
+        ASSERT_TRUE(std::filesystem::create_directory(fileSystemPath(dir.file(folder))));
+    dir.write("c/SPIELE/\u00DCber.bbs", "x"); // in UTF-8, case apart
+    dir.write("c/DOS/\x9A"
+              "BER.BBS",
+              "x"); // the DOS bytes
+    dir.write("c/DOS/\u00DC"
+              "BER.BBS",
+              "x"); // and both: UTF-8 first
+    dir.write("c/SPIELE/\x9A"
+              "BRIG.BBS",
+              "x"); // the bytes alone
+    auto map = DriveMap::parse("C=" + dir.file("c"));
+    ASSERT_TRUE(map);
+    PathResolver resolver(std::move(*map), CodePages::defaults().oemCharacters());
+    const struct {
+        const char* stored;
+        std::string path;
+    } cases[] = {
+        {"C:\\SPIELE\\\x9A"
+         "BER.BBS",
+         "c/SPIELE/\u00DCber.bbs"},
+        {"C:\\DOS\\\x9A"
+         "BER.BBS",
+         "c/DOS/\u00DC"
+         "BER.BBS"},
+        {"C:\\SPIELE\\\x9A"
+         "BRIG.BBS",
+         "c/SPIELE/\x9A"
+         "BRIG.BBS"},
+        {"C:\\SPIELE\\\x9A"
+         "BEL.BBS",
+         "c/SPIELE/\u00DC"
+         "BEL.BBS"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resolver.resolve(c.stored).path, dir.path() + "/" + c.path) << c.stored;
 }
 
 TEST(Resolver, storesAChosenFileUnderAMappedFolderAsItsDosPath)

@@ -12,6 +12,8 @@
 namespace quarvel::test {
 namespace {
 
+using namespace std::string_literals;
+
 const std::vector<std::string> kTen = {"R0", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9"};
 const std::string kZeroRecord(kAreaRecordSize, '\0');
 
@@ -168,6 +170,61 @@ TEST(ScriptBesideTheBbs, aRefusedLoadExitsOneAndTheLinesAfterItGoOn)
                              notClicked + "row 4" + notClicked + printLine("", -1, -1, -1, false));
     bbs.release();
     EXPECT_EQ(readRecords(dir).size(), kTen.size());
+}
+
+struct TextCase {
+    const char* name;
+    std::string script;
+    std::string err;
+};
+
+void PrintTo(const TextCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ScriptText : public ::testing::TestWithParam<TextCase> {};
+
+// A script that is not UTF-8 is refused before its first line runs: the
+// print of line 1 never shows, the save never writes.
+TEST_P(ScriptText, refusedBeforeItRuns)
+{
+    const TextCase& c = GetParam();
+    TempDir dir;
+    const ScriptRun run = runScript(dir, {{"A", "B"}, false}, c.script);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(readRecords(dir)[0].substr(0, 2), std::string("A\0", 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, ScriptText,
+    ::testing::Values(
+        // Notepad's "ANSI": windows-1252
+        TextCase{"ansi", "print\nclick 0\nedit name=\"Utilit\xE4ten\"\nsave\n",
+                 "line 3, column 18: the byte 0xE4 is not UTF-8 (save the script as UTF-8)\n"},
+        TextCase{"cutSequenceAtTheEnd", "print\nfind \xC3\n",
+                 "line 2, column 6: the byte 0xC3 is not UTF-8 (save the script as UTF-8)\n"},
+        TextCase{"utf16", "\xFF\xFEp\0r\0i\0n\0t\0\n\0"s, "line 1: UTF-16: save the script as UTF-8\n"},
+        TextCase{"utf16BigEndian", "\xFE\xFF\0p\0r\0i\0n\0t\0\n"s, "line 1: UTF-16: save the script as UTF-8\n"},
+        TextCase{"nulInAValue", "print\nclick 0\nedit name=\"A\0B\"\nsave\n"s, "line 3, column 13: a NUL byte\n"}),
+    CaseName{});
+
+// A stream that cannot be read twice has each line judged before it runs.
+TEST(ScriptText, aPipedScriptStopsAtItsFirstLineThatIsNotUtf8)
+{
+    TempDir dir;
+    writeAreaFile(dir, {"A"});
+    StagedScript script(
+        "clear\nprint\n", [] {}, "find Utilit\xE4ten\nsave\n");
+    std::istream in(&script);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ScriptRunner(dir.path(), out, err).run(in), 2);
+    EXPECT_EQ(err.str(), "line 3, column 12: the byte 0xE4 is not UTF-8 (save the script as UTF-8)\n");
+    EXPECT_NE(out.str().find("\"dirty\":1"), std::string::npos) << out.str(); // lines 1 and 2 ran
+    EXPECT_EQ(readRecords(dir)[0].substr(0, 2), std::string("A\0", 2));       // line 4 did not
 }
 
 TEST(ScriptStardate, showsTheClockInAPlainMessage)

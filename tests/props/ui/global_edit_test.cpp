@@ -3,6 +3,7 @@
 // dialog open with the focus in it, and one pass through the window.
 #include "editor_fixture.h"
 
+#include "props/PageRules.h"
 #include "props/ui/CGlobalEditDlg.h"
 #include "props/ui/CTriStateBox.h"
 
@@ -53,6 +54,7 @@ private slots:
     void checkBoxesEnableTheirControls();
     void aRefusedBoxKeepsTheDialogOpen();
     void appliedThroughTheWindow();
+    void everyCharacterOfEveryPageTypesAsInAScript();
 
 private:
     test::ScriptedPrompt m_prompt; // the dialog's message boxes
@@ -213,6 +215,45 @@ void GlobalEditTest::appliedThroughTheWindow()
     }
     QVERIFY(!w.controller().dirty());
     QCOMPARE(w.listSelection(), (std::vector<int>{0, 2}));
+}
+
+// The Replace and With boxes let each character of the pages in as the
+// script's sheet does (capitals, the OEM page's characters): one rule for
+// both faces, for every byte of every pair of pages that a key can type (a
+// control character is no key's text).
+void GlobalEditTest::everyCharacterOfEveryPageTypesAsInAScript()
+{
+    const BoxId boxes[] = {BoxId::GlobalListReplace, BoxId::GlobalListWith, BoxId::GlobalFilesReplace,
+                           BoxId::GlobalFilesWith};
+    const char* names[] = {"listReplace", "listWith", "filesReplace", "filesWith"};
+    for (int oem : CodePages::knownOemPages()) {
+        for (int ansi : CodePages::knownAnsiPages()) {
+            const CodePages pages = CodePages::make(oem, ansi);
+            for (int first = 0x20; first < 256; first += 75) {
+                std::string bytes;
+                for (int b = first; b < std::min(first + 75, 256); ++b) {
+                    const std::string byte(1, static_cast<char>(b));
+                    if (QString::fromStdString(pages.ansiToUtf8(byte)).front().isPrint())
+                        bytes += byte;
+                }
+                CGlobalEditDlg dlg(kGroups, m_prompt, pages);
+                dlg.show();
+                clickBox(check(dlg, "substListPath"));
+                clickBox(check(dlg, "substFilesPath"));
+                for (const char* name : names)
+                    typeInto(edit(dlg, name), QString::fromStdString(pages.ansiToUtf8(bytes)));
+                pressApply(dlg);
+                QCOMPARE(dlg.result(), int(QDialog::Accepted));
+                const GlobalEditValues& v = dlg.values();
+                const std::string* taken[] = {&v.listReplace, &v.listWith, &v.filesReplace, &v.filesWith};
+                for (std::size_t i = 0; i < std::size(boxes); ++i)
+                    QVERIFY2(
+                        *taken[i] == typeIntoBox(boxRule(boxes[i]), bytes, pages),
+                        qPrintable(
+                            QStringLiteral("%1 in %2,%3 from byte %4").arg(names[i]).arg(oem).arg(ansi).arg(first)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(GlobalEditTest)

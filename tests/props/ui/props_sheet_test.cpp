@@ -73,6 +73,8 @@ private slots:
     void aRefusedBoxKeepsTheFocusWhateverLeftThePage_data();
     void aRefusedBoxKeepsTheFocusWhateverLeftThePage();
     void typingRulesOfTheBoxes();
+    void everyByteOfEveryPageSurvivesAnEdit_data();
+    void everyByteOfEveryPageSurvivesAnEdit();
     void groupsPageEnablesAListWhileItsBoxIsChecked();
     void groupsPageWithoutTheGroupFile();
     void groupsPageNotesRecordsBeyondGroup255();
@@ -235,6 +237,50 @@ void PropsSheetTest::typingRulesOfTheBoxes()
     const std::string record = recordAt(w.dir(), 0);
     QCOMPARE(record.substr(80, 16), std::string("C:\\BBS\\CAF\xC9.BBS\0", 16)); // paths are not converted
     QCOMPARE(record.substr(0, 5), std::string("caf\x82 "));                     // the name is stored in OEM
+}
+
+void PropsSheetTest::everyByteOfEveryPageSurvivesAnEdit_data()
+{
+    QTest::addColumn<int>("oem");
+    QTest::addColumn<int>("ansi");
+    for (int oem : CodePages::knownOemPages()) {
+        for (int ansi : CodePages::knownAnsiPages())
+            QTest::newRow(qPrintable(QStringLiteral("%1,%2").arg(oem).arg(ansi))) << oem << ansi;
+    }
+}
+
+// A box that shows a stored text and is then edited gives back every byte
+// it was given, also those the ANSI page has no character for (shown as the
+// control characters of their number): each byte 1 to 255, a quarter of them
+// in each box at a time, with a letter typed at the end.
+void PropsSheetTest::everyByteOfEveryPageSurvivesAnEdit()
+{
+    QFETCH(int, oem);
+    QFETCH(int, ansi);
+    const CodePages pages = CodePages::make(oem, ansi);
+    for (int first = 1; first < 256; first += 64) {
+        std::string bytes;
+        for (int b = first; b < std::min(first + 64, 256); ++b)
+            bytes += static_cast<char>(b);
+        AreaSheetRequest request;
+        request.caption = "Alpha";
+        request.values.location = {bytes, bytes, bytes, 0};
+        ScriptedPrompt prompt;
+        CEditCurrentSheet sheet(request, prompt, pages);
+        sheet.show();
+        for (const char* box : {"nameEdit", "listingPathEdit", "filesPathEdit"}) {
+            auto* edit = child<QLineEdit>(sheet, box);
+            edit->setFocus();
+            edit->end(false);
+            typeText(edit, QStringLiteral("x"));
+        }
+        pressOk(sheet);
+        QVERIFY2(prompt.shown.empty(), prompt.shown.empty() ? "" : prompt.shown.front().text.c_str());
+        const LocationValues& taken = sheet.values().location;
+        QCOMPARE(taken.name, bytes + "x");
+        QCOMPARE(taken.listingPath, bytes + "X"); // the path boxes take capitals
+        QCOMPARE(taken.filesPath, bytes + "X");
+    }
 }
 
 void PropsSheetTest::groupsPageEnablesAListWhileItsBoxIsChecked()
