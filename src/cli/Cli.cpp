@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include "areas/AreaFile.h"
+#include "areas/AreaJournal.h"
 #include "areas/CodePage.h"
 #include "cli/Commands.h"
 #include "platform/FileSystem.h"
@@ -287,6 +289,14 @@ int runCli(const std::vector<std::string>& args, const CliStreams& streams, cons
         return code;
     if (int code = resolveSystemDir(streams, options.systemDir, env, context.systemDir); code != kExitSuccess)
         return code;
+    // A Global pass stopped part way is undone before the command reads the
+    // areas, and the user is told.
+    if (auto rolledBack = rollBackAreaJournal(areaFilePath(context.systemDir)); !rolledBack) {
+        streams.err << "quarvel-cli: " << rolledBack.message() << "\n";
+        return kExitFailure;
+    } else if (!rolledBack->empty()) {
+        streams.err << "quarvel-cli: " << *rolledBack << "\n";
+    }
     return command->run(commandArgs, context);
 }
 

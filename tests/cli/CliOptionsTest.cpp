@@ -2,6 +2,9 @@
 #include "CliRunner.h"
 #include "support/TempDir.h"
 
+#include "areas/AreaJournal.h"
+#include "platform/SharedFile.h"
+
 #include <gtest/gtest.h>
 
 namespace quarvel::test {
@@ -75,6 +78,26 @@ TEST(CliOptions, CodePageOptionAndVariableChooseTheOemPage)
     // The option wins over the variable, and each run starts from its own setting.
     EXPECT_EQ(runQuarvelCli({"--codepage=437", "-d", dir.path(), "list"}, {{"QUARVEL_CODEPAGE", "850"}}).out,
               "1\t\xC2\xA2\n");
+}
+
+// A Global pass killed part way left its journal: the command reads the
+// areas only once they are put back, and says so.
+TEST(CliOptions, AStoppedGlobalPassIsRolledBackAndToldFirst)
+{
+    TempDir dir;
+    writeAreaFile(dir, {"CHANGED", "KEPT"});
+    auto stamp = fileStampAt(dir.file("QUARVEL.PRO"));
+    ASSERT_TRUE(stamp);
+    AreaJournal journal{stamp->length, 2, stamp->volume, stamp->file, {{0, makeRecord("BEFORE")}}};
+    const std::vector<std::uint8_t> bytes = encodeAreaJournal(journal);
+    dir.write("QUARVEL.JNL", std::string(bytes.begin(), bytes.end()));
+    const CliRun run = runQuarvelCli({"-d", dir.path(), "list"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, "1\tBEFORE\n2\tKEPT\n");
+    EXPECT_NE(run.err.find("A Global pass that stopped part way has been rolled back from"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(dir.exists("QUARVEL.JNL"));
+    EXPECT_EQ(runQuarvelCli({"-d", dir.path(), "list"}).err, "");
 }
 
 // Windows's own conventions, tried on every system: the help as cmd users
