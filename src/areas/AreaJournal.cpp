@@ -230,8 +230,11 @@ Result<std::string> rollBackAreaJournal(const std::string& areaPath)
     } else {
         if (Status undone = writeBack(*file, *journal); !undone)
             return undone;
-        note = "A Global pass that stopped part way has been rolled back from " + journalPath + ": the " +
-               std::to_string(journal->records.size()) + " areas it was changing are as they were before it";
+        const std::size_t n = journal->records.size();
+        note = "A Global pass that stopped part way has been rolled back from " + journalPath + ": " +
+               (n == 1 ? std::string("the area it was changing is as it was")
+                       : "the " + std::to_string(n) + " areas it was changing are as they were") +
+               " before it";
     }
     // By its name: no other journal can be made there while the file is
     // held for writing here.
