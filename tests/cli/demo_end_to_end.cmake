@@ -180,6 +180,17 @@ expect_match("${out}" "23\tÜbersetzungen\n" "list")
 expect_match("${out}" "21\t···<empty definition>···\n" "list")
 run_in(${FROM} 2 ${CLI} -d ${SYSTEM} no-such-verb)
 
+if(WINDOWS AND EMULATOR)
+  # The conventions of cmd: /? for the help, and the folder typed with a
+  # backslash before its closing quote, as cmd passes it on.
+  run_in(${WORK} 0 ${CLI} /?)
+  expect_match("${out}" "default: %VELKARAN%" "quarvel-cli /?")
+  string(REPLACE "/" "\\" windows_cli "Z:${CLI}")
+  file(WRITE ${WORK}/quoted.bat "@\"${windows_cli}\" -d \"C:\\My BBS\\VK\\\" list\r\n")
+  run_in(${WORK} 2 cmd /c quoted.bat)
+  expect_match("${err}" "the argument \"C:\\\\My BBS\\\\VK\" list\" has a double quote in it" "a folder typed as \"C:\\My BBS\\VK\\\"")
+endif()
+
 # The listings are found from any folder; the CD-ROM on drive E: is not in
 # the drive (off Windows: the map does not name the drive).
 run_in(${FROM} 0 ${CLI} -d ${SYSTEM} index --stats)
