@@ -234,6 +234,33 @@ TEST(AreaJournal, everyOpenRollsBackFirstAndAJournalOfAnotherFileWritesNothing)
     EXPECT_FALSE(dir.exists("QUARVEL.JNL"));
 }
 
+// A journal found while another program holds the file against writers
+// stays for the next open, and the use that found it fails, naming it: it
+// must not read the records half put back.
+TEST(AreaJournal, aJournalBesideAWriterWaitsForTheNextOpen)
+{
+    TempDir dir;
+    dir.write("QUARVEL.PRO", oldFile());
+    const std::string path = dir.file("QUARVEL.PRO");
+    auto stamp = fileStampAt(path);
+    ASSERT_TRUE(stamp);
+    const AreaJournal journal{stamp->length, kRecords, stamp->volume, stamp->file, {{1, makeRecord("BEFORE")}}};
+    const std::vector<std::uint8_t> encoded = encodeAreaJournal(journal);
+    dir.write("QUARVEL.JNL", std::string(encoded.begin(), encoded.end()));
+    HeldByOtherProcess editor(path, FileAccess::Write, FileShare::Exclusive);
+    ASSERT_TRUE(editor.holding());
+    auto refused = rollBackAreaJournal(path);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.message().find("QUARVEL.JNL"), std::string::npos) << refused.message();
+    EXPECT_FALSE(readAreaRecord(dir.path(), 1));
+    EXPECT_TRUE(dir.exists("QUARVEL.JNL"));
+    editor.release();
+    auto read = readAreaRecord(dir.path(), 1);
+    ASSERT_TRUE(read) << read.message();
+    EXPECT_EQ(read.value().bytes(), makeRecord("BEFORE"));
+    EXPECT_FALSE(dir.exists("QUARVEL.JNL"));
+}
+
 // Beside a DOS BBS that holds the file open (sharing writes, not delete): on
 // Windows the Global pass works, in place, and leaves neither journal nor
 // new file.
