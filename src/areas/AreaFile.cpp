@@ -1,5 +1,7 @@
 #include "areas/AreaFile.h"
 
+#include "areas/AreaJournal.h"
+
 #include "platform/FileSystem.h"
 
 #include <algorithm>
@@ -37,6 +39,10 @@ AreaFile::AreaFile(SharedFile file, std::uint64_t length) : m_file(std::move(fil
 
 Result<AreaFile> AreaFile::open(const std::string& path, AreaFileUse use)
 {
+    // A Global pass stopped part way is undone before any use reads a mix
+    // of its old and new records.
+    if (auto rolledBack = rollBackAreaJournal(path); !rolledBack)
+        return rolledBack.status();
     const OpenMode mode = modeFor(use);
     auto file = SharedFile::open(path, mode.access, mode.share, mode.creation);
     if (!file)

@@ -3,6 +3,7 @@
 #include "areas/AreaExport.h"
 #include "areas/AreaFieldNames.h"
 #include "areas/AreaFile.h"
+#include "areas/AreaJournal.h"
 #include "areas/AreaList.h"
 #include "areas/OemUnicodeMap.h"
 #include "platform/FileSystem.h"
@@ -570,6 +571,10 @@ Result<AreaFileChanges> previewAreaImport(std::string_view systemDir, const Area
 
 ImportOutcome importAreaFile(std::string_view systemDir, const AreaFileImage& image)
 {
+    // A stopped Global pass is undone first: its journal must never meet
+    // the records of the new file.
+    if (auto rolledBack = rollBackAreaJournal(areaFilePath(systemDir)); !rolledBack)
+        return ImportOutcome::failure(ImportFailure::Held, rolledBack.message());
     ReplacingWrite replace(areaFilePath(systemDir), kAreaTempFileName);
     if (const ReplaceOutcome held = replace.holdOriginal(Original::MayBeMissing); !held)
         return ImportOutcome::failure(ImportFailure::Held, held.message());

@@ -1,6 +1,7 @@
 #include "areas/AreaListIo.h"
 
 #include "areas/AreaFile.h"
+#include "areas/AreaJournal.h"
 #include "areas/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/ReplacingWrite.h"
@@ -151,6 +152,8 @@ Result<FileStamp> loadAreaList(AreaList& list, std::string_view systemDir, Progr
 SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages,
                          const std::optional<FileStamp>& rowsFrom)
 {
+    if (auto rolledBack = rollBackAreaJournal(areaFilePath(systemDir)); !rolledBack)
+        return SaveOutcome::failure(SaveFailure::CannotOpenOriginal, rolledBack.message());
     ReplacingWrite replace(areaFilePath(systemDir), kAreaTempFileName);
     // Checked with the file held: nobody can write it from here to the end.
     if (const ReplaceOutcome held = replace.holdOriginal(Original::MustExist, rowsFrom); !held) {
@@ -171,6 +174,10 @@ SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSin
         return SaveOutcome::failure(SaveFailure::Write, written.message());
     if (const ReplaceOutcome committed = replace.commit(); !committed) {
         const bool changed = committed.kind() == ReplaceFailure::Changed;
+        // Save writes the whole file anew, which only a rename can put in
+        // place: the holder must let go of it first.
+        if (!changed && renameKeptOutByHolder(replace.path()))
+            return SaveOutcome::failure(SaveFailure::Write, texts::areaFileHeldAgainstReplace(replace.path()));
         return SaveOutcome::failure(changed ? SaveFailure::Changed : SaveFailure::Write, committed.message());
     }
     renumberAreaList(list);

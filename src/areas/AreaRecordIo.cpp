@@ -1,11 +1,14 @@
 #include "areas/AreaRecordIo.h"
 
 #include "areas/AreaFile.h"
+#include "areas/AreaJournal.h"
 #include "platform/FileSystem.h"
 #include "platform/ReplacingWrite.h"
 #include "res/Texts.h"
 
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,23 +86,61 @@ RecordIoOutcome<FileStamp> writeAreaRecord(std::string_view systemDir, std::uint
     return stamp ? stamp.value() : FileStamp{};
 }
 
-RecordIoOutcome<FileStamp> rewriteSelectedRecords(std::string_view systemDir, const AreaList& list,
-                                                  const std::function<void(AreaDefinition&)>& change,
-                                                  ProgressSink& progress, const std::optional<FileStamp>& rowsFrom)
+namespace {
+
+// The pass written in place under its journal, for a file that a holder
+// keeps any rename out of; the hold of replace ends first (a write could
+// not share it), and the file must then still be the version held.
+RecordIoOutcome<FileStamp> rewriteInPlace(std::optional<ReplacingWrite>& replace, const FileStamp& held,
+                                          std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
+                                          const InPlaceStepHook& atStep)
 {
     using F = RecordIoFailure;
-    ReplacingWrite replace(areaFilePath(systemDir), kAreaTempFileName);
-    if (const ReplaceOutcome held = replace.holdOriginal(Original::MustExist, rowsFrom); !held)
+    const std::string path = replace->path();
+    replace.reset();
+    if (const InPlaceOutcome written = writeChangedRecordsInPlace(path, held, before, after, atStep); !written) {
+        switch (*written.kind()) {
+        case InPlaceFailure::Held:
+            return failed<FileStamp>(F::CannotOpen, written.message());
+        case InPlaceFailure::Changed:
+            return failed<FileStamp>(F::Changed, written.message());
+        case InPlaceFailure::Write:
+            break;
+        }
+        return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(written.message()));
+    }
+    const auto stamp = fileStampAt(path);
+    return stamp ? stamp.value() : FileStamp{};
+}
+
+} // namespace
+
+RecordIoOutcome<FileStamp> rewriteSelectedRecords(std::string_view systemDir, const AreaList& list,
+                                                  const std::function<void(AreaDefinition&)>& change,
+                                                  ProgressSink& progress, const std::optional<FileStamp>& rowsFrom,
+                                                  const InPlaceStepHook& atStep)
+{
+    using F = RecordIoFailure;
+    // A pass stopped part way is undone first; the rows then no longer stand
+    // for the file, and the stamp check says so.
+    if (auto rolledBack = rollBackAreaJournal(areaFilePath(systemDir)); !rolledBack)
+        return failed<FileStamp>(F::CannotOpen, rolledBack.message());
+    std::optional<ReplacingWrite> replace(std::in_place, areaFilePath(systemDir), kAreaTempFileName);
+    if (const ReplaceOutcome held = replace->holdOriginal(Original::MustExist, rowsFrom); !held)
         return failed<FileStamp>(held.kind() == ReplaceFailure::Changed ? F::Changed : F::CannotOpen, held.message());
-    const std::uint64_t records = replace.originalLength() / kAreaRecordSize;
+    const std::uint64_t records = replace->originalLength() / kAreaRecordSize;
     const std::vector<int> selected = list.selectedRows();
     if (!selected.empty() && static_cast<std::uint64_t>(selected.back()) >= records) {
         return failed<FileStamp>(
-            F::BeyondEnd, texts::noAreaChanged(texts::selectedRowBeyondEnd(replace.path(), records, selected.back())));
+            F::BeyondEnd, texts::noAreaChanged(texts::selectedRowBeyondEnd(replace->path(), records, selected.back())));
     }
-    auto bytes = replace.readOriginal();
+    auto bytes = replace->readOriginal();
     if (!bytes)
         return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(bytes.message()));
+    auto heldStamp = fileStampAt(replace->path()); // nobody can write it while held
+    if (!heldStamp)
+        return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(heldStamp.message()));
+    const std::vector<std::uint8_t> before = *bytes;
 
     {
         ProgressScope scope(progress, 0, list.count(), 1);
@@ -116,18 +157,25 @@ RecordIoOutcome<FileStamp> rewriteSelectedRecords(std::string_view systemDir, co
         }
     }
 
-    if (const ReplaceOutcome made = replace.createNewFile(); !made)
+    // A running BBS that holds the file without sharing delete keeps the
+    // rename out (Windows): the records are written in place instead.
+    if (renameKeptOutByHolder(replace->path()))
+        return rewriteInPlace(replace, *heldStamp, before, *bytes, atStep);
+    if (const ReplaceOutcome made = replace->createNewFile(); !made)
         return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(made.message()));
-    if (Status written = replace.newFile().write(bytes->data(), bytes->size()); !written)
+    if (Status written = replace->newFile().write(bytes->data(), bytes->size()); !written)
         return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(written.message()));
-    if (const ReplaceOutcome committed = replace.commit(); !committed) {
+    if (const ReplaceOutcome committed = replace->commit(); !committed) {
         if (committed.kind() == ReplaceFailure::Changed)
             return failed<FileStamp>(F::Changed, committed.message());
+        // The BBS may have opened the file since the first look.
+        if (renameKeptOutByHolder(replace->path()))
+            return rewriteInPlace(replace, *heldStamp, before, *bytes, atStep);
         return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(committed.message()));
     }
     // Read once the file is closed: some file systems set the time of the
     // last write only then.
-    const auto stamp = fileStampAt(replace.path());
+    const auto stamp = fileStampAt(replace->path());
     return stamp ? stamp.value() : FileStamp{};
 }
 

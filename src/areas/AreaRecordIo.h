@@ -7,6 +7,7 @@
 // in its place, the record at a row's position may be another area's, and
 // nothing is written.
 #include "areas/AreaDefinition.h"
+#include "areas/AreaJournal.h"
 #include "areas/AreaList.h"
 #include "platform/ProgressSink.h"
 #include "platform/Result.h"
@@ -47,9 +48,14 @@ RecordIoOutcome<FileStamp> writeAreaRecord(std::string_view systemDir, std::uint
 // and the BBS reads either all the old records or all the new ones. Every
 // byte the pass does not change, a partial last record included, stays as
 // it was. Gives the stamp of the new file. The list is not changed.
+// Where a holder keeps the rename out (a BBS on Windows that holds the file
+// without sharing delete), the changed records are written in place under
+// the journal of AreaJournal.h, with the same all-or-nothing outcome; atStep
+// sees each step of that write (a test stops it there).
 RecordIoOutcome<FileStamp> rewriteSelectedRecords(std::string_view systemDir, const AreaList& list,
                                                   const std::function<void(AreaDefinition&)>& change,
                                                   ProgressSink& progress,
-                                                  const std::optional<FileStamp>& rowsFrom = std::nullopt);
+                                                  const std::optional<FileStamp>& rowsFrom = std::nullopt,
+                                                  const InPlaceStepHook& atStep = {});
 
 } // namespace quarvel

@@ -4,6 +4,7 @@
 
 #include "areas/AreaFile.h"
 #include "areas/AreaFileImage.h"
+#include "areas/AreaJournal.h"
 #include "areas/AreaListIo.h"
 #include "platform/FileSystem.h"
 #include "res/Strings.h"
@@ -152,6 +153,16 @@ bool AreaEditorController::loadFromFile()
     m_list.reset();
     forgetRowsFrom();
     setDirty(false);
+    // A Global pass stopped part way (a kill, a power cut) is undone before
+    // the rows are read, and the user is told; one that cannot be undone yet
+    // (the file in use) leaves no rows.
+    if (auto rolledBack = rollBackAreaJournal(areaFilePath(m_systemDir)); !rolledBack) {
+        applyStateOfSelection();
+        showMessage(-1, rolledBack.message(), MessageIcon::Error);
+        return false;
+    } else if (!rolledBack->empty()) {
+        showMessage(-1, *rolledBack, MessageIcon::Information);
+    }
     auto progress = m_services.progress.makeWorking();
     auto loaded = loadAreaList(m_list, m_systemDir, *progress, m_services.codePages);
     forgetHistory(); // the steps were of the rows gone

@@ -40,6 +40,12 @@ std::string linkTarget(const std::string& path);
 // The path of fileName in the folder of path.
 std::string siblingPath(const std::string& path, std::string_view fileName);
 
+// Whether another program holds the file at path open without sharing
+// delete (a DOS or Win32 BBS reading it), which keeps any rename over it out
+// while it holds it: on Windows only; elsewhere a rename never waits for a
+// holder.
+bool renameKeptOutByHolder(const std::string& path);
+
 // Makes the entries of the folder that holds path durable (after a rename).
 // On Windows the rename itself is written through: nothing to do.
 void syncFolderOf(const std::string& path);

@@ -86,6 +86,11 @@ std::string linkTarget(const std::string& path)
     return resolved;
 }
 
+bool renameKeptOutByHolder(const std::string&)
+{
+    return false;
+}
+
 Status removeFile(const std::string& path)
 {
     if (std::remove(path.c_str()) != 0)

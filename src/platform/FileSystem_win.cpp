@@ -130,6 +130,19 @@ std::string linkTarget(const std::string& path)
 
 void syncFolderOf(const std::string&) {}
 
+bool renameKeptOutByHolder(const std::string& path)
+{
+    // An open that asks for delete alone is refused exactly where a holder
+    // shares no delete; this program's own holds all share it.
+    HANDLE h = CreateFileW(widePath(path).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 Status removeFile(const std::string& path)
 {
     if (!DeleteFileW(widePath(path).c_str()))

@@ -18,9 +18,11 @@ std::optional<std::string> environmentValue(std::string_view name);
 
 // Readies a command-line run. POSIX: a file size limit then fails a write
 // (EFBIG, told as a full disk is) and so does a pipe whose reader has gone
-// (EPIPE), instead of killing the process, as on Windows. Windows:
-// a console shows the UTF-8 the program writes (its code page is set back at
-// the end); the text streams end lines with CR LF, as Windows text does.
+// (EPIPE), instead of killing the process, as on Windows. Windows: what
+// std::cout and std::cerr write to a console goes there through the wide
+// API (every character shows, whatever the console's code page); to a file
+// or a pipe it goes as UTF-8, its lines ending with CR LF, as Windows text
+// does.
 void prepareCommandLineRun();
 
 bool standardErrorIsTerminal();

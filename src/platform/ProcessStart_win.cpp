@@ -1,11 +1,14 @@
 // The process's start on Windows: the wide command line and environment as
-// UTF-8, and a console that shows UTF-8.
+// UTF-8, and a console that shows every character the program writes.
 #include "platform/ProcessStart.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Utf8.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <io.h>
+#include <iostream>
+#include <streambuf>
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -42,23 +45,78 @@ std::optional<std::string> environmentValue(std::string_view name)
 }
 
 namespace {
-UINT g_consoleOutputPage = 0;
 
-void restoreConsolePage()
+// A standard stream that is a console: the text goes to it as UTF-16 through
+// WriteConsoleW, which shows every character whatever the console's code
+// page and font (the C runtime's byte writes show UTF-8 as the page's
+// characters). A sequence cut by the end of a piece waits for its rest.
+class ConsoleBuffer : public std::streambuf {
+public:
+    explicit ConsoleBuffer(HANDLE console) : m_console(console) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (c != traits_type::eof())
+            m_pending += traits_type::to_char_type(c);
+        if (m_pending.size() >= kPieceSize && !writeComplete())
+            return traits_type::eof();
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        m_pending.append(s, static_cast<std::size_t>(n));
+        if (m_pending.size() >= kPieceSize && !writeComplete())
+            return 0;
+        return n;
+    }
+    int sync() override { return writeComplete() ? 0 : -1; }
+
+private:
+    static constexpr std::size_t kPieceSize = 4096;
+
+    bool writeComplete()
+    {
+        const std::size_t complete = completeUtf8Length(m_pending);
+        if (complete == 0)
+            return true;
+        const int units = MultiByteToWideChar(CP_UTF8, 0, m_pending.data(), static_cast<int>(complete), nullptr, 0);
+        std::wstring wide(static_cast<std::size_t>(units), L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, m_pending.data(), static_cast<int>(complete), wide.data(), units);
+        m_pending.erase(0, complete);
+        for (std::size_t at = 0; at < wide.size();) {
+            DWORD written = 0;
+            const DWORD want = static_cast<DWORD>(std::min<std::size_t>(wide.size() - at, 8192));
+            if (!WriteConsoleW(m_console, wide.data() + at, want, &written, nullptr) || written == 0)
+                return false;
+            at += written;
+        }
+        return true;
+    }
+
+    HANDLE m_console;
+    std::string m_pending;
+};
+
+// The stream's text goes to the console through WriteConsoleW when its
+// handle is one; to a file or a pipe it goes on as UTF-8. The buffer is
+// never freed: the runtime flushes the stream after every static is gone.
+void writeToConsoleWide(std::ostream& stream, DWORD handleId)
 {
-    SetConsoleOutputCP(g_consoleOutputPage);
+    HANDLE h = GetStdHandle(handleId);
+    DWORD mode = 0;
+    if (h == INVALID_HANDLE_VALUE || h == nullptr || !GetConsoleMode(h, &mode))
+        return;
+    stream.flush();
+    stream.rdbuf(new ConsoleBuffer(h));
 }
+
 } // namespace
 
 void prepareCommandLineRun()
 {
-    // The console is the user's window, shared with the shell that started
-    // the program: its own page comes back at the end.
-    const UINT page = GetConsoleOutputCP();
-    if (page != 0 && page != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
-        g_consoleOutputPage = page;
-        std::atexit(restoreConsolePage);
-    }
+    writeToConsoleWide(std::cout, STD_OUTPUT_HANDLE);
+    writeToConsoleWide(std::cerr, STD_ERROR_HANDLE);
 }
 
 bool standardErrorIsTerminal()

@@ -1,6 +1,7 @@
 #pragma once
 // What the About box tells of the machine: its physical memory and the free
-// space of the file system that holds the current directory.
+// space of the file system that holds the current directory; and the
+// system's own code pages.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,5 +27,14 @@ struct SystemFacts {
 
 // The facts of this machine and of the current directory now.
 SystemFacts systemFacts();
+
+// The code pages the system itself uses for DOS programs and for Windows
+// programs (GetOEMCP, GetACP): the pages of a board's names where no setting
+// names them. None off Windows, which has no such pages.
+struct SystemCodePages {
+    int oem = 0;
+    int ansi = 0;
+};
+std::optional<SystemCodePages> systemCodePages();
 
 } // namespace quarvel

@@ -63,4 +63,9 @@ SystemFacts systemFacts()
     return SystemFacts{physicalMemory(), currentDiskFree()};
 }
 
+std::optional<SystemCodePages> systemCodePages()
+{
+    return std::nullopt;
+}
+
 } // namespace quarvel

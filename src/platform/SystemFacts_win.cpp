@@ -45,4 +45,9 @@ SystemFacts systemFacts()
     return SystemFacts{physicalMemory(), currentDiskFree()};
 }
 
+std::optional<SystemCodePages> systemCodePages()
+{
+    return SystemCodePages{static_cast<int>(GetOEMCP()), static_cast<int>(GetACP())};
+}
+
 } // namespace quarvel

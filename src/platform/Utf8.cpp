@@ -74,4 +74,17 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i)
     return c;
 }
 
+std::size_t completeUtf8Length(std::string_view s)
+{
+    const std::size_t size = s.size();
+    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+        const auto byte = static_cast<std::uint8_t>(s[size - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation: its lead is further back
+        const std::size_t wanted = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return wanted > back ? size - back : size;
+    }
+    return size;
+}
+
 } // namespace quarvel

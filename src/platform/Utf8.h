@@ -18,4 +18,9 @@ std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
 // U+FFFD for its first byte alone.
 char32_t nextCodePoint(std::string_view s, std::size_t& i);
 
+// The length of s without the start of a sequence that its last bytes cut
+// short: what a stream writing text in pieces can convert now, the rest
+// waiting for the bytes that complete it.
+std::size_t completeUtf8Length(std::string_view s);
+
 } // namespace quarvel

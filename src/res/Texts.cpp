@@ -119,6 +119,15 @@ std::string indexUnchanged(std::string_view reason, bool hadIndex)
     return std::string(reason) + (hadIndex ? "; FILESIDX.VK has not been changed" : "; no FILESIDX.VK has been made");
 }
 
+std::string areaFileHeldAgainstReplace(std::string_view path)
+{
+    return "Cannot replace " + std::string(path) +
+           ": the file is in use by another program (the BBS), which holds it open and does not let it be "
+           "replaced. Save writes the whole file anew and can put it in place only once that program lets go of "
+           "the file: close the BBS (or take its nodes down), then save again. Edit Current and the Global Area "
+           "Editor write in place and work meanwhile";
+}
+
 std::string noAreaChanged(std::string_view reason)
 {
     return std::string(reason) + ".\n\nNo area was changed; QUARVEL.PRO has not been changed.";

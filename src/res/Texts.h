@@ -134,6 +134,10 @@ inline constexpr std::string_view kCannotLoadGroups = "Cannot load group definit
 // The row stands for a record that QUARVEL.PRO no longer holds.
 std::string recordBeyondEnd(std::uint64_t recordIndex, std::uint64_t recordCount);
 
+// Save refused because a holder (the BBS) keeps the rename over the file at
+// path out: what the user must do.
+std::string areaFileHeldAgainstReplace(std::string_view path);
+
 // The Global Area Editor.
 
 // The Global Area Editor without FGROUPS.VK.

@@ -312,6 +312,10 @@ TEST_F(AreaListIoTest, SaveBesideTheBbsReadingTheFile)
             EXPECT_EQ(saved.kind(), SaveFailure::Write);
             EXPECT_NE(saved.message().find("the file is in use by another program"), std::string::npos)
                 << saved.message();
+            if (!deleteShared) { // a holder that keeps every rename out, on Windows and under Wine
+                EXPECT_NE(saved.message().find("once that program lets go of the file"), std::string::npos)
+                    << saved.message();
+            }
             EXPECT_EQ(dir.read("QUARVEL.PRO"), old);
             EXPECT_EQ(list.count(), 1);
         }

@@ -2,6 +2,9 @@
 #include "CliRunner.h"
 #include "support/TempDir.h"
 
+#include "areas/AreaJournal.h"
+#include "platform/SharedFile.h"
+
 #include <gtest/gtest.h>
 
 namespace quarvel::test {
@@ -69,12 +72,84 @@ TEST(CliOptions, CodePageOptionAndVariableChooseTheOemPage)
 {
     TempDir dir;
     writeAreaFile(dir, {"\x9B"}); // cent sign in 437, o with stroke in 850
-    EXPECT_EQ(runQuarvelCli({"-d", dir.path(), "list"}).out, "1\t\xC2\xA2\n");
+    EXPECT_EQ(runQuarvelCliOn(cli::CliSystem{}, {"-d", dir.path(), "list"}).out, "1\t\xC2\xA2\n");
     EXPECT_EQ(runQuarvelCli({"-d", dir.path(), "--codepage", "850", "list"}).out, "1\t\xC3\xB8\n");
     EXPECT_EQ(runQuarvelCli({"-d", dir.path(), "list"}, {{"QUARVEL_CODEPAGE", "850,1252"}}).out, "1\t\xC3\xB8\n");
     // The option wins over the variable, and each run starts from its own setting.
     EXPECT_EQ(runQuarvelCli({"--codepage=437", "-d", dir.path(), "list"}, {{"QUARVEL_CODEPAGE", "850"}}).out,
               "1\t\xC2\xA2\n");
+}
+
+// A Global pass killed part way left its journal: the command reads the
+// areas only once they are put back, and says so.
+TEST(CliOptions, AStoppedGlobalPassIsRolledBackAndToldFirst)
+{
+    TempDir dir;
+    writeAreaFile(dir, {"CHANGED", "KEPT"});
+    auto stamp = fileStampAt(dir.file("QUARVEL.PRO"));
+    ASSERT_TRUE(stamp);
+    AreaJournal journal{stamp->length, 2, stamp->volume, stamp->file, {{0, makeRecord("BEFORE")}}};
+    const std::vector<std::uint8_t> bytes = encodeAreaJournal(journal);
+    dir.write("QUARVEL.JNL", std::string(bytes.begin(), bytes.end()));
+    const CliRun run = runQuarvelCli({"-d", dir.path(), "list"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, "1\tBEFORE\n2\tKEPT\n");
+    EXPECT_NE(run.err.find("A Global pass that stopped part way has been rolled back from"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(dir.exists("QUARVEL.JNL"));
+    EXPECT_EQ(runQuarvelCli({"-d", dir.path(), "list"}).err, "");
+}
+
+// Windows's own conventions, tried on every system: the help as cmd users
+// type it, a Linux drive map that stops nothing, the system's code pages,
+// and the argument cmd's "C:\My BBS\" leaves with a quote in it.
+TEST(CliOptions, WindowsConventions)
+{
+    TempDir dir;
+    writeAreaFile(dir, {"\x9B"}); // cent sign in 437, o with stroke in 850
+    const cli::CliSystem windows{true, 850, 1252};
+
+    const CliRun help = runQuarvelCliOn(windows, {"/?"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("%VELKARAN%"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("the system's own, here 850,1252"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Run \"quarvel-cli COMMAND --help\""), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find('$'), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find("'quarvel-cli"), std::string::npos) << help.out;
+    EXPECT_NE(runQuarvelCliOn(windows, {"list", "/?"}).out.find("Usage: quarvel-cli [OPTIONS] list"),
+              std::string::npos);
+    EXPECT_NE(runQuarvelCliOn(windows, {"nonsense"}).err.find("Try \"quarvel-cli --help\"."), std::string::npos);
+    // Elsewhere /? is no option: a path could be named so.
+    EXPECT_EQ(runQuarvelCliOn(cli::CliSystem{}, {"/?"}).code, 2);
+
+    // Without a setting the names are in the system's pages; one this
+    // program does not know gives 437,1252 and says so.
+    EXPECT_EQ(runQuarvelCliOn(windows, {"-d", dir.path(), "list"}).out, "1\t\xC3\xB8\n");
+    const CliRun unknownPages = runQuarvelCliOn(cli::CliSystem{true, 932, 932}, {"-d", dir.path(), "list"});
+    EXPECT_EQ(unknownPages.code, 0);
+    EXPECT_EQ(unknownPages.out, "1\t\xC2\xA2\n");
+    EXPECT_NE(unknownPages.err.find("932,932 are not among those known"), std::string::npos) << unknownPages.err;
+
+    // A drive map, good or bad, is set aside with one note.
+    for (const char* map : {"C=/srv/dos/c", "nonsense"}) {
+        SCOPED_TRACE(map);
+        const CliRun fromEnvironment = runQuarvelCliOn(windows, {"-d", dir.path(), "list"}, {{"QUARVEL_DRIVES", map}});
+        EXPECT_EQ(fromEnvironment.code, 0);
+        EXPECT_EQ(fromEnvironment.err,
+                  "quarvel-cli: QUARVEL_DRIVES is not used on Windows: the records' paths open as they are stored\n");
+        const CliRun fromOption = runQuarvelCliOn(windows, {"--drives", map, "-d", dir.path(), "list"});
+        EXPECT_EQ(fromOption.code, 0);
+        EXPECT_NE(fromOption.err.find("--drives is not used on Windows"), std::string::npos) << fromOption.err;
+    }
+    EXPECT_EQ(runQuarvelCliOn(cli::CliSystem{}, {"-d", dir.path(), "list"}, {{"QUARVEL_DRIVES", "nonsense"}}).code, 2);
+
+    // -d "C:\My BBS\VK\" list: the backslash keeps the quote, and the verb
+    // joins the folder.
+    const CliRun quoted = runQuarvelCliOn(windows, {"-d", "C:\\My BBS\\VK\" list"});
+    EXPECT_EQ(quoted.code, 2);
+    EXPECT_NE(quoted.err.find("the argument \"C:\\My BBS\\VK\" list\" has a double quote in it"), std::string::npos)
+        << quoted.err;
+    EXPECT_NE(quoted.err.find("leave that backslash out"), std::string::npos) << quoted.err;
 }
 
 } // namespace

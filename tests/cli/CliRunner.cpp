@@ -1,13 +1,13 @@
 #include "CliRunner.h"
 
-#include "cli/Cli.h"
-
 #include <sstream>
 
 namespace quarvel::test {
 
-CliRun runQuarvelCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                     bool errIsTerminal, bool outFails, const std::string& input)
+namespace {
+
+CliRun runOn(const cli::CliSystem& system, const std::vector<std::string>& args,
+             const std::map<std::string, std::string>& env, bool errIsTerminal, bool outFails, const std::string& input)
 {
     std::ostringstream out;
     if (outFails)
@@ -22,10 +22,24 @@ CliRun runQuarvelCli(const std::vector<std::string>& args, const std::map<std::s
         return it->second;
     };
     CliRun run;
-    run.code = cli::runCli(args, streams, lookup);
+    run.code = cli::runCli(args, streams, lookup, system);
     run.out = out.str();
     run.err = err.str();
     return run;
+}
+
+} // namespace
+
+CliRun runQuarvelCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                     bool errIsTerminal, bool outFails, const std::string& input)
+{
+    return runOn(cli::thisSystem(), args, env, errIsTerminal, outFails, input);
+}
+
+CliRun runQuarvelCliOn(const cli::CliSystem& system, const std::vector<std::string>& args,
+                       const std::map<std::string, std::string>& env)
+{
+    return runOn(system, args, env, false, false, {});
 }
 
 } // namespace quarvel::test

@@ -1,5 +1,7 @@
 #pragma once
 // Runs quarvel-cli in process with captured streams and a given environment.
+#include "cli/Cli.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -17,5 +19,8 @@ struct CliRun {
 // input: what stdin holds.
 CliRun runQuarvelCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
                      bool errIsTerminal = false, bool outFails = false, const std::string& input = {});
+// The same on the system given (Windows's conventions tried anywhere).
+CliRun runQuarvelCliOn(const cli::CliSystem& system, const std::vector<std::string>& args,
+                       const std::map<std::string, std::string>& env = {});
 
 } // namespace quarvel::test

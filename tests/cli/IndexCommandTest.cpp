@@ -110,18 +110,20 @@ TEST(IndexCommand, AListingHeldOpenForWritingIsCountedAndCheckListsIt)
     EXPECT_EQ(runQuarvelCli({"-d", dir.path(), "check"}).out.find("listing-unreadable"), std::string::npos);
 }
 
+// Off Windows, where the map is used.
 TEST(IndexCommand, ABadDriveMapIsAUsageErrorNamingThePair)
 {
     TempDir dir;
     writeIndexedSystem(dir);
+    const cli::CliSystem offWindows; // Windows sets every map aside
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"-d", dir.path(), "--drives", "C=/x;D", "index"},
           std::vector<std::string>{"-d", dir.path(), "--drives=C=relative", "index"}}) {
-        const CliRun run = runQuarvelCli(args);
+        const CliRun run = runQuarvelCliOn(offWindows, args);
         EXPECT_EQ(run.code, 2);
         EXPECT_NE(run.err.find("bad drive map pair"), std::string::npos) << run.err;
     }
-    const CliRun env = runQuarvelCli({"-d", dir.path(), "index"}, {{"QUARVEL_DRIVES", "Q"}});
+    const CliRun env = runQuarvelCliOn(offWindows, {"-d", dir.path(), "index"}, {{"QUARVEL_DRIVES", "Q"}});
     EXPECT_EQ(env.code, 2);
     EXPECT_NE(env.err.find("\"Q\""), std::string::npos) << env.err;
     EXPECT_FALSE(dir.exists("FILESIDX.VK"));

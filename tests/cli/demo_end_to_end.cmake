@@ -62,6 +62,56 @@ function(expect_index file var)
   set(${var} ${hash} PARENT_SCOPE)
 endfunction()
 
+# The demo with DOS paths (C:\VELKARAN\FILES\..., and E: for a CD-ROM that
+# is not in the drive) in SYSTEM, the programs run from FROM: off Windows
+# through the drive map, under Wine through the prefix's drive C:. Both
+# builds give the same outputs and write the same files, the outputs of
+# the Linux build in GOLDEN/dos-*. Only the E: areas differ by system: a
+# drive the map leaves out off Windows, a path that does not exist on it.
+function(compare_dos_board from system)
+  run_in(${from} 0 ${CLI} -d ${system} list --json)
+  expect_golden("${out}" dos-list-json.txt)
+  run_in(${from} 0 ${CLI} -d ${system} groups)
+  expect_golden("${out}" groups.txt)
+  run_in(${from} 0 ${CLI} -d ${system} index --stats)
+  string(REGEX REPLACE "seconds\t[0-9.]+\n" "" stats "${out}")
+  if(WINDOWS)
+    # E:\SIMTEL.BBS is not found, where the map found no drive for it.
+    string(REPLACE "missingListings\t2\nunresolvedPaths\t0\n" "missingListings\t1\nunresolvedPaths\t1\n" stats
+                   "${stats}")
+  endif()
+  expect_golden("${stats}" dos-index-stats.txt)
+  expect_index(${system}/FILESIDX.VK dos_index)
+  expect_golden("${dos_index}\n" FILESIDX.VK.sha256)
+  run_in(${from} 3 ${CLI} -d ${system} check)
+  string(REGEX MATCHALL "[0-9]+\t[a-z]+\t[a-z-]+\t" findings "${out}")
+  set(elsewhere "")
+  foreach(finding IN LISTS findings)
+    if(finding MATCHES "^34\t")
+      string(APPEND elsewhere "${finding}\n")
+    endif()
+  endforeach()
+  list(FILTER findings EXCLUDE REGEX "^34\t")
+  list(JOIN findings "\n" findings)
+  expect_golden("${findings}\n" dos-check-codes.txt)
+  if(WINDOWS)
+    set(cd_rom "34\twarning\tfiles-path-missing\t\n34\terror\tlisting-missing\t\n")
+  else()
+    set(cd_rom "34\terror\tdrive-unmapped\t\n34\terror\tdrive-unmapped\t\n")
+  endif()
+  if(NOT elsewhere STREQUAL cd_rom)
+    message(FATAL_ERROR "check of the DOS board: the CD-ROM area gave\n${elsewhere}")
+  endif()
+  # The session, on a copy: its output, the file it saved.
+  set(copy ${WORK}/dos-session)
+  file(REMOVE_RECURSE ${copy})
+  file(COPY ${system}/QUARVEL.PRO ${system}/FGROUPS.VK DESTINATION ${copy})
+  run_in(${from} 0 ${CLI} -d ${copy} script ${GOLDEN}/demo.script)
+  expect_golden("${out}${err}" dos-script.txt)
+  file(SHA256 ${copy}/QUARVEL.PRO saved)
+  expect_golden("${saved}\n" dos-QUARVEL.PRO-after-script.sha256)
+endfunction()
+
 # The same version line on every system.
 run_in(${WORK} 0 ${CLI} --version)
 if(NOT out STREQUAL "quarvel-cli ${VERSION} (Quarvel/95 4.0r2 file formats)\n")
@@ -130,6 +180,17 @@ expect_match("${out}" "23\tÜbersetzungen\n" "list")
 expect_match("${out}" "21\t···<empty definition>···\n" "list")
 run_in(${FROM} 2 ${CLI} -d ${SYSTEM} no-such-verb)
 
+if(WINDOWS AND EMULATOR)
+  # The conventions of cmd: /? for the help, and the folder typed with a
+  # backslash before its closing quote, as cmd passes it on.
+  run_in(${WORK} 0 ${CLI} /?)
+  expect_match("${out}" "default: %VELKARAN%" "quarvel-cli /?")
+  string(REPLACE "/" "\\" windows_cli "Z:${CLI}")
+  file(WRITE ${WORK}/quoted.bat "@\"${windows_cli}\" -d \"C:\\My BBS\\VK\\\" list\r\n")
+  run_in(${WORK} 2 cmd /c quoted.bat)
+  expect_match("${err}" "the argument \"C:\\\\My BBS\\\\VK\" list\" has a double quote in it" "a folder typed as \"C:\\My BBS\\VK\\\"")
+endif()
+
 # The listings are found from any folder; the CD-ROM on drive E: is not in
 # the drive (off Windows: the map does not name the drive).
 run_in(${FROM} 0 ${CLI} -d ${SYSTEM} index --stats)
@@ -159,6 +220,11 @@ if(NOT WINDOWS)
   run_in(${FROM} 3 ${CLI} -d ${SYSTEM} check --json)
   expect_match("${out}" "\"area\": 42, \"level\": \"error\", \"code\": \"listing-missing\"" "check --json")
 
+  # What the Windows build must give on the same board under Wine (below).
+  file(SHA256 ${SYSTEM}/QUARVEL.PRO dos_records)
+  expect_golden("${dos_records}\n" dos-QUARVEL.PRO.sha256)
+  compare_dos_board(${FROM} ${SYSTEM})
+
   # A write error (here a file size limit) fails with the reason and keeps
   # the old index whole. Windows has no such limit.
   find_program(SH sh)
@@ -174,6 +240,34 @@ if(NOT WINDOWS)
   endif()
 endif()
 set(run_env "")
+
+# --- Under Wine, the same board with DOS paths as a BBS's own records name
+# them: its drive C: is the prefix's (dosdevices/c:), where C:\VELKARAN is
+# a link to the board's C/VELKARAN for the length of the test; E: is no
+# drive of the prefix.
+if(WINDOWS AND EMULATOR)
+  if(DEFINED ENV{WINEPREFIX} AND NOT "$ENV{WINEPREFIX}" STREQUAL "")
+    set(prefix "$ENV{WINEPREFIX}")
+  else()
+    list(GET EMULATOR 1 prefix)
+  endif()
+  set(velkaran ${prefix}/drive_c/VELKARAN)
+  if(EXISTS ${prefix}/dosdevices/e: OR IS_SYMLINK ${prefix}/dosdevices/e:)
+    message(FATAL_ERROR "the Wine prefix ${prefix} has a drive E:, which the demo's CD-ROM must not find")
+  endif()
+  if(IS_SYMLINK ${velkaran})
+    file(REMOVE ${velkaran}) # left by a run that stopped
+  elseif(EXISTS ${velkaran})
+    message(FATAL_ERROR "${velkaran} is a folder of the prefix's own: the demo's C:\\VELKARAN cannot be laid out")
+  endif()
+  set(DOSBOARD ${WORK}/dos)
+  run_in(${WORK} 0 ${DEMO_TOOL} --dos ${DOSBOARD})
+  file(SHA256 ${DOSBOARD}/QUARVEL.PRO dos_records)
+  expect_golden("${dos_records}\n" dos-QUARVEL.PRO.sha256)
+  file(CREATE_LINK ${DOSBOARD}/C/VELKARAN ${velkaran} SYMBOLIC)
+  compare_dos_board(${WORK} ${DOSBOARD})
+  file(REMOVE ${velkaran})
+endif()
 
 file(REMOVE ${SYSTEM}/QUARVEL.PRO)
 run_in(${WORK} 1 ${CLI} -d ${SYSTEM} index)

@@ -1,6 +1,8 @@
 // What the script cannot show: the data pushed to the view, the progress
 // calls, the full message boxes and the command routing.
 #include "editor/AreaEditorController.h"
+
+#include "areas/AreaJournal.h"
 #include "editor/CommandTable.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
@@ -175,6 +177,25 @@ TEST_F(Controller, loadAndSaveRunUnderTheWorkingWindow)
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "create"), 2);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "destroy"), 2);
     EXPECT_FALSE(progress.working.alive);
+}
+
+// A Global pass killed part way is rolled back before the window's Load
+// reads the rows, and the operator is told.
+TEST_F(Controller, loadRollsBackAStoppedGlobalPassAndSaysSo)
+{
+    writeAreaFile(dir, {"CHANGED", "KEPT"});
+    auto stamp = fileStampAt(dir.file("QUARVEL.PRO"));
+    ASSERT_TRUE(stamp);
+    const AreaJournal journal{stamp->length, 2, stamp->volume, stamp->file, {{0, makeRecord("BEFORE")}}};
+    const std::vector<std::uint8_t> bytes = encodeAreaJournal(journal);
+    dir.write("QUARVEL.JNL", std::string(bytes.begin(), bytes.end()));
+    controller.open();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].icon, MessageIcon::Information);
+    EXPECT_NE(prompt.shown[0].text.find("has been rolled back from"), std::string::npos) << prompt.shown[0].text;
+    ASSERT_EQ(controller.list().count(), 2);
+    EXPECT_EQ(controller.list().text(0), "BEFORE");
+    EXPECT_FALSE(dir.exists("QUARVEL.JNL"));
 }
 
 TEST_F(Controller, messagesCarryCaptionIconButtonsAndDefault)

@@ -55,11 +55,13 @@ int holdFile(const std::vector<std::string>& args, TestLine& test)
 }
 const RoleRegistration kHold("hold", &holdFile);
 
-// The hold of HeldByOtherProcess::foreignReader: path.
+// The hold of HeldByOtherProcess::foreignReader and of the DOS BBS: path,
+// and "write" when writers are let in.
 int holdForeign(const std::vector<std::string>& args, TestLine& test)
 {
 #ifdef _WIN32
-    HANDLE h = CreateFileW(widePath(args.at(0)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    const DWORD share = args.size() > 1 && args[1] == "write" ? FILE_SHARE_READ | FILE_SHARE_WRITE : FILE_SHARE_READ;
+    HANDLE h = CreateFileW(widePath(args.at(0)).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     test.tell(h != INVALID_HANDLE_VALUE ? 'y' : 'n');
     test.waitForRelease();
@@ -107,6 +109,11 @@ HeldByOtherProcess::HeldByOtherProcess(const std::string& role, const std::vecto
 
 HeldByOtherProcess::HeldByOtherProcess(const std::string& path, AsForeignReader)
     : HeldByOtherProcess("hold-foreign", {path})
+{
+}
+
+HeldByOtherProcess::HeldByOtherProcess(const std::string& path, AsDosBbs)
+    : HeldByOtherProcess("hold-foreign", {path, "write"})
 {
 }
 

@@ -91,6 +91,12 @@ public:
     // BBS): with no lock on POSIX; on Windows sharing reading, not delete.
     struct AsForeignReader {};
     HeldByOtherProcess(const std::string& path, AsForeignReader);
+    // Holds path open for reading as a DOS BBS does (its deny-none open):
+    // with no lock on POSIX; on Windows sharing reading and writing, not
+    // delete, so that others may write the file in place but not rename
+    // over it.
+    struct AsDosBbs {};
+    HeldByOtherProcess(const std::string& path, AsDosBbs);
     HeldByOtherProcess(const HeldByOtherProcess&) = delete;
     HeldByOtherProcess& operator=(const HeldByOtherProcess&) = delete;
 

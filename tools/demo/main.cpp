@@ -206,9 +206,15 @@ int writeDemo(const fs::path& root, PathStyle style, bool force)
     writeFile(areaFile, records);
     std::cout << "quarvel-demo: wrote " << demoAreas().size() << " areas and " << demoGroups().size() << " groups to "
               << root.string() << "\n";
+#ifdef _WIN32
+    if (style == PathStyle::Dos)
+        std::cout << "quarvel-demo: its paths name drive C: as a BBS's records do: C:\\VELKARAN must be "
+                  << (root / kDriveC / "VELKARAN").string() << "\n";
+#else
     if (style == PathStyle::Dos)
         std::cout << "quarvel-demo: its drive C is " << (root / kDriveC).string()
                   << ": set QUARVEL_DRIVES=C=" << (root / kDriveC).string() << "\n";
+#endif
     else if (style == PathStyle::Relative)
         std::cout << "quarvel-demo: its paths are relative to " << root.string() << ": run the programs in it\n";
     return 0;
@@ -225,7 +231,7 @@ constexpr const char* kDefaultStyleText = "DOS paths on drive C:, which is DIR/C
 
 void printUsage(std::ostream& out)
 {
-    out << "Usage: quarvel-demo [--force] [--relative] DIR\n";
+    out << "Usage: quarvel-demo [--force] [--relative | --dos] DIR\n";
 }
 
 } // namespace
@@ -241,13 +247,17 @@ int main(int argc, char** argv)
             force = true;
         } else if (arg == "--relative") {
             style = PathStyle::Relative;
+        } else if (arg == "--dos") {
+            style = PathStyle::Dos;
         } else if (arg == "-h" || arg == "--help") {
             printUsage(std::cout);
             std::cout << "Writes a demo Velkaran system directory to DIR. Its records hold " << kDefaultStyleText
                       << ";\n"
                          "with --relative, DOS paths relative to DIR (C\\VELKARAN\\FILES\\...), the same bytes on "
                          "every system,\n"
-                         "for programs run in DIR. --force overwrites its QUARVEL.PRO.\n";
+                         "for programs run in DIR; with --dos, DOS paths on drive C: (C:\\VELKARAN\\FILES\\...) on every "
+                         "system,\n"
+                         "the board of a real BBS. --force overwrites its QUARVEL.PRO.\n";
             return 0;
         } else if (dir.empty() && !arg.empty() && arg[0] != '-') {
             dir = arg;

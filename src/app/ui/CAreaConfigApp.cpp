@@ -3,6 +3,7 @@
 #include "app/Profile.h"
 #include "app/ui/CLauncherDlg.h"
 #include "areas/CodePage.h"
+#include "platform/SystemFacts.h"
 #include "res/Strings.h"
 #include "widgets/ResourcePaths.h"
 
@@ -15,8 +16,14 @@ CodePages codePagesFromSetting(const SettingsStore& settings)
     QString setting = qEnvironmentVariable("QUARVEL_CODEPAGE");
     if (setting.isEmpty())
         setting = QString::fromStdString(settings.readText(profile::kGeneralSection, profile::kCodePage));
-    if (setting.isEmpty())
+    if (setting.isEmpty()) {
+        // Without a setting, the system's own pages where it has them (Windows).
+        if (const auto system = systemCodePages()) {
+            if (CodePages pages = CodePages::make(system->oem, system->ansi); pages.valid())
+                return pages;
+        }
         return CodePages::defaults();
+    }
     int oem = CodePages::kDefaultOem;
     int ansi = CodePages::kDefaultAnsi;
     if (parseCodePageSetting(setting.toStdString(), oem, ansi))

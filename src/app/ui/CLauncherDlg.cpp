@@ -4,6 +4,7 @@
 #include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CSplashDlg.h"
 #include "app/ui/LauncherCommands.h"
+#include "platform/ProcessStart.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
@@ -86,18 +87,20 @@ int CLauncherDlg::exec()
 
 // VELKARAN is kept whole, however long: the directory a user named is the one
 // to use, and nothing here has a fixed-size buffer to fill. An empty value
-// names no directory and counts as not set.
+// names no directory and counts as not set. It is read as quarvel-cli reads
+// it: on Windows through the wide API, so that a folder named beyond the
+// ANSI code page is the one opened.
 bool CLauncherDlg::initialize()
 {
     addAboutToSystemMenu();
     setWindowIcon(loadIcon(kLauncherIconPath));
-    const QByteArray velkaran = qgetenv("VELKARAN");
-    if (velkaran.isEmpty()) {
+    const std::optional<std::string> velkaran = environmentValue("VELKARAN");
+    if (!velkaran || velkaran->empty()) {
         m_desktop.prompt.show(Message{-1, std::string(texts::kVelkaranNotSet), std::string(texts::kVelkaranCaption),
                                       MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok});
         return false;
     }
-    m_systemDir = velkaran.toStdString();
+    m_systemDir = *velkaran;
     m_exitButton->setFocus();
     return true;
 }
