@@ -324,8 +324,8 @@ TEST_F(AreaListIoTest, SaveBesideTheBbsReadingTheFile)
 }
 
 // One of the editors of the next test: loads the areas of the folder given,
-// tells 'r', then saves them kSaves times; exit 2 when a Save's message does
-// not tell its outcome.
+// tells 'r', waits until the test lets it go, then saves them kSaves times;
+// exit 2 when a Save's message does not tell its outcome.
 constexpr int kSaves = 400;
 int saver(const std::vector<std::string>& args, test::TestLine& test)
 {
@@ -334,6 +334,7 @@ int saver(const std::vector<std::string>& args, test::TestLine& test)
     if (!loadAreaList(list, args.at(0), quiet, kPages))
         return 3;
     test.tell('r');
+    test.waitForRelease();
     for (int i = 0; i < kSaves; ++i) {
         const SaveOutcome saved = saveAreaList(list, args.at(0), quiet, kPages);
         const bool told = saved.kind().has_value() && !saved.message().empty();
@@ -356,8 +357,12 @@ TEST_F(AreaListIoTest, TwoSavesAtOnceNeverExposeAPartFile)
     std::optional<test::OtherProcess> editors[2];
     for (auto& editor : editors)
         editor.emplace("saver", std::vector<std::string>{dir.path()});
+    // Both have loaded before either saves: a Load beside a Save may be
+    // refused on Windows, and this test is of the Saves.
     for (auto& editor : editors)
-        ASSERT_EQ(editor->hear(), 'r'); // each saves the rows it loaded
+        ASSERT_EQ(editor->hear(), 'r');
+    for (auto& editor : editors)
+        editor->release();
     int bad = 0;
     std::vector<std::uintmax_t> sizes;
     const auto path = fileSystemPath(dir.file("QUARVEL.PRO"));
