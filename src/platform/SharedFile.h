@@ -59,9 +59,14 @@ public:
     // A new file at path, made by this call and open to this process alone
     // (for writing, exclusive, readable by its owner only until its mode is
     // set). Whatever is at path already (a file left by a killed run, a
-    // symbolic link, another file planted there) is removed first, never
-    // opened or followed; a folder there is a failure.
-    static Result<SharedFile> createNew(const std::string& path);
+    // symbolic link, another file planted there) is removed first, a link as
+    // a link, never followed; a folder there is a failure, and so is a new
+    // file that another run of this program still holds: inUse then tells so.
+    static Result<SharedFile> createNew(const std::string& path, bool* inUse = nullptr);
+    // A new file as createNew makes it, at a name of its own beside path
+    // (uniqueFileName): nothing that is there already is opened or removed.
+    // path() tells the name.
+    static Result<SharedFile> createOfItsOwn(const std::string& path);
 
     bool isOpen() const;
     const std::string& path() const { return m_path; }
@@ -94,9 +99,9 @@ public:
     // process may not give the file away (a user other than root), the file
     // keeps this user as its owner and takes the original's group; when the
     // original's owner or group would then lose any access, it fails and
-    // says whose file it is. On Windows the file keeps the access rights of
-    // its folder and takes the original's hidden, system and archive
-    // attributes.
+    // says whose file it is. The original's access ACL comes along. On
+    // Windows the file takes the original's access rights (its DACL) and its
+    // hidden, system and archive attributes.
     Status keepOwnerAndModeOf(const SharedFile& original);
     // Gives this file the permissions an ordinary new file gets (read and
     // write for all, less the process's umask): for a file made private
@@ -129,6 +134,11 @@ public:
     Status close();
 
 private:
+    // Gives this file the access list of original (a POSIX access ACL; on
+    // Windows its DACL), so that the users and groups it names keep what it
+    // grants them.
+    Status keepAccessListOf(const SharedFile& original);
+
 #ifdef _WIN32
     using NativeFile = void*; // a HANDLE
     static constexpr NativeFile kNoFile = nullptr;
