@@ -18,9 +18,9 @@ constexpr std::string_view kExportDetails =
     "of its 256 bytes as a character of its own.\n"
     "--csv writes a header row and a row per area for a spreadsheet (UTF-8 with a byte order\n"
     "mark). It is one way only: import does not read it.\n"
-    "--output FILE writes FILE as Save writes QUARVEL.PRO: to FILE.tmp beside it, flushed and\n"
-    "renamed over FILE, whose permissions stay; without it, or with --output -, the export goes\n"
-    "to standard output.\n";
+    "--output FILE writes FILE as Save writes QUARVEL.PRO: to a new file of its own beside it\n"
+    "(FILE.<8 letters>.tmp; no file already there is touched), flushed and renamed over FILE,\n"
+    "whose permissions stay; without it, or with --output -, the export goes to standard output.\n";
 
 class ExportCommand final : public Command {
 public:
