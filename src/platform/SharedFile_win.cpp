@@ -61,6 +61,12 @@ bool isFolder(const std::wstring& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool runsUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 struct OpenMode {
     DWORD access;
     DWORD share;
@@ -234,9 +240,13 @@ Status SharedFile::keepOwnerAndModeOf(const SharedFile& original)
 Status SharedFile::keepAccessListOf(const SharedFile& original)
 {
     // The original's DACL, as ReplaceFileW keeps it: whom the sysop granted
-    // what keeps it (Wine keeps the mode bits it stands for). Inherited
-    // entries come from the folder again, as the original's did. A file
-    // system without access lists (FAT) has none to give.
+    // what keeps it. Inherited entries come from the folder again, as the
+    // original's did. A file system without access lists (FAT) has none to
+    // give. Wine makes a DACL up from the host's mode bits and back, giving
+    // the group the owner's bits and execute to all: a 0600 file would come
+    // back 0775, so there the new file keeps Wine's own mode for new files.
+    if (runsUnderWine())
+        return Status::success();
     PACL list = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (GetSecurityInfo(original.m_file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list, nullptr,

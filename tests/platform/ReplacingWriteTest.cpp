@@ -476,7 +476,20 @@ TEST(ReplacingWrite, neverFollowsWhatIsFoundAtTheNewFilesName)
 TEST(ReplacingWrite, neverFollowsALinkOrAFifoFoundAtTheNewFilesName)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "Windows makes symbolic links only with a privilege and has no FIFOs in folders";
+    // Removed as a link, by a handle of the link itself. Windows has no FIFOs
+    // in folders, makes symbolic links only with a privilege or in developer
+    // mode, and Wine makes none (its links are the host's).
+    constexpr DWORD kUnprivileged = 0x2; // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+    bool made = false;
+    expectReplacedPastWhatIsPlanted("symbolic link", [&](const TempDir& d) {
+        made = CreateSymbolicLinkW(widePath(d.file("FILE.BIN")).c_str(), widePath(d.file("victim")).c_str(),
+                                   kUnprivileged) &&
+               !fileMissing(d.file("FILE.BIN"));
+        if (!made)
+            d.write("FILE.BIN", "half a file");
+    });
+    if (!made)
+        GTEST_SKIP() << "this system made no symbolic link";
 #else
     expectReplacedPastWhatIsPlanted("symbolic link", [](const TempDir& d) {
         ASSERT_EQ(::symlink(d.file("victim").c_str(), d.file("FILE.BIN").c_str()), 0);
