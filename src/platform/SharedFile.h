@@ -2,9 +2,10 @@
 // A file opened for one operation with a sharing mode that other processes (the
 // running BBS, a second editor) see. On POSIX the sharing mode is an
 // open-file-description lock over the whole file: a read lock denies writers,
-// a write lock denies everyone. On Windows it is the native share mode, and a
-// replacer's hold is one byte-range lock besides (SharedFile_win.cpp). An
-// open that cannot get its lock fails as a sharing violation does.
+// a write lock denies everyone. On Windows it is the native share mode
+// (SharedFile_win.cpp). An open that cannot get its lock fails as a sharing
+// violation does. An open for writing of a file that grants writing to nobody
+// fails as for any user, whoever runs the program (root too).
 //
 // Only regular files are opened: a folder, a pipe or a device (a FIFO that
 // would block, /dev/zero that never ends) fails with a clear reason. An open
@@ -25,8 +26,9 @@ enum class FileAccess { Read, Write, ReadWrite };
 enum class FileCreation { OpenExisting, CreateOrTruncate, OpenOrCreate };
 // DenyWrite: others may read but not write. Exclusive: nobody else may open
 // it. Replacing: the hold of a file being replaced whole; others may read it,
-// but nobody may write it or replace it too, so two replacers never both
-// work from the same old version.
+// but nobody may write it. It shares the file with readers and with other
+// replacers' holds alike: replacers exclude each other by their new file
+// (ReplacingWrite.h), on no byte of this one.
 enum class FileShare { DenyWrite, Exclusive, Replacing };
 
 // What tells one version of a file from another: which file it is, its

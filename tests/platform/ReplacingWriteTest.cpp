@@ -327,6 +327,31 @@ TEST(ReplacingWrite, twoReplacersExcludeEachOtherWhetherOrNotTheFileExists)
     }
 }
 
+// New files of their own keep no second replacer out until the commit
+// (export --output): there the one that comes second finds the file is no
+// longer the version it held, or no longer missing, and changes nothing.
+TEST(ReplacingWrite, newFilesOfTheirOwnArePutInPlaceOnlyOverTheVersionHeld)
+{
+    for (const bool existing : {true, false}) {
+        TempDir dir;
+        if (existing)
+            dir.write("FILE", kOld);
+        ReplacingWrite first(dir.file("FILE"), "FILE.tmp", NewFileName::OfItsOwn);
+        ReplacingWrite second(dir.file("FILE"), "FILE.tmp", NewFileName::OfItsOwn);
+        for (ReplacingWrite* replace : {&first, &second}) {
+            ASSERT_TRUE(replace->holdOriginal(Original::MayBeMissing));
+            ASSERT_TRUE(replace->createNewFile());
+        }
+        EXPECT_NE(first.newPath(), second.newPath());
+        ASSERT_TRUE(first.newFile().write(kNew.data(), kNew.size()));
+        ASSERT_TRUE(second.newFile().write(kOthers.data(), kOthers.size()));
+        ASSERT_TRUE(first.commit());
+        EXPECT_EQ(second.commit().kind(), ReplaceFailure::Changed) << existing;
+        EXPECT_EQ(dir.read("FILE"), kNew) << existing;
+        EXPECT_FALSE(isRegularFile(second.newPath())) << existing;
+    }
+}
+
 #ifndef _WIN32
 // The other process read-locks the whole file (args: its path) as most
 // programs do, with a classic POSIX lock whose length 0 reaches past any
