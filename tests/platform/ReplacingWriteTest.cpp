@@ -333,6 +333,10 @@ TEST(ReplacingWrite, twoReplacersExcludeEachOtherWhetherOrNotTheFileExists)
 TEST(ReplacingWrite, newFilesOfTheirOwnArePutInPlaceOnlyOverTheVersionHeld)
 {
     for (const bool existing : {true, false}) {
+        // Where no file held open is renamed over (Wine), the second's hold
+        // keeps the first one's rename out already.
+        if (existing && !renamesOverAFileHeldOpen(true))
+            continue;
         TempDir dir;
         if (existing)
             dir.write("FILE", kOld);
