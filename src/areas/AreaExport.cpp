@@ -253,7 +253,7 @@ std::string exportTempName(const std::string& path)
 
 Status writeExportFile(const std::string& path, std::string_view text)
 {
-    ReplacingWrite replace(path, exportTempName(path));
+    ReplacingWrite replace(path, exportTempName(path), NewFileName::OfItsOwn);
     if (const ReplaceOutcome held = replace.holdOriginal(Original::MayBeMissing); !held)
         return Status::failure(held.message());
     if (const ReplaceOutcome made = replace.createNewFile(); !made)

@@ -73,12 +73,15 @@ std::string areasCsv(const AreaFileImage& image, const OemUnicodeMap& oem);
 std::string hexOf(std::span<const std::uint8_t> bytes);
 
 // Writes text to the file at path as Save writes QUARVEL.PRO: to a new file
-// beside it (its name and ".tmp"), flushed and renamed over it in one step,
+// of its own beside it (its name, a random part and ".tmp": the folder may be
+// anyone's, and a file found at a name is never removed), flushed and renamed
+// over it in one step,
 // with the old file's owner, group and mode; a symbolic link at path stays
 // and the file it points to is replaced. A failure leaves the old file (or
 // none) as it was.
 Status writeExportFile(const std::string& path, std::string_view text);
-// The name of the new file beside path that writeExportFile writes first.
+// What the name of the new file beside path that writeExportFile writes
+// first is made from (uniqueFileName).
 std::string exportTempName(const std::string& path);
 
 } // namespace quarvel

@@ -20,10 +20,11 @@ constexpr std::string_view kExportDetails =
     "--csv writes a header row and a row per area for a spreadsheet (UTF-8 with a byte order\n"
     "mark); a cell that begins with =, +, -, @, a tab or a CR is written after an apostrophe,\n"
     "so that no spreadsheet runs it as a formula. It is one way only: import does not read it.\n"
-    "--output FILE writes FILE as Save writes QUARVEL.PRO: to FILE.tmp beside it, flushed and\n"
-    "renamed over FILE, whose permissions stay; without it, or with --output -, the export goes\n"
-    "to standard output. FILE may not be one of the board's own files (QUARVEL.PRO, FGROUPS.VK,\n"
-    "FILESIDX.VK and the new files QUARVEL.BIN and FILESIDX.BIN), under any name.\n";
+    "--output FILE writes FILE as Save writes QUARVEL.PRO: to a new file of its own beside it\n"
+    "(FILE.<8 letters>.tmp; no file already there is touched), flushed and renamed over FILE,\n"
+    "whose permissions stay; without it, or with --output -, the export goes to standard output.\n"
+    "FILE may not be one of the board's own files (QUARVEL.PRO, FGROUPS.VK, FILESIDX.VK and the\n"
+    "new files QUARVEL.BIN and FILESIDX.BIN), under any name.\n";
 
 class ExportCommand final : public Command {
 public:

@@ -20,7 +20,8 @@ struct SaveMessage {
 };
 
 // What the operator is told of a Save that failed: strings::kCannotOpenOriginal
-// and strings::kCannotCreateNew for the files that could not be opened, the
+// and strings::kCannotCreateNew for the files that could not be opened (the
+// second with its reason, which may name whose file QUARVEL.PRO is), the
 // reason of a failed write.
 SaveMessage saveMessage(const SaveOutcome& failure)
 {
@@ -28,7 +29,7 @@ SaveMessage saveMessage(const SaveOutcome& failure)
     case SaveFailure::CannotOpenOriginal:
         return {strings::kCannotOpenOriginal, loadString(strings::kCannotOpenOriginal)};
     case SaveFailure::CannotCreateNew:
-        return {strings::kCannotCreateNew, loadString(strings::kCannotCreateNew)};
+        return {strings::kCannotCreateNew, loadString(strings::kCannotCreateNew) + "\n\n" + failure.message()};
     case SaveFailure::Changed:
         return {-1, std::string(texts::kSaveAfterChange)};
     case SaveFailure::Write:

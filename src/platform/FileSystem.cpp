@@ -2,6 +2,8 @@
 // FileSystem_posix.cpp and FileSystem_win.cpp.
 #include "platform/FileSystem.h"
 
+#include <random>
+
 namespace quarvel {
 
 namespace {
@@ -28,6 +30,21 @@ std::string systemFilePath(std::string_view systemDir, std::string_view fileName
         path += kNativeSeparator;
     path += fileName;
     return path;
+}
+
+std::string uniqueFileName(const std::string& path)
+{
+    static constexpr std::string_view kLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::random_device random;
+    std::string part = ".";
+    for (int i = 0; i < 8; ++i)
+        part += kLetters[random() % kLetters.size()];
+    std::size_t name = path.size();
+    while (name > 0 && !isSeparator(path[name - 1]))
+        --name;
+    const std::size_t dot = path.rfind('.');
+    const std::size_t at = dot == std::string::npos || dot <= name ? path.size() : dot;
+    return path.substr(0, at) + part + path.substr(at);
 }
 
 } // namespace quarvel

@@ -46,6 +46,26 @@ std::string siblingPath(const std::string& path, std::string_view fileName);
 // holder.
 bool renameKeptOutByHolder(const std::string& path);
 
+// path with a random part put before the extension of its name
+// ("X.tmp" -> "X.k3v9q2mz.tmp"), for a file with a name of its own.
+std::string uniqueFileName(const std::string& path);
+
+// While it lives, no other run of this program makes, removes or renames
+// over a file in the folder of path through the platform layer (the new
+// file of a replace, the rename that puts it in place): the steps that check
+// a name and then change it are one step for them. Held for moments only;
+// where the file system has no lock for a folder (NFS), it holds nothing.
+class FolderNameLock {
+public:
+    explicit FolderNameLock(const std::string& path);
+    ~FolderNameLock();
+    FolderNameLock(const FolderNameLock&) = delete;
+    FolderNameLock& operator=(const FolderNameLock&) = delete;
+
+private:
+    int m_folder = -1;
+};
+
 // Makes the entries of the folder that holds path durable (after a rename).
 // On Windows the rename itself is written through: nothing to do.
 void syncFolderOf(const std::string& path);
@@ -60,6 +80,14 @@ std::string utf8Path(const std::wstring& wide);
 // The reason a system error code gives, in the words the POSIX build uses
 // where there is one ("No such file or directory", "Permission denied").
 std::string systemErrorText(unsigned long code);
+// path as a program passes it to the system: a full path, of the current
+// folder when relative (as a rename by handle takes it).
+std::wstring fullPath(const std::wstring& path);
+// The full path of the file that file (a handle) is, where that is not the
+// one its path names in its folder: the last name is a link (a symbolic link,
+// or one the system follows whatever is asked, as Wine does with a link of
+// the host). Empty where it is the name's own file, or cannot be told.
+std::wstring linkedPathOf(void* file, const std::wstring& path);
 #endif
 
 } // namespace quarvel

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,10 +55,43 @@ bool fileMissing(const std::string& path)
     return errno == ENOENT || errno == ENOTDIR;
 }
 
-void syncFolderOf(const std::string& path)
+namespace {
+std::string folderOf(const std::string& path)
 {
     const auto slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A run holds a folder's names for moments: a lock held longer is another
+// program's, and the steps go on without it.
+constexpr int kFolderLockTries = 200;
+constexpr useconds_t kFolderLockPauseUs = 10000;
+} // namespace
+
+FolderNameLock::FolderNameLock(const std::string& path)
+    : m_folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    if (m_folder < 0)
+        return;
+    for (int attempt = 1; ::flock(m_folder, LOCK_EX | LOCK_NB) != 0; ++attempt) {
+        if (errno != EWOULDBLOCK || attempt == kFolderLockTries) {
+            ::close(m_folder);
+            m_folder = -1;
+            return;
+        }
+        ::usleep(kFolderLockPauseUs);
+    }
+}
+
+FolderNameLock::~FolderNameLock()
+{
+    if (m_folder >= 0)
+        ::close(m_folder);
+}
+
+void syncFolderOf(const std::string& path)
+{
+    const std::string dir = folderOf(path);
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         (void)fsync(fd);

@@ -123,10 +123,81 @@ Status replaceFile(const std::string& source, const std::string& target)
     return Status::success();
 }
 
-std::string linkTarget(const std::string& path)
+std::wstring fullPath(const std::wstring& path)
 {
+    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return path;
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return path;
+    full.resize(length);
+    return full;
+}
+
+namespace {
+// The path the system gives an open file, without its \\?\ prefix; empty
+// where it gives none.
+std::wstring finalPathOf(HANDLE h)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(h, path.data(), static_cast<DWORD>(path.size()), 0);
+    if (length >= path.size()) {
+        path.resize(length + 1);
+        length = GetFinalPathNameByHandleW(h, path.data(), static_cast<DWORD>(path.size()), 0);
+    }
+    if (length == 0 || length >= path.size())
+        return {};
+    path.resize(length);
+    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        return L"\\" + path.substr(7);
+    if (path.rfind(L"\\\\?\\", 0) == 0)
+        return path.substr(4);
     return path;
 }
+} // namespace
+
+std::wstring linkedPathOf(void* file, const std::wstring& path)
+{
+    const std::wstring full = fullPath(path);
+    const std::size_t cut = full.find_last_of(L"\\/");
+    if (cut == std::wstring::npos)
+        return {};
+    const std::wstring folder = full.substr(0, cut + 1);
+    HANDLE h = CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return {};
+    std::wstring expected = finalPathOf(h);
+    CloseHandle(h);
+    const std::wstring reached = finalPathOf(static_cast<HANDLE>(file));
+    if (expected.empty() || reached.empty())
+        return {};
+    if (expected.back() != L'\\')
+        expected += L'\\';
+    expected += full.substr(cut + 1);
+    const bool same = CompareStringOrdinal(expected.c_str(), static_cast<int>(expected.size()), reached.c_str(),
+                                           static_cast<int>(reached.size()), TRUE) == CSTR_EQUAL;
+    return same ? std::wstring() : reached;
+}
+
+std::string linkTarget(const std::string& path)
+{
+    const std::wstring wide = widePath(path);
+    HANDLE h = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return path; // missing or dangling: opening it fails and says so
+    const std::wstring linked = linkedPathOf(h, wide);
+    CloseHandle(h);
+    return linked.empty() ? path : utf8Path(linked);
+}
+
+// Windows makes, removes and renames the new file through its own handle:
+// no name is checked apart from the step that changes it.
+FolderNameLock::FolderNameLock(const std::string&) {}
+FolderNameLock::~FolderNameLock() = default;
 
 void syncFolderOf(const std::string&) {}
 

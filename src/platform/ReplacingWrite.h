@@ -12,19 +12,27 @@
 //     replace.newFile().write(...);
 //     replace.commit();            // ... to after the rename
 //
-// The file replaced is held for reading and writing with the Replacing
-// sharing mode from holdOriginal() until after the rename: others may read
-// it, but no writer (an Edit Current of a second editor) and no second
-// replacer can open it meanwhile, so none of them writes into a file about
-// to be replaced, and two replacers never both start from the same version.
+// The file replaced is held for reading with the Replacing sharing mode
+// from holdOriginal() until after the rename: others may read it, but no
+// writer (an Edit Current of a second editor) can open it meanwhile, so none
+// writes into a file about to be replaced. Replacers of one file exclude
+// each other by its new file, which holdOriginal() makes first and holds to
+// the rename, whether or not the file replaced exists yet: a second replacer
+// finds it held and fails as the file being in use, and two replacers never
+// both start from the same version (a missing file included). No byte of
+// the file replaced bears that exclusion, so a reader's lock of the whole
+// file keeps no replacer out. The rename puts in place only the new file
+// this run made, and only over the file it holds (or where there is still
+// none); otherwise it refuses and leaves the other's file.
 // (On Windows, where a file held open can be renamed over only with POSIX
 // semantics, the hold ends just before the rename elsewhere, once the file is
 // checked to be the version held; see SharedFile_win.cpp.) A file this user
-// may not write is never replaced: the hold fails. The new file is made new
-// and private (nothing left or planted at its name is ever opened or
-// followed) and gets the original's owner, group and mode (on Windows its
-// attributes). The destructor removes the new file of a replace that was not
-// committed.
+// may not write, or one that grants writing to nobody, is never replaced,
+// whoever runs the program: the hold fails. The new file is made new and
+// private (nothing left or planted at its name is ever opened for writing or
+// followed) and gets the original's owner, group, mode and access ACL (on
+// Windows its attributes and access rights). The destructor removes the new
+// file of a replace that was not committed.
 #include "platform/Result.h"
 #include "platform/SharedFile.h"
 
@@ -47,22 +55,34 @@ using ReplaceOutcome = Outcome<ReplaceFailure>;
 
 enum class Original { MustExist, MayBeMissing };
 
+// The new file's name: the one given, where whatever a killed run left is
+// removed (QUARVEL.BIN), or one of its own made from it (uniqueFileName), for
+// a folder where a file at the given name may be another program's: nothing
+// found is removed. A new file of its own keeps out no second replacer
+// before the commit; the commit still puts in place only over the version
+// held, or where there is still none.
+enum class NewFileName { Given, OfItsOwn };
+
 class ReplacingWrite {
 public:
     // path: the file to replace; through a symbolic link the file it points
     // to is replaced and the link stays. newFileName: the new file's name,
     // in the folder of the file replaced.
-    ReplacingWrite(const std::string& path, std::string_view newFileName);
+    ReplacingWrite(const std::string& path, std::string_view newFileName, NewFileName naming = NewFileName::Given);
     ~ReplacingWrite();
     ReplacingWrite(const ReplacingWrite&) = delete;
     ReplacingWrite& operator=(const ReplacingWrite&) = delete;
 
-    // The file replaced (a link resolved) and the new file.
+    // The file replaced (a link resolved) and the new file (with a name of
+    // its own, known once it is made).
     const std::string& path() const { return m_path; }
     const std::string& newPath() const { return m_newPath; }
 
-    // Holds the file to replace. Original::MayBeMissing: where there is no
-    // file yet, nothing is held and the commit puts the new file in place.
+    // Makes the new file (see NewFileName) and holds the file to replace.
+    // Original::MayBeMissing: where there is no file yet, only the new file
+    // is held and the commit puts it in place. A new file held by another
+    // replacer is ReplaceFailure::Original; one that cannot be made for
+    // another reason is left to createNewFile() to report.
     // expected: the version the file must be (from an earlier read), checked
     // on the file held.
     ReplaceOutcome holdOriginal(Original original, const std::optional<FileStamp>& expected = std::nullopt);
@@ -73,8 +93,9 @@ public:
     // program that takes no lock) is a failure.
     Result<std::vector<std::uint8_t>> readOriginal();
 
-    // Makes the new file, with the owner, group and mode of the file held
-    // (or, with none, the mode of any new file).
+    // Makes the new file where holdOriginal() did not, and gives it the
+    // owner, group, mode and access ACL of the file held (or, with none, the
+    // mode of any new file).
     ReplaceOutcome createNewFile();
     // The new file, open for writing, after createNewFile().
     SharedFile& newFile() { return m_new; }
@@ -86,10 +107,12 @@ public:
     ReplaceOutcome commit();
 
 private:
+    ReplaceOutcome makeNewFile();
     void discard();
 
     std::string m_path;
     std::string m_newPath;
+    NewFileName m_naming;
     SharedFile m_original;
     FileStamp m_originalStamp;
     SharedFile m_new;

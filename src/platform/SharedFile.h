@@ -2,9 +2,10 @@
 // A file opened for one operation with a sharing mode that other processes (the
 // running BBS, a second editor) see. On POSIX the sharing mode is an
 // open-file-description lock over the whole file: a read lock denies writers,
-// a write lock denies everyone. On Windows it is the native share mode, and a
-// replacer's hold is one byte-range lock besides (SharedFile_win.cpp). An
-// open that cannot get its lock fails as a sharing violation does.
+// a write lock denies everyone. On Windows it is the native share mode
+// (SharedFile_win.cpp). An open that cannot get its lock fails as a sharing
+// violation does. An open for writing of a file that grants writing to nobody
+// fails as for any user, whoever runs the program (root too).
 //
 // Only regular files are opened: a folder, a pipe or a device (a FIFO that
 // would block, /dev/zero that never ends) fails with a clear reason. An open
@@ -25,8 +26,9 @@ enum class FileAccess { Read, Write, ReadWrite };
 enum class FileCreation { OpenExisting, CreateOrTruncate, OpenOrCreate };
 // DenyWrite: others may read but not write. Exclusive: nobody else may open
 // it. Replacing: the hold of a file being replaced whole; others may read it,
-// but nobody may write it or replace it too, so two replacers never both
-// work from the same old version.
+// but nobody may write it. It shares the file with readers and with other
+// replacers' holds alike: replacers exclude each other by their new file
+// (ReplacingWrite.h), on no byte of this one.
 enum class FileShare { DenyWrite, Exclusive, Replacing };
 
 // What tells one version of a file from another: which file it is, its
@@ -59,9 +61,14 @@ public:
     // A new file at path, made by this call and open to this process alone
     // (for writing, exclusive, readable by its owner only until its mode is
     // set). Whatever is at path already (a file left by a killed run, a
-    // symbolic link, another file planted there) is removed first, never
-    // opened or followed; a folder there is a failure.
-    static Result<SharedFile> createNew(const std::string& path);
+    // symbolic link, another file planted there) is removed first, a link as
+    // a link, never followed; a folder there is a failure, and so is a new
+    // file that another run of this program still holds: inUse then tells so.
+    static Result<SharedFile> createNew(const std::string& path, bool* inUse = nullptr);
+    // A new file as createNew makes it, at a name of its own beside path
+    // (uniqueFileName): nothing that is there already is opened or removed.
+    // path() tells the name.
+    static Result<SharedFile> createOfItsOwn(const std::string& path);
 
     bool isOpen() const;
     const std::string& path() const { return m_path; }
@@ -94,9 +101,9 @@ public:
     // process may not give the file away (a user other than root), the file
     // keeps this user as its owner and takes the original's group; when the
     // original's owner or group would then lose any access, it fails and
-    // says whose file it is. On Windows the file keeps the access rights of
-    // its folder and takes the original's hidden, system and archive
-    // attributes.
+    // says whose file it is. The original's access ACL comes along. On
+    // Windows the file takes the original's access rights (its DACL) and its
+    // hidden, system and archive attributes.
     Status keepOwnerAndModeOf(const SharedFile& original);
     // Gives this file the permissions an ordinary new file gets (read and
     // write for all, less the process's umask): for a file made private
@@ -129,6 +136,11 @@ public:
     Status close();
 
 private:
+    // Gives this file the access list of original (a POSIX access ACL; on
+    // Windows its DACL), so that the users and groups it names keep what it
+    // grants them.
+    Status keepAccessListOf(const SharedFile& original);
+
 #ifdef _WIN32
     using NativeFile = void*; // a HANDLE
     static constexpr NativeFile kNoFile = nullptr;

@@ -12,6 +12,9 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#ifdef __linux__
+#include <sys/xattr.h>
+#endif
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -24,12 +27,11 @@ namespace {
 // description, so two opens in one process exclude each other as two
 // processes do.
 //
-// A reader (deny-write) read-locks the bytes below kReplaceByte; a writer
-// write-locks the whole file. A replacer read-locks what a reader does and
-// write-locks the one byte at kReplaceByte, far beyond any end of file: it
-// shares the file with readers and excludes writers and other replacers.
-constexpr off_t kReplaceByte = off_t{1} << 62;
-
+// A reader (deny-write) and a replacer's hold read-lock the whole file, as
+// any program's whole-file read lock does; a writer write-locks it. So a
+// replacer shares the file with every reader and keeps writers out; other
+// replacers are kept out by its new file (ReplacingWrite.h), on no byte of
+// this file.
 #ifdef F_OFD_SETLK
 bool setLock(int fd, short type, off_t start, off_t length, int& err)
 {
@@ -45,35 +47,24 @@ bool setLock(int fd, short type, off_t start, off_t length, int& err)
 }
 #endif
 
+bool sharesReading(FileShare share, FileAccess access)
+{
+    return share == FileShare::Replacing || (share == FileShare::DenyWrite && access == FileAccess::Read);
+}
+
 bool lockFor(int fd, FileShare share, FileAccess access, int& err)
 {
 #ifndef F_OFD_SETLK
     // macOS and the BSDs have no OFD locks; flock locks are per open file
-    // description there, over the whole file only: a replacer excludes
-    // readers too.
-    const bool shared = share == FileShare::DenyWrite && access == FileAccess::Read;
-    if (flock(fd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0)
+    // description there too, over the whole file.
+    if (flock(fd, (sharesReading(share, access) ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0)
         return true;
     err = errno == EWOULDBLOCK ? EAGAIN : errno;
     return false;
 #else
-    if (share == FileShare::Replacing) {
-        // The replace byte first: a second replacer fails there, before it
-        // has touched the readers' range. Changing a held lock's type is one
-        // step, so a file that turns replacer keeps out writers throughout.
-        if (!setLock(fd, F_WRLCK, kReplaceByte, 1, err))
-            return false;
-        if (setLock(fd, F_RDLCK, 0, kReplaceByte, err))
-            return true;
-        int ignored = 0;
-        (void)setLock(fd, F_UNLCK, kReplaceByte, 1, ignored);
-        return false;
-    }
     // Writing denies other writers whatever the share mode asks, as a share
     // mode does: another deny-write holder would refuse this open.
-    if (share == FileShare::Exclusive || access != FileAccess::Read)
-        return setLock(fd, F_WRLCK, 0, 0, err);
-    return setLock(fd, F_RDLCK, 0, kReplaceByte, err);
+    return setLock(fd, sharesReading(share, access) ? F_RDLCK : F_WRLCK, 0, 0, err);
 #endif
 }
 } // namespace
@@ -118,6 +109,12 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
                                                  folder       ? std::strerror(EISDIR)
                                                  : st.st_mode ? "it is not a regular file"
                                                               : std::strerror(e)));
+        }
+        // Root may write any file: one that grants writing to nobody is
+        // refused to root too, as to every other user.
+        if (access != FileAccess::Read && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            ::close(fd);
+            return Status::failure(fileErrorText("open", path, std::strerror(EACCES)));
         }
         int err = 0;
         if (!lockFor(fd, share, access, err)) {
@@ -322,6 +319,36 @@ Status SharedFile::keepOwnerAndModeOf(const SharedFile& original)
     // After the owner: giving a file away clears its set-user and set-group bits.
     if (fchmod(m_file, st.st_mode & 07777) != 0)
         return Status::failure(fileErrorText("change", m_path, std::strerror(errno)));
+    return keepAccessListOf(original);
+}
+
+Status SharedFile::keepAccessListOf([[maybe_unused]] const SharedFile& original)
+{
+#ifdef __linux__
+    // The access ACL is one extended attribute, in the kernel's own form:
+    // copied as it is, it grants whoever it granted (and sets the mode bits
+    // it stands for, which are the original's). A file system without ACLs
+    // has none to keep.
+    static constexpr const char* kAccessList = "system.posix_acl_access";
+    std::vector<char> list(256);
+    ssize_t size = -1;
+    for (;;) {
+        size = fgetxattr(original.m_file, kAccessList, list.data(), list.size());
+        if (size >= 0 || errno != ERANGE)
+            break;
+        const ssize_t needed = fgetxattr(original.m_file, kAccessList, nullptr, 0);
+        if (needed < 0)
+            break;
+        list.resize(static_cast<std::size_t>(needed) + 64);
+    }
+    if (size < 0) {
+        if (errno == ENODATA || errno == ENOTSUP)
+            return Status::success();
+        return Status::failure(fileErrorText("read", original.m_path, std::strerror(errno)));
+    }
+    if (fsetxattr(m_file, kAccessList, list.data(), static_cast<std::size_t>(size), 0) != 0)
+        return Status::failure(fileErrorText("change", m_path, std::strerror(errno)));
+#endif
     return Status::success();
 }
 
@@ -335,32 +362,106 @@ Status SharedFile::useNewFileMode()
     return Status::success();
 }
 
-Result<SharedFile> SharedFile::createNew(const std::string& path)
+namespace {
+// What was found at a new file's name, which this run did not make: a new
+// file that another run still holds is in use; anything else (a file left by
+// a killed run, a link, a FIFO, another file planted there) is removed, a
+// link itself and never what it points to. A file is checked through an open
+// that follows no link and takes it for reading, which its maker's lock
+// refuses while it lives. Called with the folder's names held (FolderNameLock).
+Status removeLeftover(const std::string& path, bool& inUse)
+{
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? Status::success()
+                               : Status::failure(fileErrorText("create", path, std::strerror(errno)));
+    if (S_ISDIR(st.st_mode))
+        return Status::failure(fileErrorText("create", path, std::strerror(EISDIR)));
+    int held = -1;
+    if (S_ISREG(st.st_mode)) {
+        held = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        struct stat opened {};
+        if (held < 0 || fstat(held, &opened) != 0 || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
+            const int e = held < 0 ? errno : EAGAIN;
+            if (held >= 0)
+                ::close(held);
+            return Status::failure(fileErrorText("create", path, e == EAGAIN ? lockFailureText(e) : std::strerror(e)));
+        }
+        int err = 0;
+        if (!lockFor(held, FileShare::DenyWrite, FileAccess::Read, err)) {
+            ::close(held);
+            inUse = err == EAGAIN || err == EACCES;
+            return Status::failure(fileErrorText("create", path, lockFailureText(err)));
+        }
+    }
+    const int removed = ::unlink(path.c_str());
+    const int e = errno;
+    if (held >= 0)
+        ::close(held);
+    if (removed != 0 && e != ENOENT)
+        return Status::failure(fileErrorText("create", path, std::strerror(e)));
+    return Status::success();
+}
+
+// The new file at path, or the reason there is none; EEXIST when something
+// is there already.
+int makeNewFile(const std::string& path, int& fd)
 {
     // Private until its mode is set; O_NOFOLLOW and O_EXCL: never a link
     // followed or a file someone else made and may still hold open.
     // Open for reading too: a read lock needs it (shareAs).
-    const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0)
+        return errno;
+    int err = 0;
+    if (!lockFor(fd, FileShare::Exclusive, FileAccess::Write, err)) {
+        ::close(fd);
+        fd = -1;
+        return err;
+    }
+    return 0;
+}
+} // namespace
+
+Result<SharedFile> SharedFile::createNew(const std::string& path, bool* inUse)
+{
+    // Made and locked, or checked and removed, while no other run of this
+    // program changes the folder's names: none can take a file between its
+    // making and its lock for one left behind.
+    const FolderNameLock names(path);
     for (int attempt = 1;; ++attempt) {
-        const int fd = ::open(path.c_str(), flags, 0600);
-        if (fd < 0) {
-            const int e = errno;
-            struct stat st {};
-            if (e != EEXIST || attempt == kOpenTries || lstat(path.c_str(), &st) != 0)
-                return Status::failure(fileErrorText("create", path, std::strerror(e)));
-            if (S_ISDIR(st.st_mode))
-                return Status::failure(fileErrorText("create", path, std::strerror(EISDIR)));
-            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-                return Status::failure(fileErrorText("create", path, std::strerror(errno)));
+        int fd = -1;
+        const int e = makeNewFile(path, fd);
+        if (e == EEXIST && attempt < kOpenTries) {
+            bool held = false;
+            if (Status removed = removeLeftover(path, held); !removed) {
+                if (inUse != nullptr)
+                    *inUse = held;
+                return removed;
+            }
             continue;
         }
-        int err = 0;
-        if (!lockFor(fd, FileShare::Exclusive, FileAccess::Write, err)) {
-            ::close(fd);
-            return Status::failure(fileErrorText("create", path, lockFailureText(err)));
-        }
+        if (fd < 0)
+            return Status::failure(fileErrorText("create", path, e == EAGAIN ? lockFailureText(e) : std::strerror(e)));
         SharedFile file;
         file.m_path = path;
+        file.m_file = fd;
+        return file;
+    }
+}
+
+Result<SharedFile> SharedFile::createOfItsOwn(const std::string& path)
+{
+    for (int attempt = 1;; ++attempt) {
+        const std::string name = uniqueFileName(path);
+        int fd = -1;
+        const int e = makeNewFile(name, fd);
+        if (e == EEXIST && attempt < kOpenTries)
+            continue; // another file's name: left alone, and another drawn
+        if (fd < 0)
+            return Status::failure(fileErrorText("create", name, e == EAGAIN ? lockFailureText(e) : std::strerror(e)));
+        SharedFile file;
+        file.m_path = name;
         file.m_file = fd;
         return file;
     }
@@ -369,19 +470,10 @@ Result<SharedFile> SharedFile::createNew(const std::string& path)
 Status SharedFile::shareAs(FileShare share)
 {
 #ifdef F_OFD_SETLK
+    // Changing a held lock's type is one step: nobody can take the file in
+    // between.
     int err = 0;
-    bool done = true;
-    if (share == FileShare::Replacing) {
-        // From any lock this file holds: the replace byte kept or taken
-        // first, the readers' range then shared, the rest let go.
-        done = setLock(m_file, F_WRLCK, kReplaceByte, 1, err) && setLock(m_file, F_RDLCK, 0, kReplaceByte, err) &&
-               setLock(m_file, F_UNLCK, kReplaceByte + 1, 0, err);
-    } else if (share == FileShare::Exclusive) {
-        done = setLock(m_file, F_WRLCK, 0, 0, err);
-    } else {
-        done = setLock(m_file, F_RDLCK, 0, kReplaceByte, err) && setLock(m_file, F_UNLCK, kReplaceByte, 0, err);
-    }
-    if (!done)
+    if (!setLock(m_file, share == FileShare::Exclusive ? F_WRLCK : F_RDLCK, 0, 0, err))
         return Status::failure(fileErrorText("lock", m_path, lockFailureText(err)));
 #else
     (void)share; // a flock lock cannot be changed without a moment unlocked
@@ -412,10 +504,23 @@ void SharedFile::startWriteback(std::uint64_t offset, std::uint64_t length)
 #endif
 }
 
-Status SharedFile::replace(const std::string& target, SharedFile*)
+Status SharedFile::replace(const std::string& target, SharedFile* heldTarget)
 {
     // A held file can be renamed over here: its holder keeps the old file.
-    if (std::rename(m_path.c_str(), target.c_str()) != 0)
+    // Where there was none, nothing made there since is replaced.
+    int renamed = -1;
+#ifdef RENAME_NOREPLACE
+    if (heldTarget == nullptr || !heldTarget->isOpen()) {
+        renamed = ::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+        if (renamed != 0 && errno == EEXIST)
+            return Status::failure(fileErrorText("replace", target, "another program has made it meanwhile"));
+    }
+#else
+    (void)heldTarget;
+#endif
+    // A file system that cannot rename without replacing: the caller has
+    // checked that the target is still missing.
+    if (renamed != 0 && std::rename(m_path.c_str(), target.c_str()) != 0)
         return Status::failure(fileErrorText("replace", target, std::strerror(errno)));
     m_path = target;
     return Status::success();

@@ -12,9 +12,9 @@
 //
 // Readers share each other and a replacer; a writer shares no writer, and
 // since no reader shares writing, no reader either, as the POSIX write lock
-// does. No share mode tells a replacer from a reader, so a replacer also
-// takes an exclusive byte-range lock on one byte far beyond any end of file,
-// which a second replacer cannot get, as on POSIX.
+// does. No share mode tells a replacer from a reader: replacers exclude each
+// other by their new file (ReplacingWrite.h), held sharing no delete, so no
+// other run can remove it while it lives.
 //
 // A replace renames the new file over the held original by its handle, with
 // POSIX semantics where the system has them (Windows 10 on NTFS): a file held
@@ -39,6 +39,8 @@
 #endif
 #include <windows.h>
 
+#include <aclapi.h>
+
 namespace quarvel {
 
 namespace {
@@ -59,16 +61,10 @@ bool isFolder(const std::wstring& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The byte a replacer locks: far beyond any end of file, so that no read or
-// write of the file ever meets it (byte-range locks are mandatory here).
-constexpr DWORD kReplaceByteHigh = 0x40000000; // 2^62, as on POSIX
-
-bool lockReplaceByte(HANDLE h)
+bool runsUnderWine()
 {
-    OVERLAPPED at{};
-    at.Offset = 0;
-    at.OffsetHigh = kReplaceByteHigh;
-    return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
 struct OpenMode {
@@ -125,8 +121,6 @@ Result<SharedFile> SharedFile::open(const std::string& path, FileAccess access, 
         if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
             return Status::failure(fileErrorText("open", path, errorText(ERROR_ACCESS_DENIED)));
     }
-    if (share == FileShare::Replacing && !lockReplaceByte(h))
-        return Status::failure(fileErrorText("open", path, lastErrorText()));
     if (LARGE_INTEGER size; GetFileSizeEx(h, &size))
         file.m_lengthAtOpen = static_cast<std::uint64_t>(size.QuadPart);
     return file;
@@ -240,6 +234,35 @@ Status SharedFile::keepOwnerAndModeOf(const SharedFile& original)
         mine.FileAttributes = FILE_ATTRIBUTE_NORMAL;
     if (!SetFileInformationByHandle(m_file, FileBasicInfo, &mine, sizeof mine))
         return Status::failure(fileErrorText("change", m_path, lastErrorText()));
+    return keepAccessListOf(original);
+}
+
+Status SharedFile::keepAccessListOf(const SharedFile& original)
+{
+    // The original's DACL, as ReplaceFileW keeps it: whom the sysop granted
+    // what keeps it. Inherited entries come from the folder again, as the
+    // original's did. A file system without access lists (FAT) has none to
+    // give. Wine makes a DACL up from the host's mode bits and back, giving
+    // the group the owner's bits and execute to all: a 0600 file would come
+    // back 0775, so there the new file keeps Wine's own mode for new files.
+    if (runsUnderWine())
+        return Status::success();
+    PACL list = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetSecurityInfo(original.m_file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list, nullptr,
+                        &descriptor) != ERROR_SUCCESS)
+        return Status::success();
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    const bool isProtected =
+        GetSecurityDescriptorControl(descriptor, &control, &revision) && (control & SE_DACL_PROTECTED);
+    const SECURITY_INFORMATION what = DACL_SECURITY_INFORMATION | (isProtected ? PROTECTED_DACL_SECURITY_INFORMATION
+                                                                               : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    const DWORD code = list == nullptr ? DWORD{ERROR_SUCCESS}
+                                       : SetSecurityInfo(m_file, SE_FILE_OBJECT, what, nullptr, nullptr, list, nullptr);
+    LocalFree(descriptor);
+    if (code != ERROR_SUCCESS)
+        return Status::failure(fileErrorText("change", m_path, errorText(code)));
     return Status::success();
 }
 
@@ -272,7 +295,8 @@ bool removeReadOnlyByName(const std::wstring& path)
     BY_HANDLE_FILE_INFORMATION info;
     const bool plain = GetFileInformationByHandle(h, &info) && info.nNumberOfLinks == 1 &&
                        (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) &&
-                       !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+                       !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+                       linkedPathOf(h, path).empty();
     CloseHandle(h);
     if (!plain)
         return false;
@@ -287,64 +311,98 @@ bool removeReadOnlyByName(const std::wstring& path)
     return false;
 }
 
-// Removes what is at path, as a folder this user may write lets POSIX remove
-// it: the file, or a link itself and never what it points to, a read-only one
-// included (an ATTRIB +R over the folder). A file of more than one name (a
-// hard link) that is read-only is left alone: its attribute is shared by its
-// other names.
-bool removeLeftover(const std::wstring& path)
+// Deletes the file open as h (and only that name of it), a read-only one
+// included: as a folder this user may write lets POSIX remove it.
+bool removeByHandle(HANDLE h, const BY_HANDLE_FILE_INFORMATION& info)
 {
-    if (DeleteFileW(path.c_str()))
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    if (!(info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
+        return SetFileInformationByHandle(h, FileDispositionInfo, &disposition, sizeof disposition) != 0;
+    DispositionInfoEx ignoring{kDispositionDelete | kDispositionIgnoreReadOnly};
+    if (SetFileInformationByHandle(h, kFileDispositionInfoEx, &ignoring, sizeof ignoring))
         return true;
-    if (GetLastError() != ERROR_ACCESS_DENIED)
+    // Where the flag is unknown: no longer read-only, then deleted. A file of
+    // more than one name is left alone: its attribute is its other names' too.
+    if (info.nNumberOfLinks != 1)
         return false;
-    HANDLE h = CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+    FILE_BASIC_INFO basic{}; // times of zero: left as they are
+    basic.FileAttributes = info.dwFileAttributes & ~DWORD{FILE_ATTRIBUTE_READONLY};
+    if (basic.FileAttributes == 0)
+        basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    return SetFileInformationByHandle(h, FileBasicInfo, &basic, sizeof basic) &&
+           SetFileInformationByHandle(h, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+// Removes what was found at a new file's name, which this run did not make:
+// a file left by a killed run, or a link itself and never what it points to.
+// A new file that another run still holds shares no delete: it is in use.
+// A link the system follows whatever is asked (Wine's view of a link of the
+// host) cannot be removed without its target: it is refused and left.
+Status removeLeftover(const std::wstring& wide, const std::string& path, bool& inUse)
+{
+    HANDLE h = CreateFileW(wide.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                            FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return GetLastError() == ERROR_ACCESS_DENIED && removeReadOnlyByName(path);
-    BY_HANDLE_FILE_INFORMATION info;
-    bool removed = false;
-    if (GetFileInformationByHandle(h, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) &&
-        !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        DispositionInfoEx ignoring{kDispositionDelete | kDispositionIgnoreReadOnly};
-        removed = SetFileInformationByHandle(h, kFileDispositionInfoEx, &ignoring, sizeof ignoring) != 0;
-        if (!removed && info.nNumberOfLinks == 1) {
-            // Where the flag is unknown: no longer read-only, then deleted.
-            FILE_BASIC_INFO basic{}; // times of zero: left as they are
-            basic.FileAttributes = info.dwFileAttributes & ~DWORD{FILE_ATTRIBUTE_READONLY};
-            if (basic.FileAttributes == 0)
-                basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
-            FILE_DISPOSITION_INFO disposition{};
-            disposition.DeleteFile = TRUE;
-            removed = SetFileInformationByHandle(h, FileBasicInfo, &basic, sizeof basic) &&
-                      SetFileInformationByHandle(h, FileDispositionInfo, &disposition, sizeof disposition);
-        }
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND)
+            return Status::success();
+        if (code == ERROR_ACCESS_DENIED && removeReadOnlyByName(wide))
+            return Status::success();
+        inUse = code == ERROR_SHARING_VIOLATION;
+        return Status::failure(fileErrorText("create", path, errorText(code)));
     }
+    BY_HANDLE_FILE_INFORMATION info;
+    std::string refusal;
+    if (!GetFileInformationByHandle(h, &info))
+        refusal = lastErrorText();
+    else if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        ; // the link itself is open: deleted as a link
+    else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        refusal = "Is a directory";
+    else if (!linkedPathOf(h, wide).empty())
+        refusal = "a link to another file is there, which this system would remove with it; remove the link";
+    const bool removed = refusal.empty() && removeByHandle(h, info);
+    if (refusal.empty() && !removed)
+        refusal = lastErrorText();
     CloseHandle(h);
-    return removed || removeReadOnlyByName(path);
+    if (!refusal.empty())
+        return Status::failure(fileErrorText("create", path, refusal));
+    return Status::success();
+}
+
+// The new file at wide, or the system's reason there is none. DELETE: it is
+// renamed over its original while open, or removed by its handle; no other
+// program may delete it (which tells a live one from a leftover). Readers are
+// let in: from the rename on, it is the file the BBS opens. The access
+// rights: given those of its original (keepAccessListOf).
+HANDLE makeNewFile(const std::wstring& wide)
+{
+    return CreateFileW(wide.c_str(), GENERIC_WRITE | DELETE | READ_CONTROL | WRITE_DAC, FILE_SHARE_READ, nullptr,
+                       CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
 } // namespace
 
-Result<SharedFile> SharedFile::createNew(const std::string& path)
+Result<SharedFile> SharedFile::createNew(const std::string& path, bool* inUse)
 {
     const std::wstring wide = widePath(path);
     for (int attempt = 1;; ++attempt) {
-        // DELETE: the new file is renamed over its original while open, or
-        // removed by its handle. Readers are let in: from the rename on, it
-        // is the file the BBS opens.
-        HANDLE h = CreateFileW(wide.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        HANDLE h = makeNewFile(wide);
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD code = GetLastError();
             if (isFolder(wide))
                 return Status::failure(fileErrorText("create", path, "Is a directory"));
-            // Something left or planted there is deleted (a link itself, not
-            // what it points to), then the file is made anew.
-            if ((code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) && attempt < 8 && removeLeftover(wide))
-                continue;
-            return Status::failure(fileErrorText("create", path, errorText(code)));
+            if ((code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) || attempt == 8)
+                return Status::failure(fileErrorText("create", path, errorText(code)));
+            bool held = false;
+            if (Status removed = removeLeftover(wide, path, held); !removed) {
+                if (inUse != nullptr)
+                    *inUse = held;
+                return removed;
+            }
+            continue;
         }
         SharedFile file;
         file.m_path = path;
@@ -353,12 +411,27 @@ Result<SharedFile> SharedFile::createNew(const std::string& path)
     }
 }
 
-Status SharedFile::shareAs(FileShare share)
+Result<SharedFile> SharedFile::createOfItsOwn(const std::string& path)
 {
-    // The share mode is the open's for good; a replacer's lock can be taken.
-    if (share == FileShare::Replacing && !lockReplaceByte(m_file))
-        return Status::failure(fileErrorText("lock", m_path, lastErrorText()));
-    return Status::success();
+    for (int attempt = 1;; ++attempt) {
+        const std::string name = uniqueFileName(path);
+        HANDLE h = makeNewFile(widePath(name));
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD code = GetLastError();
+            if ((code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) && attempt < 8)
+                continue; // another file's name: left alone, and another drawn
+            return Status::failure(fileErrorText("create", name, errorText(code)));
+        }
+        SharedFile file;
+        file.m_path = name;
+        file.m_file = h;
+        return file;
+    }
+}
+
+Status SharedFile::shareAs(FileShare)
+{
+    return Status::success(); // the share mode is the open's for good
 }
 
 bool SharedFile::isAt(const std::string& path) const
@@ -385,7 +458,8 @@ constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
 constexpr DWORD kRenameReplaceIfExists = 0x1;
 constexpr DWORD kRenamePosixSemantics = 0x2;
 
-enum class Rename { Classic, PosixSemantics };
+// NoReplace: only where nothing is at the target.
+enum class Rename { Classic, PosixSemantics, NoReplace };
 
 DWORD renameByHandle(HANDLE h, const std::wstring& target, Rename how)
 {
@@ -397,7 +471,7 @@ DWORD renameByHandle(HANDLE h, const std::wstring& target, Rename how)
         std::memcpy(buffer.data(), &flags, sizeof flags);
         kind = kFileRenameInfoEx;
     } else {
-        info->ReplaceIfExists = TRUE;
+        info->ReplaceIfExists = how == Rename::Classic;
     }
     info->RootDirectory = nullptr;
     info->FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
@@ -435,53 +509,64 @@ std::string renameRefusal(const std::wstring& target, DWORD code)
 } // namespace
 
 namespace {
-// The full path of a path relative to the current folder (-d .), as a rename
-// by handle takes it.
-std::wstring fullPath(const std::wstring& path)
+// The rename over a file this process held (heldTarget): with POSIX
+// semantics, or once the hold ended; a program holding the target without
+// delete shared is waited for a moment.
+DWORD renameOverHeld(HANDLE h, const std::wstring& wide, const std::string& target, SharedFile& heldTarget,
+                     std::string& refusal)
 {
-    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (size == 0)
-        return path;
-    std::wstring full(size, L'\0');
-    const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
-    if (length == 0 || length >= size)
-        return path;
-    full.resize(length);
-    return full;
+    std::optional<FileStamp> held; // the version held, once its hold has ended
+    for (int attempt = 1;; ++attempt) {
+        DWORD code = renameByHandle(h, wide, Rename::PosixSemantics);
+        if (code != NO_ERROR && heldTarget.isOpen()) {
+            // No POSIX semantics here: the hold ends before the rename.
+            auto stamp = heldTarget.stamp();
+            if (!stamp) {
+                refusal = stamp.message();
+                return ERROR_GEN_FAILURE;
+            }
+            held = *stamp;
+            (void)heldTarget.close();
+        }
+        if (code != NO_ERROR && held) {
+            // Whatever wrote the file since (a program that takes no lock,
+            // or one that slipped in once the hold ended) is not lost unseen.
+            auto now = fileStampAt(target);
+            if (!now || *now != *held) {
+                refusal = fileErrorText("replace", target, "it has been changed by another program");
+                return ERROR_GEN_FAILURE;
+            }
+        }
+        if (code != NO_ERROR)
+            code = renameByHandle(h, wide, Rename::Classic);
+        if (code == NO_ERROR)
+            return NO_ERROR;
+        const bool refused = (code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED) && !fileMissing(target);
+        if (!refused) {
+            refusal = fileErrorText("replace", target, errorText(code));
+            return code;
+        }
+        if (attempt == kRenameTries) {
+            refusal = fileErrorText("replace", target, renameRefusal(wide, code));
+            return code;
+        }
+        Sleep(kRenamePauseMs);
+    }
 }
 } // namespace
 
 Status SharedFile::replace(const std::string& target, SharedFile* heldTarget)
 {
     const std::wstring wide = fullPath(widePath(target));
-    std::optional<FileStamp> held; // the version held, once its hold has ended
-    for (int attempt = 1;; ++attempt) {
-        DWORD code = renameByHandle(m_file, wide, Rename::PosixSemantics);
-        if (code != NO_ERROR && heldTarget != nullptr && heldTarget->isOpen()) {
-            // No POSIX semantics here: the hold ends before the rename.
-            auto stamp = heldTarget->stamp();
-            if (!stamp)
-                return stamp.status();
-            held = *stamp;
-            (void)heldTarget->close();
-        }
-        if (code != NO_ERROR && held) {
-            // Whatever wrote the file since (a program that takes no lock,
-            // or one that slipped in once the hold ended) is not lost unseen.
-            auto now = fileStampAt(target);
-            if (!now || *now != *held)
-                return Status::failure(fileErrorText("replace", target, "it has been changed by another program"));
-        }
-        if (code != NO_ERROR)
-            code = renameByHandle(m_file, wide, Rename::Classic);
-        if (code == NO_ERROR)
-            break;
-        const bool refused = (code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED) && !fileMissing(target);
-        if (!refused)
-            return Status::failure(fileErrorText("replace", target, errorText(code)));
-        if (attempt == kRenameTries)
-            return Status::failure(fileErrorText("replace", target, renameRefusal(wide, code)));
-        Sleep(kRenamePauseMs);
+    if (heldTarget != nullptr && heldTarget->isOpen()) {
+        std::string refusal;
+        if (renameOverHeld(m_file, wide, target, *heldTarget, refusal) != NO_ERROR)
+            return Status::failure(refusal);
+    } else if (const DWORD code = renameByHandle(m_file, wide, Rename::NoReplace); code != NO_ERROR) {
+        // There was none: nothing made there since is replaced.
+        const bool made = code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS;
+        return Status::failure(
+            fileErrorText("replace", target, made ? "another program has made it meanwhile" : errorText(code)));
     }
     if (!FlushFileBuffers(m_file))
         return Status::failure(fileErrorText("write", target, lastErrorText()));

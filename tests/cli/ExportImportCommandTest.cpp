@@ -2,12 +2,14 @@
 // every kind of bad value refused with the file untouched, the BBS's hold
 // respected, and the CSV form for spreadsheets.
 #include "CliRunner.h"
+#include "platform/FileSystem.h"
 #include "platform/JsonReader.h"
 #include "support/OtherProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -350,6 +352,38 @@ TEST(ExportImport, ImportIsRefusedWhileTheBbsHoldsTheFile)
     EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
 }
 
+// A file that grants writing to nobody (Windows: read-only) is refused to
+// whoever runs the program, root included, as CI runs: import into
+// QUARVEL.PRO, the index over FILESIDX.VK and an export over its file each
+// exit 1 and leave the file and its mode as they were.
+TEST(ExportImport, AFileNobodyMayWriteIsNeverReplaced)
+{
+    TempDir dir;
+    dir.write("QUARVEL.PRO", randomAreaFile(16, 3, 0));
+    const std::string json = cli(dir, {"export"}).out;
+    dir.write("FILESIDX.VK", "old index");
+    dir.write("out.json", "old export");
+    namespace fs = std::filesystem;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> runs = {
+        {"QUARVEL.PRO", {"import", "-"}}, {"FILESIDX.VK", {"index"}}, {"out.json", {"export", "--output", "out.json"}}};
+    for (const auto& [file, args] : runs) {
+        const std::string before = dir.read(file);
+        fs::permissions(fileSystemPath(dir.file(file)), readOnly, fs::perm_options::replace);
+        std::vector<std::string> inDir = args;
+        if (inDir.back() == "out.json")
+            inDir.back() = dir.file("out.json");
+        const CliRun run = cli(dir, inDir, json);
+        EXPECT_EQ(run.code, 1) << file << ": " << run.err;
+        EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << file << ": " << run.err;
+        EXPECT_EQ(dir.read(file), before) << file;
+        EXPECT_EQ(fs::status(fileSystemPath(dir.file(file))).permissions() & fs::perms::mask, readOnly) << file;
+        fs::permissions(fileSystemPath(dir.file(file)), fs::perms::owner_write, fs::perm_options::add);
+    }
+    EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+    EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
+}
+
 TEST(ExportImport, ImportKeepsThePermissionsAndTheLinkAndMakesAMissingFile)
 {
 #ifdef _WIN32
@@ -387,6 +421,7 @@ TEST(ExportImport, OutputIsReplacedAsSaveReplacesItsFile)
     TempDir dir;
     dir.write("QUARVEL.PRO", randomAreaFile(15, 3, 0));
     dir.write("out.csv", "old");
+    dir.write("out.csv.tmp", "another program's"); // the new file has a name of its own
     ASSERT_EQ(::chmod(dir.file("out.csv").c_str(), 0600), 0);
     const CliRun run = cli(dir, {"export", "--csv", "--output=" + dir.file("out.csv")});
     ASSERT_EQ(run.code, 0) << run.err;
@@ -403,7 +438,11 @@ TEST(ExportImport, OutputIsReplacedAsSaveReplacesItsFile)
     ASSERT_EQ(::stat(dir.file("out.csv").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 #endif
-    EXPECT_FALSE(dir.exists("out.csv.tmp"));
+    EXPECT_EQ(dir.read("out.csv.tmp"), "another program's");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(fileSystemPath(dir.path())))
+        ++files;
+    EXPECT_EQ(files, 3u) << "the new file left behind";
 
     const CliRun nowhere = cli(dir, {"export", "--output", dir.file("no/such/folder/a.json")});
     EXPECT_EQ(nowhere.code, 1);

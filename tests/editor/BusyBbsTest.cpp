@@ -407,9 +407,9 @@ TEST_F(BusyBbs, theScriptTellsTheLockAndExitsOne)
 }
 
 // As a user who may not write QUARVEL.PRO (read-only, though the folder
-// would let a new file be put in its place): Edit Current, the Global pass
-// and Save each refuse with their message, and the file stays as it was,
-// its owner and mode included.
+// would let a new file be put in its place), and as root when the file grants
+// writing to nobody: Edit Current, the Global pass and Save each refuse with
+// their message, and the file stays as it was, its owner and mode included.
 TEST_F(BusyBbs, aFileTheUserMayNotWriteIsNeverReplaced)
 {
     writeGroupFile(dir, {"Sysops"}); // the Global Area Editor needs one
@@ -425,30 +425,33 @@ TEST_F(BusyBbs, aFileTheUserMayNotWriteIsNeverReplaced)
     };
     namespace fs = std::filesystem;
     const fs::path areaFile = fileSystemPath(dir.file("QUARVEL.PRO"));
-#ifdef _WIN32
-    // The read-only attribute binds every user.
+    auto expectRefused = [&](int code, const char* who) {
+        EXPECT_EQ(code, kScriptFileFailed) << who;
+        const std::string text = dir.read("out.txt");
+        for (const char* expected : {"message 130 stop:", "message 121 stop:", "message 123 error:"})
+            EXPECT_NE(text.find(expected), std::string::npos) << who << ": " << expected << " in\n" << text;
+        EXPECT_EQ(dir.read("QUARVEL.PRO"), original) << who;
+        EXPECT_FALSE(dir.exists("QUARVEL.BIN")) << who;
+        EXPECT_EQ(fs::status(areaFile).permissions() & fs::perms::mask,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read)
+            << who;
+    };
+    // The read-only attribute (POSIX: no write bit for anyone) binds every
+    // user, root included.
     fs::permissions(areaFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
                     fs::perm_options::replace);
-    const int code = runScript();
-#else
+    expectRefused(runScript(), "this user");
+#ifndef _WIN32
     const int code = runAsUserNotRoot(
         [&](uid_t uid, gid_t gid) {
             ASSERT_EQ(::chown(dir.path().c_str(), uid, gid), 0);
             ASSERT_EQ(::chown(dir.file("QUARVEL.PRO").c_str(), uid, gid), 0);
-            ASSERT_EQ(::chmod(dir.file("QUARVEL.PRO").c_str(), 0444), 0);
         },
         runScript);
     if (code < 0)
         GTEST_SKIP() << "no user who is not root to run as";
+    expectRefused(code, "a user who is not root");
 #endif
-    EXPECT_EQ(code, kScriptFileFailed);
-    const std::string text = dir.read("out.txt");
-    for (const char* expected : {"message 130 stop:", "message 121 stop:", "message 123 error:"})
-        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
-    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
-    EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
-    EXPECT_EQ(fs::status(areaFile).permissions() & fs::perms::mask,
-              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 } // namespace

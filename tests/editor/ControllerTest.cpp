@@ -4,6 +4,7 @@
 
 #include "areas/AreaJournal.h"
 #include "editor/CommandTable.h"
+#include "platform/SharedFile.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
@@ -300,7 +301,7 @@ TEST_F(Controller, askSaveFirstGoesOnOnlyAfterASave)
 
 // The three ways a Save fails, as the operator is told of them: the error
 // icon and the caption on each, the changes still unsaved.
-TEST_F(Controller, saveFailuresShowMessages123And124OrTheWritesReason)
+TEST_F(Controller, saveFailuresShowMessages123And124WithItsReasonOrTheWritesReason)
 {
     TempDir empty; // no QUARVEL.PRO: the window opens on an empty list
     AreaEditorController noFile(empty.path(), dialogs.services(prompt, progress, view, memory));
@@ -320,7 +321,9 @@ TEST_F(Controller, saveFailuresShowMessages123And124OrTheWritesReason)
     controller.save();
     ASSERT_EQ(prompt.shown.size(), 2u);
     EXPECT_EQ(prompt.shown[1].stringId, 124);
-    EXPECT_EQ(prompt.shown[1].text, loadString(124));
+    // With the reason, which may name whose file QUARVEL.PRO is (the owner rule).
+    EXPECT_EQ(prompt.shown[1].text,
+              loadString(124) + "\n\n" + fileErrorText("create", dir.file("QUARVEL.BIN"), "Is a directory"));
     EXPECT_EQ(prompt.shown[1].icon, MessageIcon::Error);
     EXPECT_EQ(prompt.shown[1].caption, "Quarvel/95");
     EXPECT_TRUE(controller.dirty());

@@ -366,11 +366,17 @@ TEST(BuildFileIndex, KeepsTheIndexsAttributesAndNeverReplacesOneTheUserMayNotWri
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 
     dir.write("FILESIDX.VK", "old index");
+    // One that grants writing to nobody is refused to root too (as CI runs).
+    ASSERT_EQ(::chmod(index.c_str(), 0444), 0);
+    const IndexOutcome asThisUser = buildFileIndex(dir.path(), progress, kPages);
+    EXPECT_EQ(asThisUser.kind(), IndexFailure::IndexCreate);
+    EXPECT_EQ(asThisUser.message(), fileErrorText("open", index, "Permission denied"));
+    ASSERT_EQ(::stat(index.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
     const int refused = test::runAsUserNotRoot(
         [&](uid_t uid, gid_t gid) {
             ASSERT_EQ(::chown(dir.path().c_str(), uid, gid), 0);
             ASSERT_EQ(::chown(index.c_str(), uid, gid), 0);
-            ASSERT_EQ(::chmod(index.c_str(), 0444), 0);
         },
         [&] {
             const IndexOutcome outcome = buildFileIndex(dir.path(), progress, kPages);

@@ -26,6 +26,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef __linux__
+#include <cerrno>
+#include <cstring>
+#include <sys/xattr.h>
+#endif
 
 namespace quarvel::test {
 namespace {
@@ -33,13 +38,13 @@ namespace {
 const std::string kOld = "old areas, every byte of them";
 const std::string kNew = "new areas";
 
-// Replaces the file at path (FILE) with kNew through FILE.BIN beside it,
-// running between after each step.
-ReplaceOutcome replaceWithNew(
-    const std::string& path, const std::function<void(int step)>& between = [](int) {})
+// Replaces the file at path (FILE) with text (kNew) through FILE.BIN beside
+// it, running between after each step.
+ReplaceOutcome replaceWith(const std::string& path, const std::string& text, Original original,
+                           const std::function<void(int step)>& between)
 {
     ReplacingWrite replace(path, "FILE.BIN");
-    if (ReplaceOutcome held = replace.holdOriginal(Original::MustExist); !held)
+    if (ReplaceOutcome held = replace.holdOriginal(original); !held)
         return held;
     between(1);
     auto old = replace.readOriginal();
@@ -49,14 +54,20 @@ ReplaceOutcome replaceWithNew(
     if (ReplaceOutcome made = replace.createNewFile(); !made)
         return made;
     between(3);
-    if (Status s = replace.newFile().write(kNew.data(), 4); !s)
+    if (Status s = replace.newFile().write(text.data(), 4); !s)
         return ReplaceOutcome::failure(ReplaceFailure::Write, s.message());
     between(4);
-    if (Status s = replace.newFile().write(kNew.data() + 4, kNew.size() - 4); !s)
+    if (Status s = replace.newFile().write(text.data() + 4, text.size() - 4); !s)
         return ReplaceOutcome::failure(ReplaceFailure::Write, s.message());
     ReplaceOutcome committed = replace.commit();
     between(5);
     return committed;
+}
+
+ReplaceOutcome replaceWithNew(
+    const std::string& path, const std::function<void(int step)>& between = [](int) {})
+{
+    return replaceWith(path, kNew, Original::MustExist, between);
 }
 
 // On POSIX the new file keeps the mode, owner and group; on Windows the
@@ -264,14 +275,191 @@ constexpr FileAccess RW = FileAccess::ReadWrite;
 constexpr FileShare DenyWrite = FileShare::DenyWrite;
 constexpr FileShare Replacing = FileShare::Replacing;
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReplacerSharing,
-                         ::testing::Values(ShareCase{"readerBesideAReplacer", RW, Replacing, R, DenyWrite, true},
-                                           ShareCase{"replacerBesideAReader", R, DenyWrite, RW, Replacing, true},
-                                           ShareCase{"writerRefusedWhileAReplacerHolds", RW, Replacing, W,
-                                                     FileShare::Exclusive, false},
-                                           ShareCase{"userOnlineRefusesAReplacer", RW, DenyWrite, RW, Replacing, false},
-                                           ShareCase{"secondReplacerRefused", RW, Replacing, RW, Replacing, false}),
-                         [](const ::testing::TestParamInfo<ShareCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplacerSharing,
+    ::testing::Values(ShareCase{"readerBesideAReplacer", RW, Replacing, R, DenyWrite, true},
+                      ShareCase{"replacerBesideAReader", R, DenyWrite, RW, Replacing, true},
+                      ShareCase{"writerRefusedWhileAReplacerHolds", RW, Replacing, W, FileShare::Exclusive, false},
+                      ShareCase{"userOnlineRefusesAReplacer", RW, DenyWrite, RW, Replacing, false}),
+    [](const ::testing::TestParamInfo<ShareCase>& p) { return std::string(p.param.name); });
+
+// The other process replaces FILE (args: its path, "missing" when it may
+// not exist yet, the step to stop after) with its own text, telling 'y' at
+// that step and going on once let go; exit 0 when its replace succeeded.
+const std::string kOthers = "the other replacer's areas";
+int replaceStopping(const std::vector<std::string>& args, TestLine& test)
+{
+    const int stop = std::stoi(args.at(2));
+    const Original original = args.at(1) == "missing" ? Original::MayBeMissing : Original::MustExist;
+    const ReplaceOutcome done = replaceWith(args.at(0), kOthers, original, [&](int step) {
+        if (step == stop) {
+            test.tell('y');
+            test.waitForRelease();
+        }
+    });
+    return done ? 0 : 1;
+}
+const RoleRegistration kReplaceStopping("replace-stopping", &replaceStopping);
+
+// Two replacers of one file at once, stopped where the other one's steps
+// would cross theirs (held, or with its new file half written): the second
+// is refused as the file being in use and changes nothing, whether or not
+// the file exists yet; the first goes on and its own bytes are put in place.
+TEST(ReplacingWrite, twoReplacersExcludeEachOtherWhetherOrNotTheFileExists)
+{
+    for (const std::string how : {"existing", "missing"}) {
+        for (const int stop : {1, 4}) {
+            const std::string name = how + ", stopped after step " + std::to_string(stop);
+            TempDir dir;
+            if (how == "existing")
+                dir.write("FILE", kOld);
+            OtherProcess other("replace-stopping", {dir.file("FILE"), how, std::to_string(stop)});
+            ASSERT_EQ(other.hear(), 'y') << name;
+            const ReplaceOutcome second = replaceWith(dir.file("FILE"), kNew, Original::MayBeMissing, [](int) {});
+            EXPECT_EQ(second.kind(), ReplaceFailure::Original) << name << ": " << second.message();
+            EXPECT_NE(second.message().find("in use"), std::string::npos) << name << ": " << second.message();
+            EXPECT_EQ(dir.exists("FILE") ? dir.read("FILE") : "none", how == "existing" ? kOld : "none") << name;
+            other.release();
+            EXPECT_EQ(other.wait().code, 0) << name;
+            EXPECT_EQ(dir.read("FILE"), kOthers) << name;
+            EXPECT_FALSE(dir.exists("FILE.BIN")) << name;
+        }
+    }
+}
+
+// New files of their own keep no second replacer out until the commit
+// (export --output): there the one that comes second finds the file is no
+// longer the version it held, or no longer missing, and changes nothing.
+TEST(ReplacingWrite, newFilesOfTheirOwnArePutInPlaceOnlyOverTheVersionHeld)
+{
+    for (const bool existing : {true, false}) {
+        // Where no file held open is renamed over (Wine), the second's hold
+        // keeps the first one's rename out already.
+        if (existing && !renamesOverAFileHeldOpen(true))
+            continue;
+        TempDir dir;
+        if (existing)
+            dir.write("FILE", kOld);
+        ReplacingWrite first(dir.file("FILE"), "FILE.tmp", NewFileName::OfItsOwn);
+        ReplacingWrite second(dir.file("FILE"), "FILE.tmp", NewFileName::OfItsOwn);
+        for (ReplacingWrite* replace : {&first, &second}) {
+            ASSERT_TRUE(replace->holdOriginal(Original::MayBeMissing));
+            ASSERT_TRUE(replace->createNewFile());
+        }
+        EXPECT_NE(first.newPath(), second.newPath());
+        ASSERT_TRUE(first.newFile().write(kNew.data(), kNew.size()));
+        ASSERT_TRUE(second.newFile().write(kOthers.data(), kOthers.size()));
+        ASSERT_TRUE(first.commit());
+        EXPECT_EQ(second.commit().kind(), ReplaceFailure::Changed) << existing;
+        EXPECT_EQ(dir.read("FILE"), kNew) << existing;
+        EXPECT_FALSE(isRegularFile(second.newPath())) << existing;
+    }
+}
+
+#ifndef _WIN32
+// The other process read-locks the whole file (args: its path) as most
+// programs do, with a classic POSIX lock whose length 0 reaches past any
+// byte, tells 'y' and holds it until let go.
+int lockWholeFileForReading(const std::vector<std::string>& args, TestLine& test)
+{
+    const int fd = ::open(args.at(0).c_str(), O_RDONLY);
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    const bool locked = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0;
+    test.tell(locked ? 'y' : 'n');
+    test.waitForRelease();
+    return 0;
+}
+const RoleRegistration kLockWholeFileForReading("lock-whole-file-for-reading", &lockWholeFileForReading);
+#endif
+
+// Such a reader only reads: a replace goes on beside it, and a writer is
+// still kept out.
+TEST(ReplacingWrite, aReaderLockingTheWholeFileKeepsOutWritersButNoReplacer)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows reader shares the file by its share mode (ReplacerSharing)";
+#else
+    TempDir dir;
+    dir.write("FILE", kOld);
+    OtherProcess reader("lock-whole-file-for-reading", {dir.file("FILE")});
+    ASSERT_EQ(reader.hear(), 'y');
+    EXPECT_FALSE(SharedFile::open(dir.file("FILE"), FileAccess::Write, FileShare::Exclusive));
+    const ReplaceOutcome done = replaceWithNew(dir.file("FILE"));
+    EXPECT_TRUE(done) << done.message();
+    EXPECT_EQ(dir.read("FILE"), kNew);
+#endif
+}
+
+// A file that grants writing to nobody is refused to whoever runs this,
+// root included (the tests run as root in CI): neither replaced nor opened
+// for writing in place, and its mode stays.
+TEST(ReplacingWrite, aFileNobodyMayWriteIsRefusedToRootToo)
+{
+    TempDir dir;
+    dir.write("FILE", kOld);
+    namespace fs = std::filesystem;
+    fs::permissions(fileSystemPath(dir.file("FILE")),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::perm_options::replace);
+    const ReplaceOutcome done = replaceWithNew(dir.file("FILE"));
+    EXPECT_EQ(done.kind(), ReplaceFailure::Original) << done.message();
+    EXPECT_EQ(done.message(), fileErrorText("open", dir.file("FILE"), "Permission denied"));
+    const auto inPlace = SharedFile::open(dir.file("FILE"), FileAccess::ReadWrite, FileShare::DenyWrite);
+    EXPECT_EQ(inPlace.message(), fileErrorText("open", dir.file("FILE"), "Permission denied"));
+    EXPECT_EQ(dir.read("FILE"), kOld);
+    EXPECT_FALSE(dir.exists("FILE.BIN"));
+    EXPECT_EQ(fs::status(fileSystemPath(dir.file("FILE"))).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+#ifdef __linux__
+// A POSIX access ACL as the kernel stores it: user::rw-, user:ID:rw-,
+// group::r--, mask::rw-, other::---.
+std::string accessListGranting(unsigned id)
+{
+    std::string list;
+    auto put = [&list](unsigned value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            list += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    put(2, 4); // the format's version
+    const unsigned none = 0xffffffffu;
+    const unsigned entries[][3] = {{0x01, 6, none}, {0x02, 6, id}, {0x04, 4, none}, {0x10, 6, none}, {0x20, 0, none}};
+    for (const auto& e : entries) {
+        put(e[0], 2);
+        put(e[1], 2);
+        put(e[2], 4);
+    }
+    return list;
+}
+#endif
+
+// The users and groups an ACL names keep what it grants them.
+TEST(ReplacingWrite, keepsTheAccessAcl)
+{
+#ifndef __linux__
+    GTEST_SKIP() << "POSIX ACLs are Linux's here";
+#else
+    TempDir dir;
+    dir.write("FILE", kOld);
+    const std::string list = accessListGranting(65534);
+    if (::setxattr(dir.file("FILE").c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no ACLs: " << std::strerror(errno);
+    struct stat before {};
+    ASSERT_EQ(::stat(dir.file("FILE").c_str(), &before), 0);
+    const ReplaceOutcome done = replaceWithNew(dir.file("FILE"));
+    ASSERT_TRUE(done) << done.message();
+    std::string kept(256, '\0');
+    const ssize_t size = ::getxattr(dir.file("FILE").c_str(), "system.posix_acl_access", kept.data(), kept.size());
+    ASSERT_GE(size, 0) << std::strerror(errno);
+    kept.resize(static_cast<std::size_t>(size));
+    EXPECT_EQ(kept, list);
+    struct stat after {};
+    ASSERT_EQ(::stat(dir.file("FILE").c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+#endif
+}
 
 // Whatever is found at the new file's name (a file left by a killed run, or
 // something planted by whoever may create files in the folder) is never
@@ -317,7 +505,20 @@ TEST(ReplacingWrite, neverFollowsWhatIsFoundAtTheNewFilesName)
 TEST(ReplacingWrite, neverFollowsALinkOrAFifoFoundAtTheNewFilesName)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "Windows makes symbolic links only with a privilege and has no FIFOs in folders";
+    // Removed as a link, by a handle of the link itself. Windows has no FIFOs
+    // in folders, makes symbolic links only with a privilege or in developer
+    // mode, and Wine makes none (its links are the host's).
+    constexpr DWORD kUnprivileged = 0x2; // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+    bool made = false;
+    expectReplacedPastWhatIsPlanted("symbolic link", [&](const TempDir& d) {
+        made = CreateSymbolicLinkW(widePath(d.file("FILE.BIN")).c_str(), widePath(d.file("victim")).c_str(),
+                                   kUnprivileged) &&
+               !fileMissing(d.file("FILE.BIN"));
+        if (!made)
+            d.write("FILE.BIN", "half a file");
+    });
+    if (!made)
+        GTEST_SKIP() << "this system made no symbolic link";
 #else
     expectReplacedPastWhatIsPlanted("symbolic link", [](const TempDir& d) {
         ASSERT_EQ(::symlink(d.file("victim").c_str(), d.file("FILE.BIN").c_str()), 0);

@@ -79,8 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
 // process and by a second open of this one (the modes bind each open, as a
 // BBS node and a second editor are): readers share the file with readers and
 // with a replacer; a writer (the BBS's user online, an Edit Current) shares it
-// with nobody; no two replacers (Save, the Global pass, the index build) hold
-// one file. A refusal says so in the same words on every system.
+// with nobody; two replacers' holds share it as readers do (they exclude each
+// other by their new file: ReplacingWrite). A refusal says so in the same
+// words on every system.
 struct OpenMode {
     const char* name;
     FileAccess access;
@@ -91,10 +92,8 @@ const OpenMode kModes[] = {{"reader", FileAccess::Read, FileShare::DenyWrite},
                            {"writer", FileAccess::Write, FileShare::Exclusive},
                            {"replacer", FileAccess::ReadWrite, FileShare::Replacing}};
 // Whether the mode tried opens beside the mode held: kOpensBeside[held][tried].
-constexpr bool kOpensBeside[4][4] = {{true, false, false, true},
-                                     {false, false, false, false},
-                                     {false, false, false, false},
-                                     {true, false, false, false}};
+constexpr bool kOpensBeside[4][4] = {
+    {true, false, false, true}, {false, false, false, false}, {false, false, false, false}, {true, false, false, true}};
 
 TEST(SharingTable, EveryOpenModeBesideEveryOther)
 {
