@@ -27,6 +27,11 @@ std::string versionLine(std::string_view program, std::string_view buildVersion)
 // The launcher without its system directory, and the caption of that message.
 inline constexpr std::string_view kVelkaranNotSet = "VELKARAN environment not set!";
 inline constexpr std::string_view kVelkaranCaption = "Quarvel/32";
+// The message's own button, which offers a folder chooser of that title in
+// the variable's place.
+inline constexpr std::string_view kChooseSystemDir = "Choose the system directory...";
+inline constexpr std::string_view kSystemDirChooserTitle =
+    "Choose the BBS system directory (the folder of QUARVEL.PRO)";
 
 // The File Areas window's commands.
 

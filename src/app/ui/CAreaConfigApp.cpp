@@ -6,6 +6,8 @@
 #include "res/Strings.h"
 #include "widgets/ResourcePaths.h"
 
+#include <QFileInfo>
+
 #include <cstdio>
 
 namespace quarvel::ui {
@@ -36,6 +38,18 @@ DriveMap driveMapFromSetting(const SettingsStore& settings, std::string& problem
         return std::move(*map);
     problem = map.message();
     return DriveMap();
+}
+
+std::string systemDirFromSetting(const SettingsStore& settings)
+{
+    const QByteArray velkaran = qgetenv("VELKARAN");
+    if (!velkaran.isEmpty())
+        return velkaran.toStdString();
+    const std::string chosen = settings.readText(profile::kPathsSection, profile::kSystemDir);
+    // A folder that is gone (a share not mounted now) is asked for again.
+    if (!chosen.empty() && QFileInfo(QString::fromStdString(chosen)).isDir())
+        return chosen;
+    return {};
 }
 
 CAreaConfigApp::CAreaConfigApp(int& argc, char** argv)
