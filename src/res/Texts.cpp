@@ -211,4 +211,21 @@ std::string areasNotExported(std::string_view reason)
     return "The areas were not exported: " + std::string(reason);
 }
 
+std::string areasExported(std::uint64_t records, std::string_view file)
+{
+    return counted(records, "record", "records") + " exported to " + std::string(file);
+}
+
+std::string areasImported(std::uint64_t records, std::string_view file)
+{
+    return counted(records, "record", "records") + " imported from " + std::string(file);
+}
+
+std::string areaFileMissing(std::string_view systemDir)
+{
+    return "QUARVEL.PRO does not exist in the folder \"" + std::string(systemDir) +
+           "\", so the list is empty.\n\nThat folder is the BBS system directory named by VELKARAN (or the one "
+           "chosen in the launcher while VELKARAN is not set): check that it is the right one.";
+}
+
 } // namespace quarvel::texts

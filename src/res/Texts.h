@@ -112,6 +112,15 @@ std::string importChanges(std::uint64_t before, std::uint64_t after, const std::
                           bool partialTailChanged, bool done);
 // An export that failed; reason names the file.
 std::string areasNotExported(std::string_view reason);
+// The status bar after an export and an import: "3 records exported to
+// /home/sysop/areas.json", "4 records imported from ...: QUARVEL.PRO now holds ...".
+std::string areasExported(std::uint64_t records, std::string_view file);
+std::string areasImported(std::uint64_t records, std::string_view file);
+// Import's question, after what it would change (importChanges, a dry run).
+inline constexpr std::string_view kImportQuestion =
+    "Replace QUARVEL.PRO with these records? The list is then loaded from the new file, and Undo starts anew.";
+// Opening a system directory without QUARVEL.PRO: the list is empty.
+std::string areaFileMissing(std::string_view systemDir);
 
 // The filebase index.
 

@@ -29,6 +29,10 @@ CAreaStatusBar::CAreaStatusBar(const AreaList& list, const QString& systemFolder
     m_areas = addLabel("areaCountLabel", QString::fromStdString(texts::areaCount(kMaxAreas)));
     m_selected = addLabel("selectedCountLabel", QString::fromStdString(texts::selectedCount(kMaxAreas)));
     m_modified = addLabel("modifiedLabel", fromView(texts::kListModified));
+    m_outcome = new QLabel(this);
+    m_outcome->setObjectName(QStringLiteral("outcomeLabel"));
+    m_outcome->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // never widens the window
+    addWidget(m_outcome, 1);
     m_folder = new QLabel(this);
     m_folder->setObjectName(QStringLiteral("systemFolderLabel"));
     addPermanentWidget(m_folder);
@@ -52,6 +56,12 @@ QLabel* CAreaStatusBar::addLabel(const char* objectName, const QString& widest)
 void CAreaStatusBar::setModified(bool modified)
 {
     m_modified->setText(modified ? fromView(texts::kListModified) : QString());
+}
+
+void CAreaStatusBar::showOutcome(const QString& text)
+{
+    m_outcome->setText(text);
+    m_outcome->setToolTip(text);
 }
 
 void CAreaStatusBar::listChanged()

@@ -1,7 +1,8 @@
 #pragma once
 // The File Areas window's status bar: the number of areas, the number
-// selected, "Modified" while the list has unsaved changes, and the system
-// folder on the right. The counts are the list's own, kept as it changes:
+// selected, "Modified" while the list has unsaved changes, what the last
+// command that wrote a file did (Export, Import), and the system folder on
+// the right. The counts are the list's own, kept as it changes:
 // a change only asks for a refresh, which runs once when the event that
 // made the change is done, however many rows it touched.
 #include "areas/AreaList.h"
@@ -18,6 +19,9 @@ public:
     CAreaStatusBar(const AreaList& list, const QString& systemFolder, QWidget* parent);
 
     void setModified(bool modified);
+    // What the last file command wrote, until the next one; the whole text
+    // is the tip of a line cut short.
+    void showOutcome(const QString& text);
     // The list changed: the counts are shown anew soon.
     void listChanged();
     // Shows the counts now.
@@ -30,6 +34,7 @@ private:
     QLabel* m_areas = nullptr;
     QLabel* m_selected = nullptr;
     QLabel* m_modified = nullptr;
+    QLabel* m_outcome = nullptr;
     QLabel* m_folder = nullptr;
     bool m_refreshPending = false;
     int m_shownAreas = -1;

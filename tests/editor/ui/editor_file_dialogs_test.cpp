@@ -4,12 +4,14 @@
 
 #include "areas/AreaExport.h"
 #include "areas/AreaFile.h"
+#include "editor/ui/CAreaStatusBar.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -58,6 +60,11 @@ WhenModal<QFileDialog> choose(const std::string& path, const QString& filterStar
     });
 }
 
+QString outcome(EditorWindow& w)
+{
+    return w.dlg().statusBar()->findChild<QLabel*>(QStringLiteral("outcomeLabel"))->text();
+}
+
 } // namespace
 
 class EditorFileDialogsTest : public QObject {
@@ -81,6 +88,7 @@ void EditorFileDialogsTest::exportWritesTheChosenFileInTheChosenForm()
         QVERIFY(chosen.ran());
     }
     QCOMPARE(title, QString("Export Areas"));
+    QCOMPARE(outcome(w), QString::fromStdString("2 records exported to " + json));
     const auto image = readAreaFileImage(areaFilePath(w.dir().path()));
     QCOMPARE(w.dir().read("areas.json"), areasJson(image.value(), *OemUnicodeMap::forPage(437)));
     // The CSV filter, and a name without its suffix: it gets ".csv".
@@ -111,8 +119,15 @@ void EditorFileDialogsTest::importLoadsTheListFromTheNewFile()
     QCOMPARE(w.dir().read("QUARVEL.PRO"), bytes);
     QCOMPARE(w.texts(), (Texts{"Uploads", "Games", "Music"}));
     QVERIFY(w.viewAgrees());
+    // Asked first, Yes the default; the status bar then tells what was done.
     QCOMPARE(w.prompt().shown.size(), size_t(1));
-    QCOMPARE(w.prompt().shown[0].icon, MessageIcon::Information);
+    const Message& asked = w.prompt().shown[0];
+    QCOMPARE(asked.icon, MessageIcon::Question);
+    QCOMPARE(asked.buttons, MessageButtons::YesNo);
+    QCOMPARE(asked.defaultAnswer, MessageAnswer::Yes);
+    QVERIFY2(asked.text.rfind("QUARVEL.PRO would hold 3 records (2 now): 2 changed (1-2), 1 added (3)", 0) == 0,
+             asked.text.c_str());
+    QVERIFY(outcome(w).startsWith(QString::fromStdString("3 records imported from " + w.dir().file("new.json"))));
     // A dialog cancelled: nothing happens.
     {
         const WhenModal<QFileDialog> cancelled([](QFileDialog& dialog) { dialog.reject(); });
