@@ -221,6 +221,13 @@ std::string areasImported(std::uint64_t records, std::string_view file)
     return counted(records, "record", "records") + " imported from " + std::string(file);
 }
 
+std::string listingOutsideDriveMap(std::string_view file)
+{
+    return "The BBS cannot reach " + std::string(file) +
+           ": it lies under no folder of the drive map (QUARVEL_DRIVES, or Drives in the [Paths] section of "
+           "Quarvel.ini), so it has no DOS path.\n\nThe listing path is as it was.";
+}
+
 std::string areaFileMissing(std::string_view systemDir)
 {
     return "QUARVEL.PRO does not exist in the folder \"" + std::string(systemDir) +

@@ -141,6 +141,8 @@ std::string groupRecordsBeyondNumbers(std::uint64_t count);
 // Edit Current and its sheet.
 
 inline constexpr std::string_view kCannotLoadGroups = "Cannot load group definitions.";
+// The Location page's chooser gave a file under no folder of the drive map.
+std::string listingOutsideDriveMap(std::string_view file);
 
 // The row stands for a record that QUARVEL.PRO no longer holds.
 std::string recordBeyondEnd(std::uint64_t recordIndex, std::uint64_t recordCount);

@@ -78,6 +78,7 @@ private slots:
     void groupsPageNotesRecordsBeyondGroup255();
     void fileChooserLeavesTheWorkingDirectory();
     void fileChooserFindsAndStoresDosPathsThroughTheDriveMap();
+    void fileChooserRefusesAFileTheBbsCannotReach();
     void screenshotsOfThePages();
 };
 
@@ -339,12 +340,12 @@ void PropsSheetTest::groupsPageWithoutTheGroupFile()
 
 void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
 {
-    EditorWindow w({"Alpha"});
+    EditorWindow w({"Alpha"}, "C=@");
     QDir(QString::fromStdString(w.dir().path())).mkpath(QStringLiteral("LISTS"));
     const QString folder = QString::fromStdString(w.dir().path()) + QStringLiteral("/LISTS");
     w.dir().write("LISTS/AREA1.BBS", "");
     w.dir().write("LISTS/OTHER.BBS", "");
-    AreaDefinition record(makeRecord("Alpha", (folder + QStringLiteral("/AREA1.BBS")).toStdString(), 1));
+    AreaDefinition record(makeRecord("Alpha", "C:\\LISTS\\AREA1.BBS", 1));
     replaceRecord(w, 0, record);
     const QString cwd = QDir::currentPath();
     QString openedIn;
@@ -374,7 +375,7 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
         });
         QTest::mouseClick(child<QPushButton>(sheet, "selectFileButton"), Qt::LeftButton);
         QCOMPARE(chooserFolder, folder);
-        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), folder + QStringLiteral("/OTHER.BBS"));
+        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), QStringLiteral("C:\\LISTS\\OTHER.BBS"));
         QCOMPARE(child<QLineEdit>(sheet, "nameEdit")->text(), QStringLiteral("Typed name"));
         QCOMPARE(QDir::currentPath(), cwd);
         QVERIFY(listing != child<QLineEdit>(sheet, "listingPathEdit")->text());
@@ -385,11 +386,11 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
     QTRY_VERIFY(open.ran());
     QCOMPARE(openedIn, folder);
     QCOMPARE(filters, ui::CPropFileLoc::listingFilters());
-    QCOMPARE(listingAfterCancel, folder + QStringLiteral("/AREA1.BBS"));
+    QCOMPARE(listingAfterCancel, QStringLiteral("C:\\LISTS\\AREA1.BBS"));
     QCOMPARE(QDir::currentPath(), cwd);
     const AreaDefinition after(
         decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
-    QCOMPARE(QString::fromStdString(after.listingPath()), folder + QStringLiteral("/OTHER.BBS"));
+    QCOMPARE(QString::fromStdString(after.listingPath()), QStringLiteral("C:\\LISTS\\OTHER.BBS"));
     QCOMPARE(after.name(), std::string("Typed name"));
 }
 
@@ -421,6 +422,45 @@ void PropsSheetTest::fileChooserFindsAndStoresDosPathsThroughTheDriveMap()
     const AreaDefinition after(
         decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
     QCOMPARE(after.listingPath(), std::string("C:\\BBS\\LISTS\\GAMES.BBS"));
+}
+
+// A file under no mapped folder has no DOS path: the BBS could not open it.
+// The page says so and the listing path stays; a file beside one whose name
+// differs only in case keeps its own case, so that it is the one opened.
+void PropsSheetTest::fileChooserRefusesAFileTheBbsCannotReach()
+{
+#ifdef Q_OS_WIN
+    QSKIP("on Windows a chosen file is stored as the Windows path it is: no drive map");
+#endif
+    EditorWindow w({"Alpha"}, "C=@/drive-c");
+    QDir(QString::fromStdString(w.dir().path())).mkpath(QStringLiteral("drive-c/LISTS"));
+    QDir(QString::fromStdString(w.dir().path())).mkpath(QStringLiteral("elsewhere"));
+    w.dir().write("drive-c/LISTS/new.bbs", "");
+    w.dir().write("drive-c/LISTS/NEW.BBS", "");
+    w.dir().write("elsewhere/areas.bbs", "");
+    replaceRecord(w, 0, AreaDefinition(makeRecord("Alpha", "C:\\LISTS\\AREA1.BBS", 1)));
+    const QString root = QString::fromStdString(w.dir().path());
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        QString chosen = root + QStringLiteral("/elsewhere/areas.bbs");
+        sheet.findChild<ui::CPropFileLoc*>()->setFileChooser([&](const QString&) { return chosen; });
+        QTest::mouseClick(child<QPushButton>(sheet, "selectFileButton"), Qt::LeftButton);
+        QCOMPARE(w.prompt().shown.size(), std::size_t{1});
+        const Message& told = w.prompt().shown[0];
+        QVERIFY2(told.text.rfind("The BBS cannot reach " + chosen.toStdString() + ": ", 0) == 0, told.text.c_str());
+        QCOMPARE(told.icon, MessageIcon::Exclamation);
+        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), QStringLiteral("C:\\LISTS\\AREA1.BBS"));
+
+        chosen = root + QStringLiteral("/drive-c/LISTS/new.bbs");
+        QTest::mouseClick(child<QPushButton>(sheet, "selectFileButton"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), QStringLiteral("C:\\LISTS\\new.bbs"));
+        pressOk(sheet);
+    });
+    w.click(0);
+    w.press("editButton");
+    QTRY_VERIFY(open.ran());
+    const AreaDefinition after(
+        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    QCOMPARE(after.listingPath(), std::string("C:\\LISTS\\new.bbs"));
 }
 
 void PropsSheetTest::screenshotsOfThePages()
