@@ -102,9 +102,8 @@ void AreaEditorController::importAreas()
         reportLoadFailure();
         return;
     }
-    m_services.view.showStatusText(texts::areasImported(imported->recordsAfter, *path) + ": " +
-                                   texts::importChanges(imported->recordsBefore, imported->recordsAfter,
-                                                        imported->changed, imported->partialTailChanged, true));
+    // The question told the changes; the bar has room for the file.
+    m_services.view.showStatusText(texts::areasImported(imported->recordsAfter, *path));
 }
 
 } // namespace quarvel

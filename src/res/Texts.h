@@ -113,7 +113,7 @@ std::string importChanges(std::uint64_t before, std::uint64_t after, const std::
 // An export that failed; reason names the file.
 std::string areasNotExported(std::string_view reason);
 // The status bar after an export and an import: "3 records exported to
-// /home/sysop/areas.json", "4 records imported from ...: QUARVEL.PRO now holds ...".
+// /home/sysop/areas.json", "4 records imported from /home/sysop/areas.json".
 std::string areasExported(std::uint64_t records, std::string_view file);
 std::string areasImported(std::uint64_t records, std::string_view file);
 // Import's question, after what it would change (importChanges, a dry run).

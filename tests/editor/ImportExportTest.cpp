@@ -95,9 +95,7 @@ TEST_F(ImportInto, ImportAsksThenReplacesTheFileAndLoadsTheListFromIt)
     EXPECT_EQ(done.exitCode, 0) << done.err;
     EXPECT_EQ(done.out, "message - question: QUARVEL.PRO would hold 4 records (3 now): 3 changed (1-3), 1 added (4), "
                         "none removed." +
-                            kImportQuestion + "status: 4 records imported from " + dir.file("new.json") +
-                            ": QUARVEL.PRO now holds 4 records (3 before): 3 changed (1-3), 1 added (4), none "
-                            "removed.\n" +
+                            kImportQuestion + "status: 4 records imported from " + dir.file("new.json") + "\n" +
                             printLine("*Uploads:0 | ~:1 | Games:2 | Music:3", 0, -1, -1, false));
     EXPECT_EQ(dir.read("QUARVEL.PRO"), imported);
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));

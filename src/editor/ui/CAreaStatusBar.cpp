@@ -29,10 +29,6 @@ CAreaStatusBar::CAreaStatusBar(const AreaList& list, const QString& systemFolder
     m_areas = addLabel("areaCountLabel", QString::fromStdString(texts::areaCount(kMaxAreas)));
     m_selected = addLabel("selectedCountLabel", QString::fromStdString(texts::selectedCount(kMaxAreas)));
     m_modified = addLabel("modifiedLabel", fromView(texts::kListModified));
-    m_outcome = new QLabel(this);
-    m_outcome->setObjectName(QStringLiteral("outcomeLabel"));
-    m_outcome->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // never widens the window
-    addWidget(m_outcome, 1);
     m_folder = new QLabel(this);
     m_folder->setObjectName(QStringLiteral("systemFolderLabel"));
     addPermanentWidget(m_folder);
@@ -40,6 +36,13 @@ CAreaStatusBar::CAreaStatusBar(const AreaList& list, const QString& systemFolder
     m_folder->setText(m_folder->fontMetrics().elidedText(folder, Qt::ElideMiddle, kFolderWidth));
     m_folder->setToolTip(folder);
     refresh();
+    // A message has the bar to itself, the folder's place too.
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        m_folder->setVisible(message.isEmpty());
+        if (message.isEmpty())
+            m_outcome.clear();
+        setToolTip(m_outcome);
+    });
 }
 
 QLabel* CAreaStatusBar::addLabel(const char* objectName, const QString& widest)
@@ -55,13 +58,25 @@ QLabel* CAreaStatusBar::addLabel(const char* objectName, const QString& widest)
 
 void CAreaStatusBar::setModified(bool modified)
 {
+    if (modified != !m_modified->text().isEmpty())
+        clearOutcome();
     m_modified->setText(modified ? fromView(texts::kListModified) : QString());
 }
 
 void CAreaStatusBar::showOutcome(const QString& text)
 {
-    m_outcome->setText(text);
-    m_outcome->setToolTip(text);
+    m_outcome = text;
+    m_outcomeAreas = m_list.count();
+    m_outcomeSelected = m_list.selectedCount();
+    m_folder->hide();
+    showMessage(fontMetrics().elidedText(text, Qt::ElideMiddle, width() - 2 * fontMetrics().averageCharWidth()));
+    setToolTip(text);
+}
+
+void CAreaStatusBar::clearOutcome()
+{
+    if (!m_outcome.isEmpty())
+        clearMessage();
 }
 
 void CAreaStatusBar::listChanged()
@@ -75,6 +90,8 @@ void CAreaStatusBar::listChanged()
 void CAreaStatusBar::refresh()
 {
     m_refreshPending = false;
+    if (m_list.count() != m_outcomeAreas || m_list.selectedCount() != m_outcomeSelected)
+        clearOutcome();
     if (m_list.count() != m_shownAreas) {
         m_shownAreas = m_list.count();
         m_areas->setText(QString::fromStdString(texts::areaCount(m_shownAreas)));

@@ -19,22 +19,28 @@ public:
     CAreaStatusBar(const AreaList& list, const QString& systemFolder, QWidget* parent);
 
     void setModified(bool modified);
-    // What the last file command wrote, until the next one; the whole text
-    // is the tip of a line cut short.
+    // What a file command wrote, over the whole bar until a count or the
+    // mark it hides changes (or a status tip comes): only unchanged figures
+    // are hidden.
     void showOutcome(const QString& text);
+    // The outcome showing (whole, however the bar cuts it), or empty.
+    const QString& outcome() const { return m_outcome; }
     // The list changed: the counts are shown anew soon.
     void listChanged();
     // Shows the counts now.
     void refresh();
 
 private:
+    void clearOutcome();
     QLabel* addLabel(const char* objectName, const QString& widest);
 
     const AreaList& m_list;
     QLabel* m_areas = nullptr;
     QLabel* m_selected = nullptr;
     QLabel* m_modified = nullptr;
-    QLabel* m_outcome = nullptr;
+    QString m_outcome; // the text showing, whole
+    int m_outcomeAreas = -1;
+    int m_outcomeSelected = -1;
     QLabel* m_folder = nullptr;
     bool m_refreshPending = false;
     int m_shownAreas = -1;

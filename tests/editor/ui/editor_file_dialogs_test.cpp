@@ -62,7 +62,16 @@ WhenModal<QFileDialog> choose(const std::string& path, const QString& filterStar
 
 QString outcome(EditorWindow& w)
 {
-    return w.dlg().statusBar()->findChild<QLabel*>(QStringLiteral("outcomeLabel"))->text();
+    // What shows is the outcome, cut to fit in the middle where it is longer.
+    const ui::CAreaStatusBar& bar = *w.dlg().statusBar();
+    if (bar.currentMessage().isEmpty())
+        return {};
+    const QString shown = bar.currentMessage();
+    const QString whole = bar.outcome();
+    const qsizetype cut = shown.indexOf(QChar(0x2026));
+    if (cut < 0 ? shown != whole : !(whole.startsWith(shown.left(cut)) && whole.endsWith(shown.mid(cut + 1))))
+        return QStringLiteral("shown \"%1\" for \"%2\"").arg(shown, whole);
+    return whole;
 }
 
 } // namespace
@@ -89,6 +98,10 @@ void EditorFileDialogsTest::exportWritesTheChosenFileInTheChosenForm()
     }
     QCOMPARE(title, QString("Export Areas"));
     QCOMPARE(outcome(w), QString::fromStdString("2 records exported to " + json));
+    QVERIFY(!w.dlg().statusBar()->findChild<QLabel*>(QStringLiteral("systemFolderLabel"))->isVisible());
+    w.click(1, Qt::ControlModifier); // the counts again, as one of them changes
+    QTRY_COMPARE(outcome(w), QString());
+    QVERIFY(w.dlg().statusBar()->findChild<QLabel*>(QStringLiteral("systemFolderLabel"))->isVisible());
     const auto image = readAreaFileImage(areaFilePath(w.dir().path()));
     QCOMPARE(w.dir().read("areas.json"), areasJson(image.value(), *OemUnicodeMap::forPage(437)));
     // The CSV filter, and a name without its suffix: it gets ".csv".
@@ -127,7 +140,7 @@ void EditorFileDialogsTest::importLoadsTheListFromTheNewFile()
     QCOMPARE(asked.defaultAnswer, MessageAnswer::Yes);
     QVERIFY2(asked.text.rfind("QUARVEL.PRO would hold 3 records (2 now): 2 changed (1-2), 1 added (3)", 0) == 0,
              asked.text.c_str());
-    QVERIFY(outcome(w).startsWith(QString::fromStdString("3 records imported from " + w.dir().file("new.json"))));
+    QCOMPARE(outcome(w), QString::fromStdString("3 records imported from " + w.dir().file("new.json")));
     // A dialog cancelled: nothing happens.
     {
         const WhenModal<QFileDialog> cancelled([](QFileDialog& dialog) { dialog.reject(); });
