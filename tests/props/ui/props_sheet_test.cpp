@@ -40,6 +40,11 @@ std::string recordAt(const TempDir& dir, int index)
     return dir.read("QUARVEL.PRO").substr(static_cast<std::size_t>(index) * kAreaRecordSize, kAreaRecordSize);
 }
 
+AreaDefinition definitionAt(const TempDir& dir, int index)
+{
+    return AreaDefinition(decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(dir, index).data())));
+}
+
 // Puts a record of our own in place of record index of the open window's
 // file, and reloads it.
 void replaceRecord(EditorWindow& w, int index, const AreaDefinition& record)
@@ -156,8 +161,7 @@ void PropsSheetTest::aPageRefusesOutOfRangeAndKeepsTheFocusInTheBox()
     });
     w.press("editButton");
     QTRY_VERIFY(open.ran());
-    const AreaDefinition after(
-        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    const AreaDefinition after = definitionAt(w.dir(), 0);
     QCOMPARE(after.maxFilesPerDay(), std::uint16_t{65535});
 }
 
@@ -277,8 +281,7 @@ void PropsSheetTest::groupsPageEnablesAListWhileItsBoxIsChecked()
     w.click(0);
     w.press("editButton");
     QTRY_VERIFY(open.ran());
-    const AreaDefinition after(
-        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    const AreaDefinition after = definitionAt(w.dir(), 0);
     QCOMPARE(after.group(0), std::uint8_t{0});
     QCOMPARE(after.group(1), std::uint8_t{0});
     QCOMPARE(after.group(2), std::uint8_t{2});
@@ -388,8 +391,7 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
     QCOMPARE(filters, ui::CPropFileLoc::listingFilters());
     QCOMPARE(listingAfterCancel, QStringLiteral("C:\\LISTS\\AREA1.BBS"));
     QCOMPARE(QDir::currentPath(), cwd);
-    const AreaDefinition after(
-        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    const AreaDefinition after = definitionAt(w.dir(), 0);
     QCOMPARE(QString::fromStdString(after.listingPath()), QStringLiteral("C:\\LISTS\\OTHER.BBS"));
     QCOMPARE(after.name(), std::string("Typed name"));
 }
@@ -419,8 +421,7 @@ void PropsSheetTest::fileChooserFindsAndStoresDosPathsThroughTheDriveMap()
     w.press("editButton");
     QTRY_VERIFY(open.ran());
     QCOMPARE(chooserFolder, root + QStringLiteral("/drive-c/Bbs/Lists"));
-    const AreaDefinition after(
-        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    const AreaDefinition after = definitionAt(w.dir(), 0);
     QCOMPARE(after.listingPath(), std::string("C:\\BBS\\LISTS\\GAMES.BBS"));
 }
 
@@ -458,8 +459,7 @@ void PropsSheetTest::fileChooserRefusesAFileTheBbsCannotReach()
     w.click(0);
     w.press("editButton");
     QTRY_VERIFY(open.ran());
-    const AreaDefinition after(
-        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    const AreaDefinition after = definitionAt(w.dir(), 0);
     QCOMPARE(after.listingPath(), std::string("C:\\LISTS\\new.bbs"));
 }
 
