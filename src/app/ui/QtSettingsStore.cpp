@@ -30,17 +30,25 @@ QtSettingsStore::QtSettingsStore(const QString& iniPath) : m_path(iniPath)
     m_leftAlone = !readFile(m_text);
 }
 
+// Where QSettings puts the user's INI file, found without one: a QSettings
+// asked for the name would read that file (and the folder's shared one),
+// whatever its size and kind, as it is made.
 QString QtSettingsStore::userProfilePath()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // Where QSettings puts the user's file on these systems; a QSettings
-    // asked for the name would read that file (and the folder's shared one)
-    // as it is made.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Quarvel/Quarvel.ini");
-#else
+    const QString name = QStringLiteral("/Quarvel/Quarvel.ini");
+#if defined(Q_OS_WIN)
+    const QString roaming = qEnvironmentVariable("APPDATA");
+    if (!roaming.isEmpty())
+        return QDir::fromNativeSeparators(roaming) + name;
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quarvel"), QStringLiteral("Quarvel"))
         .fileName();
+#elif defined(Q_OS_DARWIN)
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.startsWith(QLatin1Char('/')))
+        return config + name;
+    return QDir::homePath() + QLatin1Char('/') + (config.isEmpty() ? QStringLiteral(".config") : config) + name;
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + name;
 #endif
 }
 
