@@ -11,6 +11,8 @@ inline constexpr std::string_view kCodePage = "CodePage";
 // The folders of the DOS drives and shares the records name (DriveMap::parse).
 inline constexpr std::string_view kPathsSection = "Paths";
 inline constexpr std::string_view kDrives = "Drives";
+// The BBS system directory chosen in the launcher, used while VELKARAN is not set.
+inline constexpr std::string_view kSystemDir = "SystemDir";
 
 // The tip of the day.
 inline constexpr std::string_view kTipSection = "Tip";

@@ -53,8 +53,12 @@ void AreaEditorController::open()
     m_messageCaption = loadString(strings::kMessageCaption);
     // The rule does not run at opening (the anchor and the find position stay
     // unset); the Load sets the controls by the rows it selects.
-    if (!loadFromFile() && !fileMissing(areaFilePath(m_systemDir)))
+    if (loadFromFile())
+        return;
+    if (!fileMissing(areaFilePath(m_systemDir)))
         reportLoadFailure();
+    else
+        showMessage(-1, texts::areaFileMissing(m_systemDir), MessageIcon::Information);
 }
 
 void AreaEditorController::reportLoadFailure()

@@ -58,6 +58,8 @@ public:
     virtual void applyHistoryState(bool /*canUndo*/, bool /*canRedo*/) {}
     // The dirty flag was set or cleared.
     virtual void dirtyChanged(bool /*dirty*/) {}
+    // What a command that wrote a file did, for the status bar.
+    virtual void showStatusText(const std::string& /*text*/) {}
 };
 
 // Makes the progress windows of the long commands, owned by the window.
@@ -97,7 +99,8 @@ public:
 
     // Opening: state reset, then Load. A QUARVEL.PRO that exists but cannot
     // be read is told with strings::kUnableToLoad; a missing one opens an
-    // empty list silently.
+    // empty list, and a message says that the folder holds none (most often
+    // the system directory named is the wrong one).
     void open();
 
     AreaList& list() { return m_list; }
@@ -206,7 +209,8 @@ public:
     // question of Reload comes first. The list stays as it is.
     void exportAreas();
     // File / Import...: the export chosen is checked whole, then, after the
-    // question of Reload when the list has unsaved changes, it replaces
+    // question of Reload when the list has unsaved changes and a question
+    // that tells what would change (Yes the default), it replaces
     // QUARVEL.PRO and the list is loaded from the new file.
     void importAreas();
 

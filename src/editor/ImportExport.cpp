@@ -64,7 +64,9 @@ void AreaEditorController::exportAreas()
     if (!written) {
         noteFileFailure();
         showMessage(-1, texts::areasNotExported(written.message()), MessageIcon::Error);
+        return;
     }
+    m_services.view.showStatusText(texts::areasExported(image->records.size(), choice->path));
 }
 
 void AreaEditorController::importAreas()
@@ -82,6 +84,19 @@ void AreaEditorController::importAreas()
     }
     if (!mayDiscardChanges(strings::kSaveBeforeReload))
         return;
+    // Asked after the Save a Yes above may have made: the changes to the file as it is now.
+    auto preview = previewAreaImport(m_systemDir, areas->image);
+    if (!preview) {
+        noteFileFailure();
+        // It reads QUARVEL.PRO as Load does: a user online stops it first.
+        showMessage(-1, std::string(texts::kImportWhileHeld) + "\n\n" + preview.message(), MessageIcon::Error);
+        return;
+    }
+    const std::string changes = texts::importChanges(preview->recordsBefore, preview->recordsAfter, preview->changed,
+                                                     preview->partialTailChanged, false);
+    if (showMessage(-1, changes + "\n\n" + std::string(texts::kImportQuestion), MessageIcon::Question,
+                    MessageButtons::YesNo, MessageAnswer::Yes) != MessageAnswer::Yes)
+        return;
     const ImportOutcome imported = importAreaFile(m_systemDir, areas->image);
     if (!imported) {
         noteFileFailure();
@@ -95,10 +110,8 @@ void AreaEditorController::importAreas()
         reportLoadFailure();
         return;
     }
-    showMessage(-1,
-                texts::importChanges(imported->recordsBefore, imported->recordsAfter, imported->changed,
-                                     imported->partialTailChanged, true),
-                MessageIcon::Information);
+    // The question told the changes; the bar has room for the file.
+    m_services.view.showStatusText(texts::areasImported(imported->recordsAfter, *path));
 }
 
 } // namespace quarvel

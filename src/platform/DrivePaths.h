@@ -97,8 +97,11 @@ public:
 
     // The stored form of a host path under a mapped folder: the letter or
     // share, then the rest with backslashes, in capitals, as the path boxes
-    // take them. Nothing outside every mapped folder.
-    std::optional<std::string> storedPathOf(std::string_view hostPath) const;
+    // take them; but a name whose capitals would lead elsewhere (its folder
+    // holds NEW.BBS beside new.bbs, or cannot be listed) keeps its case.
+    // Nothing outside every mapped folder, which the BBS cannot reach. On
+    // Windows, where paths open as stored, the path itself.
+    std::optional<std::string> storedPathOf(std::string_view hostPath);
 
 private:
     struct Folder {

@@ -208,7 +208,7 @@ PathResolver::FoundFolder PathResolver::findFolder(std::string base, std::string
     return {{path, PathProblem::None, {}}, true, nullptr};
 }
 
-std::optional<std::string> PathResolver::storedPathOf(std::string_view hostPath) const
+std::optional<std::string> PathResolver::storedPathOf(std::string_view hostPath)
 {
     const DriveMapping* best = nullptr;
     for (const DriveMapping& m : m_map.mappings()) {
@@ -220,11 +220,25 @@ std::optional<std::string> PathResolver::storedPathOf(std::string_view hostPath)
     }
     if (best == nullptr)
         return std::nullopt;
-    std::string rest(hostPath.substr(std::min(best->folder.size(), hostPath.size())));
-    std::replace(rest.begin(), rest.end(), '/', '\\');
-    if (rest.empty() || rest.front() != '\\')
-        rest.insert(rest.begin(), '\\');
-    return best->key + capitals(rest);
+    std::string_view rest = hostPath.substr(std::min(best->folder.size(), hostPath.size()));
+    std::string stored = best->key;
+    std::string folderSoFar = best->folder;
+    while (!rest.empty()) {
+        const std::string_view name = takeName(rest);
+        if (name.empty())
+            continue;
+        // Capitals only where the case-blind lookup gives this very name back.
+        const std::string capital = capitals(name);
+        const auto& byCapitals = folder(folderSoFar).byCapitals;
+        const auto same = byCapitals.find(capital);
+        const bool alone = same != byCapitals.end() && same->second.size() == 1 && same->second.front() == name;
+        stored += '\\';
+        stored += alone || name == "." || name == ".." ? capital : std::string(name);
+        appendName(folderSoFar, name);
+    }
+    if (stored == best->key)
+        stored += '\\';
+    return stored;
 }
 
 } // namespace quarvel

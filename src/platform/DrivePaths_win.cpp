@@ -51,9 +51,11 @@ ResolvedPath PathResolver::resolve(std::string_view stored, LastName)
     return {hostPathOf(stored, m_oemCharacters), PathProblem::None, {}};
 }
 
-std::optional<std::string> PathResolver::storedPathOf(std::string_view) const
+std::optional<std::string> PathResolver::storedPathOf(std::string_view hostPath)
 {
-    return std::nullopt;
+    std::string stored(hostPath);
+    std::replace(stored.begin(), stored.end(), '/', '\\');
+    return stored;
 }
 
 } // namespace quarvel

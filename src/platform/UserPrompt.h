@@ -8,7 +8,7 @@ namespace quarvel {
 
 enum class MessageIcon { None, Error, Question, Exclamation, Information, Stop };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
-enum class MessageAnswer { Ok, Yes, No, Cancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel, Other };
 
 struct Message {
     int stringId = -1; // the string table number, -1 when the text has none
@@ -17,6 +17,9 @@ struct Message {
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     MessageAnswer defaultAnswer = MessageAnswer::Ok;
+    // A button of the window's own beside those of buttons, answered
+    // MessageAnswer::Other ("Choose the system directory..."); empty: none.
+    std::string otherButton = {};
 };
 
 class UserPrompt {

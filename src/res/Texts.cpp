@@ -232,4 +232,28 @@ std::string exportOverBoardFile(std::string_view path, std::string_view boardFil
            "; export to a file of its own";
 }
 
+std::string areasExported(std::uint64_t records, std::string_view file)
+{
+    return counted(records, "record", "records") + " exported to " + std::string(file);
+}
+
+std::string areasImported(std::uint64_t records, std::string_view file)
+{
+    return counted(records, "record", "records") + " imported from " + std::string(file);
+}
+
+std::string listingOutsideDriveMap(std::string_view file)
+{
+    return "The BBS cannot reach " + std::string(file) +
+           ": it lies under no folder of the drive map (QUARVEL_DRIVES, or Drives in the [Paths] section of "
+           "Quarvel.ini), so it has no DOS path.\n\nThe listing path is as it was.";
+}
+
+std::string areaFileMissing(std::string_view systemDir)
+{
+    return "QUARVEL.PRO does not exist in the folder \"" + std::string(systemDir) +
+           "\", so the list is empty.\n\nThat folder is the BBS system directory named by VELKARAN (or the one "
+           "chosen in the launcher while VELKARAN is not set): check that it is the right one.";
+}
+
 } // namespace quarvel::texts

@@ -27,6 +27,11 @@ std::string versionLine(std::string_view program, std::string_view buildVersion)
 // The launcher without its system directory, and the caption of that message.
 inline constexpr std::string_view kVelkaranNotSet = "VELKARAN environment not set!";
 inline constexpr std::string_view kVelkaranCaption = "Quarvel/32";
+// The message's own button, which offers a folder chooser of that title in
+// the variable's place.
+inline constexpr std::string_view kChooseSystemDir = "Choose the system directory...";
+inline constexpr std::string_view kSystemDirChooserTitle =
+    "Choose the BBS system directory (the folder of QUARVEL.PRO)";
 
 // The File Areas window's commands.
 
@@ -109,6 +114,15 @@ std::string importChanges(std::uint64_t before, std::uint64_t after, const std::
 std::string areasNotExported(std::string_view reason);
 // An export refused because path is the board's file of that name.
 std::string exportOverBoardFile(std::string_view path, std::string_view boardFile);
+// The status bar after an export and an import: "3 records exported to
+// /home/sysop/areas.json", "4 records imported from /home/sysop/areas.json".
+std::string areasExported(std::uint64_t records, std::string_view file);
+std::string areasImported(std::uint64_t records, std::string_view file);
+// Import's question, after what it would change (importChanges, a dry run).
+inline constexpr std::string_view kImportQuestion =
+    "Replace QUARVEL.PRO with these records? The list is then loaded from the new file, and Undo starts anew.";
+// Opening a system directory without QUARVEL.PRO: the list is empty.
+std::string areaFileMissing(std::string_view systemDir);
 
 // The filebase index.
 
@@ -130,6 +144,8 @@ std::string groupRecordsBeyondNumbers(std::uint64_t count);
 // Edit Current and its sheet.
 
 inline constexpr std::string_view kCannotLoadGroups = "Cannot load group definitions.";
+// The Location page's chooser gave a file under no folder of the drive map.
+std::string listingOutsideDriveMap(std::string_view file);
 
 // The row stands for a record that QUARVEL.PRO no longer holds.
 std::string recordBeyondEnd(std::uint64_t recordIndex, std::uint64_t recordCount);

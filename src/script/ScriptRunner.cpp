@@ -86,7 +86,7 @@ ScriptRunner::ScriptRunner(std::string systemDir, std::ostream& out, std::ostrea
 int ScriptRunner::run(std::istream& script)
 {
     ScriptPrompt prompt(m_out);
-    ScriptView view;
+    ScriptView view(&m_out);
     SilentProgressFactory progress;
     FindMemory findMemory;
     ScriptPropertySheet sheet(prompt, m_out, loadString(strings::kMessageCaption), m_pages);

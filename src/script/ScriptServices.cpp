@@ -41,6 +41,12 @@ MessageAnswer ScriptPrompt::show(const Message& message)
     return next.answer;
 }
 
+void ScriptView::showStatusText(const std::string& text)
+{
+    if (m_out != nullptr)
+        *m_out << "status: " << escapeMessageText(text) << '\n';
+}
+
 void ScriptPrompt::beep()
 {
     m_out << "beep\n";

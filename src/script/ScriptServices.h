@@ -42,6 +42,8 @@ private:
 
 class ScriptView final : public AreaEditorView {
 public:
+    // out: where the status bar's texts are printed ("status: ..."); none: nowhere.
+    explicit ScriptView(std::ostream* out = nullptr) : m_out(out) {}
     void focusList() override {}
     void scrollToRow(int) override {}
     void applySelectionState(const SelectionState&) override {}
@@ -49,8 +51,10 @@ public:
     void closeFindWindow() override {}
     void closeWindow() override { m_closed = true; }
     bool closed() const { return m_closed; }
+    void showStatusText(const std::string& text) override;
 
 private:
+    std::ostream* m_out;
     bool m_closed = false;
 };
 

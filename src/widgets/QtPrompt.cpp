@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quarvel::ui {
 
@@ -48,6 +49,7 @@ QMessageBox::StandardButton boxButton(MessageAnswer answer)
     case MessageAnswer::Cancel:
         return QMessageBox::Cancel;
     case MessageAnswer::Ok:
+    case MessageAnswer::Other:
         break;
     }
     return QMessageBox::Ok;
@@ -90,7 +92,13 @@ MessageAnswer QtPrompt::show(const Message& message)
                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowCloseButtonHint);
     box.setDefaultButton(boxButton(message.defaultAnswer));
-    return answerOf(box.exec(), message);
+    QPushButton* other = nullptr;
+    if (!message.otherButton.empty())
+        other = box.addButton(QString::fromStdString(message.otherButton), QMessageBox::ActionRole);
+    const int button = box.exec();
+    if (other != nullptr && box.clickedButton() == other)
+        return MessageAnswer::Other;
+    return answerOf(button, message);
 }
 
 void QtPrompt::beep()

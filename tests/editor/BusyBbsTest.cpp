@@ -373,16 +373,24 @@ TEST_F(BusyBbs, aFileChangedByAnotherProgramSinceTheLoadIsNeverSavedOver)
     }
 }
 
-TEST_F(BusyBbs, withoutAnyAreaFileTheWindowOpensSilentlyAndSaveSaysWhy)
+// A system directory without QUARVEL.PRO is most often the wrong one: the
+// opening says so, naming the folder, and the list is empty; Save then fails
+// as before.
+TEST_F(BusyBbs, withoutAnyAreaFileTheOpeningSaysSoAndSaveSaysWhy)
 {
     TempDir empty;
     AreaEditorController bare(empty.path(), dialogs.services(prompt, progress, view, memory));
     bare.open();
-    EXPECT_TRUE(prompt.shown.empty());
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text.rfind("QUARVEL.PRO does not exist in the folder \"" + empty.path() + "\"", 0), 0u)
+        << prompt.shown[0].text;
+    EXPECT_EQ(prompt.shown[0].icon, MessageIcon::Information);
+    EXPECT_EQ(bare.list().count(), 0);
+    EXPECT_FALSE(bare.fileCommandFailed());
     bare.insertEmptyArea();
     bare.save();
-    ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].stringId, strings::kCannotOpenOriginal);
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[1].stringId, strings::kCannotOpenOriginal);
     EXPECT_FALSE(empty.exists("QUARVEL.PRO"));
 }
 

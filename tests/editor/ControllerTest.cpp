@@ -306,6 +306,7 @@ TEST_F(Controller, saveFailuresShowMessages123And124WithItsReasonOrTheWritesReas
     TempDir empty; // no QUARVEL.PRO: the window opens on an empty list
     AreaEditorController noFile(empty.path(), dialogs.services(prompt, progress, view, memory));
     noFile.open();
+    prompt.shown.clear(); // the opening's word on the missing file
     noFile.insertEmptyArea();
     noFile.save();
     ASSERT_EQ(prompt.shown.size(), 1u);

@@ -15,6 +15,9 @@ const std::string kSaveFirstQuestion =
     "message 120 question: You have made some changes to the area configuration. Would you like to save your changes "
     "first?\n";
 
+const std::string kImportQuestion = "\\n\\nReplace QUARVEL.PRO with these records? The list is then loaded from the "
+                                    "new file, and Undo starts anew.\n";
+
 std::string jsonOf(const TempDir& dir)
 {
     auto image = readAreaFileImage(areaFilePath(dir.path()));
@@ -41,7 +44,9 @@ TEST_F(ImportExport, ExportWritesQuarvelProAsItIsOnTheDiskAndLeavesTheList)
     const std::string json = jsonOf(dir);
     const ScriptRun clean = run("export " + quoted(dir.file("a b.json")) + "\nprint\n");
     EXPECT_EQ(clean.exitCode, 0) << clean.err;
-    EXPECT_EQ(clean.out, printLine("*Alpha:0 | Beta:1 | Gamma:2", 0, -1, -1, false));
+    // The status bar says what was written, and where.
+    EXPECT_EQ(clean.out, "status: 3 records exported to " + dir.file("a b.json") + "\n" +
+                             printLine("*Alpha:0 | Beta:1 | Gamma:2", 0, -1, -1, false));
     EXPECT_EQ(dir.read("a b.json"), json);
 
     const ScriptRun csv = run("export " + dir.file("areas.csv") + " --csv\n");
@@ -69,11 +74,13 @@ TEST_F(ImportExport, ExportWithUnsavedChangesAsksToSaveFirst)
     EXPECT_FALSE(dir.exists("out.json"));
     // No: the file as it is.
     const ScriptRun kept = run("click 1\ndelete\nanswer no\nexport " + out + "\nprint\n");
-    EXPECT_EQ(kept.out, kSaveFirstQuestion + printLine("Alpha:0 | *Gamma:2", 1, 1, 1, true));
+    EXPECT_EQ(kept.out, kSaveFirstQuestion + "status: 3 records exported to " + out + "\n" +
+                            printLine("Alpha:0 | *Gamma:2", 1, 1, 1, true));
     EXPECT_EQ(dir.read("out.json"), jsonOf(dir));
     // Yes: saved, then exported.
     const ScriptRun saved = run("click 1\ndelete\nanswer yes\nexport " + out + "\nprint\n");
-    EXPECT_EQ(saved.out, kSaveFirstQuestion + printLine("Alpha:0 | *Gamma:1", 1, 1, 1, false));
+    EXPECT_EQ(saved.out, kSaveFirstQuestion + "status: 2 records exported to " + out + "\n" +
+                             printLine("Alpha:0 | *Gamma:1", 1, 1, 1, false));
     EXPECT_EQ(readRecords(dir).size(), 2u);
     EXPECT_EQ(dir.read("out.json"), jsonOf(dir));
 }
@@ -90,18 +97,35 @@ protected:
     std::string imported;
 };
 
-TEST_F(ImportInto, ImportReplacesTheFileAndLoadsTheListFromIt)
+// The question tells what would change, as a dry run does; the status bar
+// then tells what was done.
+TEST_F(ImportInto, ImportAsksThenReplacesTheFileAndLoadsTheListFromIt)
 {
-    const ScriptRun done = run("import " + dir.file("new.json") + "\nprint\n");
+    const ScriptRun done = run("answer yes\nimport " + dir.file("new.json") + "\nprint\n");
     EXPECT_EQ(done.exitCode, 0) << done.err;
-    EXPECT_EQ(done.out, "message - information: QUARVEL.PRO now holds 4 records (3 before): 3 changed (1-3), 1 added "
-                        "(4), none removed.\n" +
+    EXPECT_EQ(done.out, "message - question: QUARVEL.PRO would hold 4 records (3 now): 3 changed (1-3), 1 added (4), "
+                        "none removed." +
+                            kImportQuestion + "status: 4 records imported from " + dir.file("new.json") + "\n" +
                             printLine("*Uploads:0 | ~:1 | Games:2 | Music:3", 0, -1, -1, false));
     EXPECT_EQ(dir.read("QUARVEL.PRO"), imported);
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
     // The list stands for the new file: Save after it changes nothing.
-    EXPECT_EQ(run("import " + dir.file("new.json") + "\nsave\n").exitCode, 0);
+    EXPECT_EQ(run("answer yes\nimport " + dir.file("new.json") + "\nsave\n").exitCode, 0);
     EXPECT_EQ(dir.read("QUARVEL.PRO"), imported);
+}
+
+// No: the file, the list, its unsaved changes and their Undo stay.
+TEST_F(ImportInto, ImportAnsweredNoChangesNothing)
+{
+    const ScriptRun declined =
+        run("click 0\ninsert\nanswer no\nanswer no\nimport " + dir.file("new.json") + "\nundo\nprint\n");
+    EXPECT_EQ(declined.exitCode, 0) << declined.err;
+    EXPECT_EQ(declined.out.rfind(kSaveFirstQuestion + "message - question: QUARVEL.PRO would hold 4 records", 0), 0u)
+        << declined.out;
+    EXPECT_EQ(declined.out.find("status:"), std::string::npos);
+    EXPECT_NE(declined.out.find(printLine("*Alpha:0 | Beta:1 | Gamma:2", 0, 0, 0, false)), std::string::npos)
+        << declined.out;
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
 }
 
 TEST_F(ImportInto, UnsavedChangesAreAskedAboutFirst)
@@ -110,8 +134,8 @@ TEST_F(ImportInto, UnsavedChangesAreAskedAboutFirst)
     const ScriptRun cancelled = run("click 0\ninsert\nanswer cancel\n" + import);
     EXPECT_EQ(cancelled.out, kSaveFirstQuestion + printLine("*~:32000 | Alpha:0 | Beta:1 | Gamma:2", 0, 0, 0, true));
     EXPECT_EQ(dir.read("QUARVEL.PRO"), original);
-    const ScriptRun discarded = run("click 0\ninsert\nanswer no\n" + import);
-    EXPECT_EQ(discarded.out.rfind(kSaveFirstQuestion + "message - information: QUARVEL.PRO now holds 4", 0), 0u)
+    const ScriptRun discarded = run("click 0\ninsert\nanswer no\nanswer yes\n" + import);
+    EXPECT_EQ(discarded.out.rfind(kSaveFirstQuestion + "message - question: QUARVEL.PRO would hold 4", 0), 0u)
         << discarded.out;
     EXPECT_NE(
         discarded.out.find(printLine("*Uploads:0 | ~:1 | Games:2 | Music:3", 0, 0, 0, false)), // as Reload leaves them
@@ -142,7 +166,7 @@ TEST_F(ImportInto, ImportIsRefusedWhileAUserIsOnline)
 {
     HeldByOtherProcess bbs(dir.file("QUARVEL.PRO"), FileAccess::ReadWrite, FileShare::DenyWrite);
     ASSERT_TRUE(bbs.holding());
-    const ScriptRun refused = run("import " + dir.file("new.json") + "\n");
+    const ScriptRun refused = run("answer yes\nimport " + dir.file("new.json") + "\n");
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.out.find("message - error: Unable to import the areas: QUARVEL.PRO could not be opened."),
               std::string::npos)

@@ -204,18 +204,34 @@ TEST(Resolver, anOemNameIsLookedUpInUtf8ThenAsItsBytes)
         EXPECT_EQ(resolver.resolve(c.stored).path, dir.path() + "/" + c.path) << c.stored;
 }
 
+// What is stored opens the file chosen: in capitals where the lookup finds
+// the name so, in its own case where the folder holds another name that
+// differs only in case.
 TEST(Resolver, storesAChosenFileUnderAMappedFolderAsItsDosPath)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "on Windows a chosen file is stored as the Windows path it is: no drive map";
 #endif
-    auto map = DriveMap::parse("C=/srv/dos/c;D=/srv/dos/c/cd;\\\\S\\F=/mnt/f");
-    ASSERT_TRUE(map);
-    const PathResolver resolver(std::move(*map));
-    EXPECT_EQ(resolver.storedPathOf("/srv/dos/c/bbs/Files.bbs"), "C:\\BBS\\FILES.BBS");
-    EXPECT_EQ(resolver.storedPathOf("/srv/dos/c/cd/games.bbs"), "D:\\GAMES.BBS"); // the longest folder
-    EXPECT_EQ(resolver.storedPathOf("/mnt/f/new/a.bbs"), "\\\\S\\F\\NEW\\A.BBS");
-    EXPECT_EQ(resolver.storedPathOf("/srv/dos/cx/a.bbs"), std::nullopt);
+    TempDir dir;
+    for (const char* folder : {"c", "c/Bbs", "c/cd", "f", "f/new", "cx"})
+        ASSERT_TRUE(dir.makeFolder(folder));
+    for (const char* file : {"c/Bbs/Files.bbs", "c/cd/games.bbs", "f/new/a.bbs", "c/Bbs/new.bbs", "c/Bbs/NEW.BBS",
+                             "c/Bbs/Area.bbs", "c/Bbs/area.BBS", "cx/a.bbs"})
+        dir.write(file, "");
+    auto map = DriveMap::parse("C=" + dir.file("c") + ";D=" + dir.file("c/cd") + ";\\\\S\\F=" + dir.file("f"));
+    ASSERT_TRUE(map) << map.message();
+    PathResolver resolver(std::move(*map));
+    const std::pair<const char*, const char*> cases[] = {
+        {"c/Bbs/Files.bbs", "C:\\BBS\\FILES.BBS"}, {"c/cd/games.bbs", "D:\\GAMES.BBS"}, // the longest folder
+        {"f/new/a.bbs", "\\\\S\\F\\NEW\\A.BBS"},   {"c/Bbs/new.bbs", "C:\\BBS\\new.bbs"},
+        {"c/Bbs/NEW.BBS", "C:\\BBS\\NEW.BBS"},     {"c/Bbs/Area.bbs", "C:\\BBS\\Area.bbs"},
+        {"c/Bbs/area.BBS", "C:\\BBS\\area.BBS"},
+    };
+    for (const auto& [file, stored] : cases) {
+        EXPECT_EQ(resolver.storedPathOf(dir.file(file)), std::optional<std::string>(stored)) << file;
+        EXPECT_EQ(PathResolver(resolver.map()).resolve(stored).path, dir.file(file)) << stored;
+    }
+    EXPECT_EQ(resolver.storedPathOf(dir.file("cx/a.bbs")), std::nullopt);
     EXPECT_EQ(resolver.storedPathOf("/home/sysop/a.bbs"), std::nullopt);
 }
 

@@ -1,4 +1,6 @@
 // Scripts whose outcome is in QUARVEL.PRO, in the exit code or on stderr.
+#include "res/Texts.h"
+#include "script/ScriptOutput.h"
 #include "support/OtherProcess.h"
 #include "support/ScriptHarness.h"
 
@@ -85,7 +87,8 @@ TEST(ScriptWithoutFile, opensEmptyAndSaveFailsWithItsMessage)
                                      "You cannot use Quarvel while a user is online.\n";
     // The failed Save keeps the flag; Reload asks, is told no, and fails to
     // load: the changes given up went with the rows, and Exit asks nothing.
-    EXPECT_EQ(run.out, printLine("", -1, -1, -1, false) + cannotOpen +
+    EXPECT_EQ(run.out, "message - information: " + escapeMessageText(texts::areaFileMissing(dir.path())) + "\n" +
+                           printLine("", -1, -1, -1, false) + cannotOpen +
                            "message 120 question: You have made some changes to the area configuration. Would you "
                            "like to save your changes first?\n" +
                            unableToLoad + printLine("", -1, -1, -1, false));

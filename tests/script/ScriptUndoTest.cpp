@@ -4,6 +4,8 @@
 // redo the state after it, also with clicks made in between; a command that
 // changed no row is no step; Save, Reload and Edit Current's write forget
 // every step.
+#include "res/Texts.h"
+#include "script/ScriptOutput.h"
 #include "support/ScriptHarness.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +139,8 @@ TEST(UndoHistory, anInsertionIntoAnEmptyListAndBack)
     TempDir dir;
     const ScriptRun run = runScript(dir, {{}, true}, "insert\nundo\nprint\nredo\nprint\n");
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, printLine("", -1, -1, -1, false) + printLine("*~:32000", 0, -1, -1, true));
+    EXPECT_EQ(run.out, "message - information: " + escapeMessageText(texts::areaFileMissing(dir.path())) + "\n" +
+                           printLine("", -1, -1, -1, false) + printLine("*~:32000", 0, -1, -1, true));
 }
 
 TEST(UndoHistory, stepsUndoneInTurnAndANewStepDropsTheRedoSteps)

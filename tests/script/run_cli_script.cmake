@@ -1,6 +1,6 @@
 # Runs quarvel-cli script with SCRIPT on stdin in an empty system directory
 # WORK and compares its output with EXPECTED and its exit code with
-# EXPECTED_RC (0 unless given). EMULATOR and WINDOWS as CliOutput.cmake
+# EXPECTED_RC (0 unless given); <WORK> in EXPECTED stands for WORK. EMULATOR and WINDOWS as CliOutput.cmake
 # takes them: on Windows the binary's CR LF line ends are compared as LF.
 include(${CMAKE_CURRENT_LIST_DIR}/../support/CliOutput.cmake)
 file(REMOVE_RECURSE ${WORK})
@@ -10,6 +10,7 @@ execute_process(COMMAND ${EMULATOR} ${CLI} --system-dir ${WORK} script
                 OUTPUT_FILE ${WORK}.out ERROR_VARIABLE err RESULT_VARIABLE rc)
 read_cli_output(${WORK}.out out)
 file(READ ${EXPECTED} expected)
+string(REPLACE "<WORK>" "${WORK}" expected "${expected}") # the system directory, as messages name it
 if(NOT DEFINED EXPECTED_RC)
   set(EXPECTED_RC 0)
 endif()

@@ -3,9 +3,12 @@
 #include "app/Profile.h"
 #include "app/ui/CLauncherDlg.h"
 #include "areas/CodePage.h"
+#include "platform/ProcessStart.h"
 #include "platform/SystemFacts.h"
 #include "res/Strings.h"
 #include "widgets/ResourcePaths.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -43,6 +46,17 @@ DriveMap driveMapFromSetting(const SettingsStore& settings, std::string& problem
         return std::move(*map);
     problem = map.message();
     return DriveMap();
+}
+
+std::string systemDirFromSetting(const SettingsStore& settings)
+{
+    if (const auto velkaran = environmentValue("VELKARAN"); velkaran && !velkaran->empty())
+        return *velkaran;
+    const std::string chosen = settings.readText(profile::kPathsSection, profile::kSystemDir);
+    // A folder that is gone (a share not mounted now) is asked for again.
+    if (!chosen.empty() && QFileInfo(QString::fromStdString(chosen)).isDir())
+        return chosen;
+    return {};
 }
 
 CAreaConfigApp::CAreaConfigApp(int& argc, char** argv)

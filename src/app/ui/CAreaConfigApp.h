@@ -22,6 +22,10 @@ CodePages codePagesFromSetting(const SettingsStore& settings);
 // else none. A map it cannot use gives none, and problem says why.
 DriveMap driveMapFromSetting(const SettingsStore& settings, std::string& problem);
 
+// The BBS system directory: VELKARAN, else the profile's [Paths] SystemDir
+// while it names a folder, else none (empty).
+std::string systemDirFromSetting(const SettingsStore& settings);
+
 class CAreaConfigApp : public QApplication {
     Q_OBJECT
 public:

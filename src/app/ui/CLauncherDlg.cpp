@@ -1,6 +1,8 @@
 #include "app/ui/CLauncherDlg.h"
 
+#include "app/Profile.h"
 #include "app/ui/CAboutBox.h"
+#include "app/ui/CAreaConfigApp.h"
 #include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CSplashDlg.h"
 #include "app/ui/LauncherCommands.h"
@@ -11,6 +13,8 @@
 #include "widgets/ResourcePaths.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -89,20 +93,42 @@ int CLauncherDlg::exec()
 // to use, and nothing here has a fixed-size buffer to fill. An empty value
 // names no directory and counts as not set. It is read as quarvel-cli reads
 // it: on Windows through the wide API, so that a folder named beyond the
-// ANSI code page is the one opened.
+// ANSI code page is the one opened. Started from the desktop's menu there is
+// no VELKARAN: the directory chosen then is kept for the next start.
 bool CLauncherDlg::initialize()
 {
     addAboutToSystemMenu();
     setWindowIcon(loadIcon(kLauncherIconPath));
-    const std::optional<std::string> velkaran = environmentValue("VELKARAN");
-    if (!velkaran || velkaran->empty()) {
-        m_desktop.prompt.show(Message{-1, std::string(texts::kVelkaranNotSet), std::string(texts::kVelkaranCaption),
-                                      MessageIcon::Error, MessageButtons::Ok, MessageAnswer::Ok});
-        return false;
+    m_systemDir = systemDirFromSetting(m_desktop.settings);
+    while (m_systemDir.empty()) {
+        Message notSet{-1,
+                       std::string(texts::kVelkaranNotSet),
+                       std::string(texts::kVelkaranCaption),
+                       MessageIcon::Error,
+                       MessageButtons::Ok,
+                       MessageAnswer::Ok};
+        notSet.otherButton = texts::kChooseSystemDir;
+        if (m_desktop.prompt.show(notSet) != MessageAnswer::Other)
+            return false;
+        const QString chosen = chooseSystemDir();
+        if (chosen.isEmpty())
+            continue; // the message again: choose, or end with OK
+        m_systemDir = QDir::toNativeSeparators(chosen).toStdString();
+        m_desktop.settings.writeText(profile::kPathsSection, profile::kSystemDir, m_systemDir);
     }
-    m_systemDir = *velkaran;
     m_exitButton->setFocus();
     return true;
+}
+
+QString CLauncherDlg::chooseSystemDir()
+{
+    QFileDialog chooser(this, QString::fromUtf8(texts::kSystemDirChooserTitle), QDir::homePath());
+    chooser.setObjectName(QStringLiteral("systemDirChooser"));
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return {};
+    return chooser.selectedFiles().front();
 }
 
 void CLauncherDlg::showSplash()

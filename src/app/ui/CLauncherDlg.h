@@ -2,7 +2,9 @@
 // The launcher, the program's main window: three buttons that open the File
 // Areas window, build the filebase index, or exit. It shows the start-up logo
 // (splash and tip) before it initialises, and refuses to work without the
-// BBS system directory in VELKARAN.
+// BBS system directory: VELKARAN, else the one chosen here before, kept in
+// the settings. Without either it says that VELKARAN is not set and offers
+// to choose the directory, which is then kept.
 #include "editor/ui/DesktopServices.h"
 
 #include <QDialog>
@@ -19,8 +21,9 @@ class CLauncherDlg : public QDialog {
 public:
     CLauncherDlg(const DesktopServices& desktop, bool showLogo, QWidget* parent = nullptr);
 
-    // Creation (the logo), initialisation (the VELKARAN check), then the
-    // modal loop. Without VELKARAN the launcher closes as by OK at once.
+    // Creation (the logo), initialisation (the system directory), then the
+    // modal loop. Without a system directory the launcher closes as by OK at
+    // once.
     int exec() override;
     const std::string& systemDir() const { return m_systemDir; }
     QPushButton* editButton() const { return m_editButton; }
@@ -39,6 +42,8 @@ protected:
     // setting asks for it.
     virtual void showSplash();
     virtual void showStartupTip();
+    // The folder chooser of the system directory; empty when cancelled.
+    virtual QString chooseSystemDir();
     // The About item, where the platform has no system menu to hold it (the
     // Help menu holds it too).
     void contextMenuEvent(QContextMenuEvent* event) override;

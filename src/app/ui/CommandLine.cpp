@@ -59,7 +59,11 @@ std::string helpText(const std::string& programName)
            "  --help      show this text and exit\n"
            "  --version   show the version and exit\n"
            "\n"
-           "The BBS system directory is taken from the environment variable VELKARAN.\n";
+           "The BBS system directory is taken from the environment variable VELKARAN. Without it\n"
+           "(started from the desktop's menu) the program says \"VELKARAN environment not set!\" and\n"
+           "offers \"Choose the system directory...\"; the folder chosen is kept as SystemDir in the\n"
+           "[Paths] section of the settings file and used whenever VELKARAN is not set. VELKARAN,\n"
+           "when set, wins.\n";
 }
 
 std::string filesText()

@@ -1,10 +1,12 @@
 #include "app/ui/QtSettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStringList>
 
 #include <cstdio>
 
@@ -12,128 +14,139 @@ namespace quarvel::ui {
 
 namespace {
 
-QString key(std::string_view section, std::string_view entry)
-{
-    const QString name = QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
-    if (section == "General")
-        return name;
-    return QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())) + QLatin1Char('/') + name;
-}
+// Another editor writes its settings in a moment; one that holds the lock
+// longer (or died with it) does not stop this one's write.
+constexpr int kLockWaitMs = 2000;
 
-// An INI value with an unquoted comma reads as a list; the entry is the text
-// as it stands in the file.
-QString textOf(const QVariant& value)
+std::pair<std::string, std::string> keyOf(std::string_view section, std::string_view entry)
 {
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
-}
-
-// A regular file, a link to one, or nothing yet (a folder that cannot be
-// looked into included: the write then fails as it would anyway).
-bool regularOrMissing(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() || !info.exists();
+    return {std::string(section), std::string(entry)};
 }
 
 } // namespace
 
 QtSettingsStore::QtSettingsStore(const QString& iniPath) : m_path(iniPath)
 {
-    if (fileUsable())
-        m_settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+    m_leftAlone = !readFile(m_text);
 }
 
-QtSettingsStore::~QtSettingsStore() = default;
-
+// Where QSettings puts the user's INI file, found without one: a QSettings
+// asked for the name would read that file (and the folder's shared one),
+// whatever its size and kind, as it is made.
 QString QtSettingsStore::userProfilePath()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // Where QSettings puts the user's file on these systems; a QSettings
-    // asked for the name would read that file (and the folder's shared one)
-    // as it is made.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Quarvel/Quarvel.ini");
-#else
+    const QString name = QStringLiteral("/Quarvel/Quarvel.ini");
+#if defined(Q_OS_WIN)
+    const QString roaming = qEnvironmentVariable("APPDATA");
+    if (!roaming.isEmpty())
+        return QDir::fromNativeSeparators(roaming) + name;
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quarvel"), QStringLiteral("Quarvel"))
         .fileName();
+#elif defined(Q_OS_DARWIN)
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.startsWith(QLatin1Char('/')))
+        return config + name;
+    return QDir::homePath() + QLatin1Char('/') + (config.isEmpty() ? QStringLiteral(".config") : config) + name;
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + name;
 #endif
 }
 
-bool QtSettingsStore::fileUsable()
+void QtSettingsStore::warnOnce(const char* why)
 {
-    if (regularOrMissing(m_path))
+    if (m_warned)
+        return;
+    m_warned = true;
+    std::fprintf(stderr, "quarvel: the settings file \"%s\" %s; it is left alone and the settings are not kept\n",
+                 QDir::toNativeSeparators(m_path).toLocal8Bit().constData(), why);
+}
+
+// A regular file, a link to one, or nothing yet (a folder that cannot be
+// looked into included: the write then fails as it would anyway).
+bool QtSettingsStore::readFile(IniText& text)
+{
+    const QFileInfo info(m_path);
+    if (!info.exists()) {
+        text = IniText();
         return true;
-    if (!m_warned) {
-        std::fprintf(stderr,
-                     "quarvel: the settings file \"%s\" is not a regular file; it is left alone and the "
-                     "settings are not kept\n",
-                     QDir::toNativeSeparators(m_path).toLocal8Bit().constData());
-        m_warned = true;
     }
-    if (m_settings) {
-        // Every write so far was synced: letting the object go writes nothing.
-        for (const QString& key : m_settings->allKeys())
-            m_memory.insert(key, m_settings->value(key));
-        m_settings.reset();
+    if (!info.isFile()) {
+        warnOnce("is not a regular file");
+        return false;
     }
+    QFile file(m_path);
+    if (info.size() <= kMaxFileSize && file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.read(kMaxFileSize + 1);
+        if (bytes.size() <= kMaxFileSize && file.error() == QFileDevice::NoError) {
+            text = IniText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            return true;
+        }
+    }
+    // A file that cannot be read whole would lose what it holds to a write.
+    warnOnce(info.size() > kMaxFileSize ? "is larger than 1 MB" : "cannot be read");
     return false;
 }
 
-QVariant QtSettingsStore::value(const QString& key) const
+bool QtSettingsStore::writeFile(const IniText& text) const
 {
-    return m_settings ? m_settings->value(key) : m_memory.value(key);
+    const QFileInfo info(m_path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    const QFileInfo lockInfo(lockPath);
+    QLockFile lock(lockPath);
+    // Opening a FIFO there for its owner's name would wait for a writer;
+    // anything but a regular file is passed by.
+    if (!lockInfo.exists() || lockInfo.isFile())
+        lock.tryLock(kLockWaitMs);
+    QSaveFile file(m_path);
+    const std::string bytes = text.text();
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+           file.commit();
 }
 
-void QtSettingsStore::setValue(const QString& key, const QVariant& value)
+std::optional<std::string> QtSettingsStore::valueOf(std::string_view section, std::string_view entry) const
 {
-    // Checked again at each write: the sync reads the file back first.
-    if (m_settings && fileUsable()) {
-        m_settings->setValue(key, value);
-        m_settings->sync();
-    } else {
-        m_memory.insert(key, value);
-    }
+    if (const auto changed = m_changes.find(keyOf(section, entry)); changed != m_changes.end())
+        return changed->second;
+    std::string value;
+    if (m_text.find(section, entry, value))
+        return value;
+    return std::nullopt;
 }
 
 int QtSettingsStore::readInt(std::string_view section, std::string_view entry, int defaultValue) const
 {
-    const QVariant value = this->value(key(section, entry));
-    if (!value.isValid())
-        return defaultValue;
+    const auto text = valueOf(section, entry);
     bool ok = false;
-    const int number = textOf(value).trimmed().toInt(&ok);
+    const int number = text ? QString::fromStdString(*text).trimmed().toInt(&ok) : 0;
     return ok ? number : defaultValue;
 }
 
 std::string QtSettingsStore::readText(std::string_view section, std::string_view entry,
                                       std::string_view defaultValue) const
 {
-    const QVariant value = this->value(key(section, entry));
-    if (!value.isValid())
-        return std::string(defaultValue);
-    return textOf(value).toStdString();
+    return valueOf(section, entry).value_or(std::string(defaultValue));
 }
 
 void QtSettingsStore::writeInt(std::string_view section, std::string_view entry, int value)
 {
-    setValue(key(section, entry), value);
+    writeText(section, entry, std::to_string(value));
 }
 
 void QtSettingsStore::writeText(std::string_view section, std::string_view entry, std::string_view value)
 {
-    setValue(key(section, entry), QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
-}
-
-QString QtSettingsStore::fileName() const
-{
-    return m_settings ? m_settings->fileName() : m_path;
-}
-
-bool QtSettingsStore::writtenToFile() const
-{
-    return m_settings && m_settings->status() == QSettings::NoError;
+    m_changes[keyOf(section, entry)] = std::string(value);
+    m_written = false;
+    // The file as it is now, another editor's writes included.
+    if (m_leftAlone || !readFile(m_text)) {
+        m_leftAlone = true;
+        return;
+    }
+    for (const auto& [key, text] : m_changes)
+        m_text.set(key.first, key.second, text); // a value no line holds lives in memory only
+    m_written = IniText::keepable(value) && writeFile(m_text);
 }
 
 } // namespace quarvel::ui

@@ -359,6 +359,11 @@ void CAreaEditorDlg::dirtyChanged(bool dirty)
     m_statusBar->setModified(dirty);
 }
 
+void CAreaEditorDlg::showStatusText(const std::string& text)
+{
+    m_statusBar->showOutcome(QString::fromStdString(text));
+}
+
 void CAreaEditorDlg::showFindWindow()
 {
     closeFindWindow();

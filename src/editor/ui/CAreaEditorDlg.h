@@ -74,6 +74,7 @@ private:
     void closeWindow() override;
     void applyHistoryState(bool canUndo, bool canRedo) override;
     void dirtyChanged(bool dirty) override;
+    void showStatusText(const std::string& text) override;
     // ProgressFactory
     std::unique_ptr<ProgressSink> makeWorking() override;
     std::unique_ptr<ProgressSink> makeSorting() override;

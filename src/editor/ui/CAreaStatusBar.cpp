@@ -36,6 +36,13 @@ CAreaStatusBar::CAreaStatusBar(const AreaList& list, const QString& systemFolder
     m_folder->setText(m_folder->fontMetrics().elidedText(folder, Qt::ElideMiddle, kFolderWidth));
     m_folder->setToolTip(folder);
     refresh();
+    // A message has the bar to itself, the folder's place too.
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        m_folder->setVisible(message.isEmpty());
+        if (message.isEmpty())
+            m_outcome.clear();
+        setToolTip(m_outcome);
+    });
 }
 
 QLabel* CAreaStatusBar::addLabel(const char* objectName, const QString& widest)
@@ -51,7 +58,25 @@ QLabel* CAreaStatusBar::addLabel(const char* objectName, const QString& widest)
 
 void CAreaStatusBar::setModified(bool modified)
 {
+    if (modified != !m_modified->text().isEmpty())
+        clearOutcome();
     m_modified->setText(modified ? fromView(texts::kListModified) : QString());
+}
+
+void CAreaStatusBar::showOutcome(const QString& text)
+{
+    m_outcome = text;
+    m_outcomeAreas = m_list.count();
+    m_outcomeSelected = m_list.selectedCount();
+    m_folder->hide();
+    showMessage(fontMetrics().elidedText(text, Qt::ElideMiddle, width() - 2 * fontMetrics().averageCharWidth()));
+    setToolTip(text);
+}
+
+void CAreaStatusBar::clearOutcome()
+{
+    if (!m_outcome.isEmpty())
+        clearMessage();
 }
 
 void CAreaStatusBar::listChanged()
@@ -65,6 +90,8 @@ void CAreaStatusBar::listChanged()
 void CAreaStatusBar::refresh()
 {
     m_refreshPending = false;
+    if (m_list.count() != m_outcomeAreas || m_list.selectedCount() != m_outcomeSelected)
+        clearOutcome();
     if (m_list.count() != m_shownAreas) {
         m_shownAreas = m_list.count();
         m_areas->setText(QString::fromStdString(texts::areaCount(m_shownAreas)));

@@ -34,7 +34,7 @@ CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt
     setWindowTitle(fromAnsi(request.caption, pages));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    m_location = new CPropFileLoc(pages, drives);
+    m_location = new CPropFileLoc(pages, drives, m_prompt, m_caption);
     m_security = new CPropSecurity(pages);
     m_properties = new CPropFileFlag(pages);
     m_groups = new CPropFileGroup(pages);

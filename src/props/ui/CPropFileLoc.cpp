@@ -1,6 +1,7 @@
 #include "props/ui/CPropFileLoc.h"
 
 #include "props/ui/BoxEdit.h"
+#include "res/Texts.h"
 #include "ui_CPropFileLoc.h"
 
 #include <QDir>
@@ -28,8 +29,10 @@ QString listingFolder(const std::string& listingPath, const DriveMap& drives, co
 
 } // namespace
 
-CPropFileLoc::CPropFileLoc(const CodePages& pages, const DriveMap& drives, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileLoc>()), m_pages(pages), m_drives(drives)
+CPropFileLoc::CPropFileLoc(const CodePages& pages, const DriveMap& drives, UserPrompt& prompt, std::string caption,
+                           QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileLoc>()), m_pages(pages), m_drives(drives), m_prompt(prompt),
+      m_caption(std::move(caption))
 {
     m_ui->setupUi(this);
     bindBox(*m_ui->nameEdit, BoxId::Name, m_pages);
@@ -105,11 +108,16 @@ void CPropFileLoc::chooseListingFile()
 
 void CPropFileLoc::showChosenFile(const QString& file)
 {
-    // Under a mapped folder the file is stored as the BBS names it: its DOS
-    // path; elsewhere as it is.
+    // The file is stored as the BBS names it: its DOS path. Outside every
+    // mapped folder it has none, and a host path stored there would name
+    // nothing to the BBS (while the index build would read it).
     const auto dosPath = PathResolver(m_drives).storedPathOf(file.toStdString());
-    const QString stored = dosPath ? QString::fromStdString(*dosPath) : QDir::toNativeSeparators(file);
-    showBoxText(*m_ui->listingPathEdit, toAnsi(stored, m_pages), m_pages);
+    if (!dosPath) {
+        m_prompt.show(Message{-1, texts::listingOutsideDriveMap(QDir::toNativeSeparators(file).toStdString()),
+                              m_caption, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+        return;
+    }
+    showBoxText(*m_ui->listingPathEdit, toAnsi(QString::fromStdString(*dosPath), m_pages), m_pages);
 }
 
 } // namespace quarvel::ui

@@ -4,6 +4,7 @@
 // listing file in a file chooser.
 #include "areas/CodePage.h"
 #include "platform/DrivePaths.h"
+#include "platform/UserPrompt.h"
 #include "props/PageRules.h"
 #include "props/PageValues.h"
 
@@ -26,8 +27,10 @@ class CPropFileLoc : public QWidget {
 public:
     // pages: the code pages its boxes show and take texts in; drives: the
     // folders of the DOS drives, where the chooser finds the stored listing
-    // and how it stores a chosen one.
-    explicit CPropFileLoc(const CodePages& pages, const DriveMap& drives = kNoDriveMap, QWidget* parent = nullptr);
+    // and how it stores a chosen one; prompt and caption: where a chosen
+    // file the BBS cannot reach is told.
+    CPropFileLoc(const CodePages& pages, const DriveMap& drives, UserPrompt& prompt, std::string caption,
+                 QWidget* parent = nullptr);
     ~CPropFileLoc() override;
 
     void setValues(const LocationValues& values);
@@ -53,6 +56,8 @@ private:
     std::unique_ptr<Ui::CPropFileLoc> m_ui;
     CodePages m_pages;
     const DriveMap& m_drives;
+    UserPrompt& m_prompt;
+    std::string m_caption;
     LocationValues m_given;
     QFileDialog* m_chooser = nullptr;
     std::function<QString(const QString& folder)> m_chooseFile;

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -54,6 +55,16 @@ protected:
 
 private:
     const test::ScriptedPrompt& m_prompt;
+};
+
+// A launcher whose folder chooser gives the folders queued, then none.
+class ChoosingLauncher : public CLauncherDlg {
+public:
+    using CLauncherDlg::CLauncherDlg;
+    QStringList choices;
+
+protected:
+    QString chooseSystemDir() override { return choices.isEmpty() ? QString() : choices.takeFirst(); }
 };
 
 // Notes, at each show of a working window, whether the launcher was disabled.
@@ -160,6 +171,8 @@ private slots:
     void init();
     void withoutVelkaranShowsMessageAndCloses_data();
     void withoutVelkaranShowsMessageAndCloses();
+    void chosenSystemDirKeptAndUsedWithoutVelkaran();
+    void realMessageBoxOffersTheChooser();
     void nologoSkipsSplashAndTip();
     void startupWindowsInTheirOrder_data();
     void startupWindowsInTheirOrder();
@@ -192,6 +205,7 @@ private:
 
 void LauncherTest::init()
 {
+    m_settings = test::MemorySettings();
     m_prompt.shown.clear();
     m_prompt.answers.clear();
 }
@@ -222,7 +236,79 @@ void LauncherTest::withoutVelkaranShowsMessageAndCloses()
     QCOMPARE(message.caption, std::string("Quarvel/32"));
     QCOMPARE(message.icon, MessageIcon::Error);
     QCOMPARE(message.buttons, MessageButtons::Ok);
+    QCOMPARE(message.otherButton, std::string("Choose the system directory..."));
     QVERIFY(launcher.systemDir().empty());
+    QVERIFY(m_settings.writes.empty());
+}
+
+// Started from the desktop's menu: the message offers the chooser (a
+// cancelled one brings the message back), the folder chosen is kept and
+// used at the next start without a word, VELKARAN still wins, and a kept
+// folder that is gone is asked for again.
+void LauncherTest::chosenSystemDirKeptAndUsedWithoutVelkaran()
+{
+    test::TempDir dir;
+    qunsetenv("VELKARAN");
+    m_prompt.answers = {MessageAnswer::Other, MessageAnswer::Other};
+    ChoosingLauncher first(desktop(), false);
+    first.choices = {QString(), QString::fromStdString(dir.path())};
+    runLauncher(first, [&] { QVERIFY(first.editButton()->isEnabled()); });
+    QCOMPARE(first.systemDir(), dir.path());
+    QCOMPARE(m_prompt.shown.size(), std::size_t{2});
+    QCOMPARE(m_settings.get(profile::kPathsSection, profile::kSystemDir), std::optional<std::string>(dir.path()));
+
+    m_prompt.shown.clear();
+    CLauncherDlg again(desktop(), false);
+    runLauncher(again, [] {});
+    QCOMPARE(again.systemDir(), dir.path());
+    QVERIFY(m_prompt.shown.empty());
+
+    test::TempDir other;
+    qputenv("VELKARAN", other.path().c_str());
+    CLauncherDlg withVariable(desktop(), false);
+    runLauncher(withVariable, [] {});
+    QCOMPARE(withVariable.systemDir(), other.path());
+    qunsetenv("VELKARAN");
+
+    m_settings.set(profile::kPathsSection, profile::kSystemDir, dir.file("gone"));
+    m_prompt.answers = {MessageAnswer::Ok};
+    CLauncherDlg gone(desktop(), false);
+    QCOMPARE(gone.exec(), int(QDialog::Accepted));
+    QVERIFY(gone.systemDir().empty());
+    QCOMPARE(m_prompt.shown.size(), std::size_t{1});
+    QCOMPARE(m_prompt.shown.front().text, std::string("VELKARAN environment not set!"));
+}
+
+// The message box itself: OK is the default, and its own button opens the
+// chooser.
+void LauncherTest::realMessageBoxOffersTheChooser()
+{
+    test::TempDir dir;
+    qunsetenv("VELKARAN");
+    QtPrompt prompt;
+    DesktopServices services{prompt, m_settings, m_findMemory, m_pages};
+    ChoosingLauncher launcher(services, false);
+    launcher.choices = {QString::fromStdString(dir.path())};
+    QString text;
+    QString defaultButton;
+    const ModalWatcher watcher([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box == nullptr) {
+            if (window == &launcher)
+                launcher.reject();
+            return;
+        }
+        text = box->text();
+        defaultButton = box->defaultButton()->text();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == QStringLiteral("Choose the system directory..."))
+                button->click();
+        }
+    });
+    QCOMPARE(launcher.exec(), int(QDialog::Rejected)); // the launcher came up, and was closed
+    QCOMPARE(text, QStringLiteral("VELKARAN environment not set!"));
+    QCOMPARE(defaultButton, QStringLiteral("OK"));
+    QCOMPARE(launcher.systemDir(), dir.path());
 }
 
 void LauncherTest::nologoSkipsSplashAndTip()

@@ -3,6 +3,7 @@
 // settings file, and the File Areas window's Help menu that opens them.
 #include "app/Profile.h"
 #include "app/ui/CAboutBox.h"
+#include "app/ui/CAreaConfigApp.h"
 #include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CSplashDlg.h"
 #include "app/ui/QtSettingsStore.h"
@@ -171,6 +172,10 @@ private slots:
     void settingsFileThatCannotBeWritten();
     void settingsFileThatIsNoRegularFile_data();
     void settingsFileThatIsNoRegularFile();
+    void settingsValuesKeptAsTheirLinesSay();
+    void settingsFileTooLargeIsLeftAlone();
+    void settingsLockThatIsNoRegularFile_data();
+    void settingsLockThatIsNoRegularFile();
     void areaEditorHelpMenuOpensTipAndAbout();
 };
 
@@ -515,6 +520,88 @@ void ShellWindowsTest::settingsFileThatIsNoRegularFile()
         ++entries;
     }
     QCOMPARE(entries, device.starts_with(dir.path()) && !fifo ? 3 : 2); // no lock or temporary file beside it
+}
+
+// The drive map as the README writes it, a share and a folder with a quote
+// come back as they stand, and a write of another entry leaves every other
+// byte of the file (comments, line ends, an entry Qt would read as a list)
+// as it was.
+void ShellWindowsTest::settingsValuesKeptAsTheirLinesSay()
+{
+    test::TempDir dir;
+    const std::string drives = "C=/srv/bbs/c;D=/mnt/cdrom;\\\\SERVER\\FILES=/mnt/files";
+    const std::string handWritten = "; the sysop's own\r\n[Paths]\r\nDrives=" + drives +
+                                    "\r\nSystemDir=/srv/bbs/\"my\" board\r\n[General]\r\nCodePage=850,1252\r\n";
+    dir.write("Quarvel.ini", handWritten);
+    const QString path = QString::fromStdString(dir.file("Quarvel.ini"));
+    {
+        QtSettingsStore store(path);
+        QCOMPARE(store.readText(profile::kPathsSection, profile::kDrives), drives);
+        QCOMPARE(store.readText(profile::kPathsSection, "SystemDir"), std::string("/srv/bbs/\"my\" board"));
+        std::string problem;
+        const DriveMap map = driveMapFromSetting(store, problem);
+        QVERIFY2(problem.empty(), problem.c_str());
+        QCOMPARE(map.mappings().size(), std::size_t{3});
+        QCOMPARE(map.mappings()[2].key, std::string("\\\\SERVER\\FILES"));
+        store.writeInt(kTip, profile::kTipFilePos, 12);
+        QVERIFY(store.writtenToFile());
+    }
+    QCOMPARE(dir.read("Quarvel.ini"), handWritten + "\r\n[Tip]\r\nFilePos=12\r\n");
+
+    // Written by the program, read by the next run: the same values.
+    const char* const values[] = {
+        "C=/srv/c;E=/mnt/cd", "\\\\SERVER\\FILES=/mnt/f", "\"quoted\"", " blank ", "a,b", "x=y;z#w"};
+    for (const char* value : values) {
+        QtSettingsStore(path).writeText(profile::kPathsSection, profile::kDrives, value);
+        QCOMPARE(QtSettingsStore(path).readText(profile::kPathsSection, profile::kDrives), std::string(value));
+    }
+}
+
+void ShellWindowsTest::settingsFileTooLargeIsLeftAlone()
+{
+    test::TempDir dir;
+    const std::string big =
+        "[Tip]\nStartUp=1\n" + std::string(static_cast<std::size_t>(QtSettingsStore::kMaxFileSize), ';') + "\n";
+    dir.write("Quarvel.ini", big);
+    StderrCapture err(dir.file("stderr.txt"));
+    {
+        QtSettingsStore store(QString::fromStdString(dir.file("Quarvel.ini")));
+        QCOMPARE(store.readInt(kTip, profile::kTipStartUp, 0), 0); // its values are not taken
+        store.writeInt(kTip, profile::kTipStartUp, 1);
+        QVERIFY(!store.writtenToFile());
+        QCOMPARE(store.readInt(kTip, profile::kTipStartUp, 0), 1);
+    }
+    const std::string warned = err.take();
+    QVERIFY2(warned.find("is larger than 1 MB") != std::string::npos, warned.c_str());
+    QCOMPARE(dir.read("Quarvel.ini").size(), big.size());
+}
+
+void ShellWindowsTest::settingsLockThatIsNoRegularFile_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("FIFO") << true;
+    QTest::newRow("folder") << false;
+}
+
+// Whatever stands at the lock's name, the write neither waits for it nor
+// changes it.
+void ShellWindowsTest::settingsLockThatIsNoRegularFile()
+{
+    QFETCH(bool, fifo);
+    test::TempDir dir;
+    const std::string lock = dir.file("Quarvel.ini.lock");
+    QCOMPARE(fifo ? ::mkfifo(lock.c_str(), 0600) : ::mkdir(lock.c_str(), 0700), 0);
+    {
+        const Alarm alarm(20); // a store that waits on the lock ends the run here
+        QtSettingsStore store(QString::fromStdString(dir.file("Quarvel.ini")));
+        store.writeInt(kTip, profile::kTipStartUp, 1);
+        QVERIFY(store.writtenToFile());
+    }
+    QCOMPARE(QtSettingsStore(QString::fromStdString(dir.file("Quarvel.ini"))).readInt(kTip, profile::kTipStartUp, 0),
+             1);
+    struct stat st {};
+    QCOMPARE(::lstat(lock.c_str(), &st), 0);
+    QVERIFY(fifo ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
 }
 
 void ShellWindowsTest::areaEditorHelpMenuOpensTipAndAbout()

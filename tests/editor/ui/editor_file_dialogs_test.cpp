@@ -4,12 +4,14 @@
 
 #include "areas/AreaExport.h"
 #include "areas/AreaFile.h"
+#include "editor/ui/CAreaStatusBar.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -58,6 +60,20 @@ WhenModal<QFileDialog> choose(const std::string& path, const QString& filterStar
     });
 }
 
+QString outcome(EditorWindow& w)
+{
+    // What shows is the outcome, cut to fit in the middle where it is longer.
+    const ui::CAreaStatusBar& bar = *w.dlg().statusBar();
+    if (bar.currentMessage().isEmpty())
+        return {};
+    const QString shown = bar.currentMessage();
+    const QString whole = bar.outcome();
+    const qsizetype cut = shown.indexOf(QChar(0x2026));
+    if (cut < 0 ? shown != whole : !(whole.startsWith(shown.left(cut)) && whole.endsWith(shown.mid(cut + 1))))
+        return QStringLiteral("shown \"%1\" for \"%2\"").arg(shown, whole);
+    return whole;
+}
+
 } // namespace
 
 class EditorFileDialogsTest : public QObject {
@@ -81,6 +97,11 @@ void EditorFileDialogsTest::exportWritesTheChosenFileInTheChosenForm()
         QVERIFY(chosen.ran());
     }
     QCOMPARE(title, QString("Export Areas"));
+    QCOMPARE(outcome(w), QString::fromStdString("2 records exported to " + json));
+    QVERIFY(!w.dlg().statusBar()->findChild<QLabel*>(QStringLiteral("systemFolderLabel"))->isVisible());
+    w.click(1, Qt::ControlModifier); // the counts again, as one of them changes
+    QTRY_COMPARE(outcome(w), QString());
+    QVERIFY(w.dlg().statusBar()->findChild<QLabel*>(QStringLiteral("systemFolderLabel"))->isVisible());
     const auto image = readAreaFileImage(areaFilePath(w.dir().path()));
     QCOMPARE(w.dir().read("areas.json"), areasJson(image.value(), *OemUnicodeMap::forPage(437)));
     // The CSV filter, and a name without its suffix: it gets ".csv".
@@ -111,8 +132,15 @@ void EditorFileDialogsTest::importLoadsTheListFromTheNewFile()
     QCOMPARE(w.dir().read("QUARVEL.PRO"), bytes);
     QCOMPARE(w.texts(), (Texts{"Uploads", "Games", "Music"}));
     QVERIFY(w.viewAgrees());
+    // Asked first, Yes the default; the status bar then tells what was done.
     QCOMPARE(w.prompt().shown.size(), size_t(1));
-    QCOMPARE(w.prompt().shown[0].icon, MessageIcon::Information);
+    const Message& asked = w.prompt().shown[0];
+    QCOMPARE(asked.icon, MessageIcon::Question);
+    QCOMPARE(asked.buttons, MessageButtons::YesNo);
+    QCOMPARE(asked.defaultAnswer, MessageAnswer::Yes);
+    QVERIFY2(asked.text.rfind("QUARVEL.PRO would hold 3 records (2 now): 2 changed (1-2), 1 added (3)", 0) == 0,
+             asked.text.c_str());
+    QCOMPARE(outcome(w), QString::fromStdString("3 records imported from " + w.dir().file("new.json")));
     // A dialog cancelled: nothing happens.
     {
         const WhenModal<QFileDialog> cancelled([](QFileDialog& dialog) { dialog.reject(); });

@@ -40,6 +40,11 @@ std::string recordAt(const TempDir& dir, int index)
     return dir.read("QUARVEL.PRO").substr(static_cast<std::size_t>(index) * kAreaRecordSize, kAreaRecordSize);
 }
 
+AreaDefinition definitionAt(const TempDir& dir, int index)
+{
+    return AreaDefinition(decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(dir, index).data())));
+}
+
 // Puts a record of our own in place of record index of the open window's
 // file, and reloads it.
 void replaceRecord(EditorWindow& w, int index, const AreaDefinition& record)
@@ -80,6 +85,7 @@ private slots:
     void groupsPageNotesRecordsBeyondGroup255();
     void fileChooserLeavesTheWorkingDirectory();
     void fileChooserFindsAndStoresDosPathsThroughTheDriveMap();
+    void fileChooserRefusesAFileTheBbsCannotReach();
     void screenshotsOfThePages();
 };
 
@@ -157,8 +163,7 @@ void PropsSheetTest::aPageRefusesOutOfRangeAndKeepsTheFocusInTheBox()
     });
     w.press("editButton");
     QTRY_VERIFY(open.ran());
-    const AreaDefinition after(
-        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    const AreaDefinition after = definitionAt(w.dir(), 0);
     QCOMPARE(after.maxFilesPerDay(), std::uint16_t{65535});
 }
 
@@ -322,8 +327,7 @@ void PropsSheetTest::groupsPageEnablesAListWhileItsBoxIsChecked()
     w.click(0);
     w.press("editButton");
     QTRY_VERIFY(open.ran());
-    const AreaDefinition after(
-        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    const AreaDefinition after = definitionAt(w.dir(), 0);
     QCOMPARE(after.group(0), std::uint8_t{0});
     QCOMPARE(after.group(1), std::uint8_t{0});
     QCOMPARE(after.group(2), std::uint8_t{2});
@@ -385,12 +389,12 @@ void PropsSheetTest::groupsPageWithoutTheGroupFile()
 
 void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
 {
-    EditorWindow w({"Alpha"});
+    EditorWindow w({"Alpha"}, "C=@");
     QDir(QString::fromStdString(w.dir().path())).mkpath(QStringLiteral("LISTS"));
     const QString folder = QString::fromStdString(w.dir().path()) + QStringLiteral("/LISTS");
     w.dir().write("LISTS/AREA1.BBS", "");
     w.dir().write("LISTS/OTHER.BBS", "");
-    AreaDefinition record(makeRecord("Alpha", (folder + QStringLiteral("/AREA1.BBS")).toStdString(), 1));
+    AreaDefinition record(makeRecord("Alpha", "C:\\LISTS\\AREA1.BBS", 1));
     replaceRecord(w, 0, record);
     const QString cwd = QDir::currentPath();
     QString openedIn;
@@ -420,7 +424,7 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
         });
         QTest::mouseClick(child<QPushButton>(sheet, "selectFileButton"), Qt::LeftButton);
         QCOMPARE(chooserFolder, folder);
-        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), folder + QStringLiteral("/OTHER.BBS"));
+        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), QStringLiteral("C:\\LISTS\\OTHER.BBS"));
         QCOMPARE(child<QLineEdit>(sheet, "nameEdit")->text(), QStringLiteral("Typed name"));
         QCOMPARE(QDir::currentPath(), cwd);
         QVERIFY(listing != child<QLineEdit>(sheet, "listingPathEdit")->text());
@@ -431,11 +435,10 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
     QTRY_VERIFY(open.ran());
     QCOMPARE(openedIn, folder);
     QCOMPARE(filters, ui::CPropFileLoc::listingFilters());
-    QCOMPARE(listingAfterCancel, folder + QStringLiteral("/AREA1.BBS"));
+    QCOMPARE(listingAfterCancel, QStringLiteral("C:\\LISTS\\AREA1.BBS"));
     QCOMPARE(QDir::currentPath(), cwd);
-    const AreaDefinition after(
-        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
-    QCOMPARE(QString::fromStdString(after.listingPath()), folder + QStringLiteral("/OTHER.BBS"));
+    const AreaDefinition after = definitionAt(w.dir(), 0);
+    QCOMPARE(QString::fromStdString(after.listingPath()), QStringLiteral("C:\\LISTS\\OTHER.BBS"));
     QCOMPARE(after.name(), std::string("Typed name"));
 }
 
@@ -464,9 +467,46 @@ void PropsSheetTest::fileChooserFindsAndStoresDosPathsThroughTheDriveMap()
     w.press("editButton");
     QTRY_VERIFY(open.ran());
     QCOMPARE(chooserFolder, root + QStringLiteral("/drive-c/Bbs/Lists"));
-    const AreaDefinition after(
-        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    const AreaDefinition after = definitionAt(w.dir(), 0);
     QCOMPARE(after.listingPath(), std::string("C:\\BBS\\LISTS\\GAMES.BBS"));
+}
+
+// A file under no mapped folder has no DOS path: the BBS could not open it.
+// The page says so and the listing path stays; a file beside one whose name
+// differs only in case keeps its own case, so that it is the one opened.
+void PropsSheetTest::fileChooserRefusesAFileTheBbsCannotReach()
+{
+#ifdef Q_OS_WIN
+    QSKIP("on Windows a chosen file is stored as the Windows path it is: no drive map");
+#endif
+    EditorWindow w({"Alpha"}, "C=@/drive-c");
+    QDir(QString::fromStdString(w.dir().path())).mkpath(QStringLiteral("drive-c/LISTS"));
+    QDir(QString::fromStdString(w.dir().path())).mkpath(QStringLiteral("elsewhere"));
+    w.dir().write("drive-c/LISTS/new.bbs", "");
+    w.dir().write("drive-c/LISTS/NEW.BBS", "");
+    w.dir().write("elsewhere/areas.bbs", "");
+    replaceRecord(w, 0, AreaDefinition(makeRecord("Alpha", "C:\\LISTS\\AREA1.BBS", 1)));
+    const QString root = QString::fromStdString(w.dir().path());
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        QString chosen = root + QStringLiteral("/elsewhere/areas.bbs");
+        sheet.findChild<ui::CPropFileLoc*>()->setFileChooser([&](const QString&) { return chosen; });
+        QTest::mouseClick(child<QPushButton>(sheet, "selectFileButton"), Qt::LeftButton);
+        QCOMPARE(w.prompt().shown.size(), std::size_t{1});
+        const Message& told = w.prompt().shown[0];
+        QVERIFY2(told.text.rfind("The BBS cannot reach " + chosen.toStdString() + ": ", 0) == 0, told.text.c_str());
+        QCOMPARE(told.icon, MessageIcon::Exclamation);
+        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), QStringLiteral("C:\\LISTS\\AREA1.BBS"));
+
+        chosen = root + QStringLiteral("/drive-c/LISTS/new.bbs");
+        QTest::mouseClick(child<QPushButton>(sheet, "selectFileButton"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), QStringLiteral("C:\\LISTS\\new.bbs"));
+        pressOk(sheet);
+    });
+    w.click(0);
+    w.press("editButton");
+    QTRY_VERIFY(open.ran());
+    const AreaDefinition after = definitionAt(w.dir(), 0);
+    QCOMPARE(after.listingPath(), std::string("C:\\LISTS\\new.bbs"));
 }
 
 void PropsSheetTest::screenshotsOfThePages()
