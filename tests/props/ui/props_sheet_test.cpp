@@ -78,6 +78,7 @@ private slots:
     void groupsPageNotesRecordsBeyondGroup255();
     void fileChooserLeavesTheWorkingDirectory();
     void fileChooserFindsAndStoresDosPathsThroughTheDriveMap();
+    void fileChooserGivesTheFocusBackToItsButton();
     void screenshotsOfThePages();
 };
 
@@ -421,6 +422,45 @@ void PropsSheetTest::fileChooserFindsAndStoresDosPathsThroughTheDriveMap()
     const AreaDefinition after(
         decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
     QCOMPARE(after.listingPath(), std::string("C:\\BBS\\LISTS\\GAMES.BBS"));
+}
+
+// The sheet opens with the focus in the Name box, its text selected; Alt+S
+// then opens the chooser (the button clicks itself a moment later). Chosen or
+// cancelled, the next key must not replace the area's name.
+void PropsSheetTest::fileChooserGivesTheFocusBackToItsButton()
+{
+    EditorWindow w({"Alpha"});
+    QString focusAfterCancel;
+    QString focusAfterChoice;
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        QApplication::setActiveWindow(&sheet); // for the letters
+        auto* name = child<QLineEdit>(sheet, "nameEdit");
+        QCOMPARE(sheet.focusWidget(), name);
+        WhenModal<QFileDialog> cancelled([](QFileDialog& chooser) { chooser.reject(); });
+        QTest::keyClick(name, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(cancelled.ran());
+        QTRY_VERIFY(!sheet.locationPage()->fileChooser()); // back from it
+        focusAfterCancel = sheet.focusWidget()->objectName();
+        QTest::keyClick(sheet.focusWidget(), Qt::Key_X);
+
+        bool chosen = false;
+        sheet.locationPage()->setFileChooser([&](const QString& in) {
+            chosen = true;
+            return in + QStringLiteral("/FILES.BBS");
+        });
+        QApplication::setActiveWindow(&sheet); // as the window manager gives it back
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(chosen);
+        focusAfterChoice = sheet.focusWidget()->objectName();
+        QTest::keyClick(sheet.focusWidget(), Qt::Key_X);
+        QCOMPARE(name->text(), QStringLiteral("Alpha"));
+    });
+    w.click(0);
+    w.press("editButton");
+    QTRY_VERIFY(open.ran());
+    QCOMPARE(focusAfterCancel, QStringLiteral("selectFileButton"));
+    QCOMPARE(focusAfterChoice, QStringLiteral("selectFileButton"));
 }
 
 void PropsSheetTest::screenshotsOfThePages()
