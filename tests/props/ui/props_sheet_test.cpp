@@ -72,6 +72,8 @@ private slots:
     void aPageRefusesOutOfRangeAndKeepsTheFocusInTheBox();
     void aRefusedBoxKeepsTheFocusWhateverLeftThePage_data();
     void aRefusedBoxKeepsTheFocusWhateverLeftThePage();
+    void ctrlTabStepsThePagesFromADropDownList_data();
+    void ctrlTabStepsThePagesFromADropDownList();
     void typingRulesOfTheBoxes();
     void groupsPageEnablesAListWhileItsBoxIsChecked();
     void groupsPageWithoutTheGroupFile();
@@ -208,6 +210,35 @@ void PropsSheetTest::aRefusedBoxKeepsTheFocusWhateverLeftThePage()
     QCOMPARE(QApplication::focusWidget(), level);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("255")); // replaces the selected 70000
     QCOMPARE(level->text(), QStringLiteral("255"));
+}
+
+void PropsSheetTest::ctrlTabStepsThePagesFromADropDownList_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("page");
+    QTest::newRow("ctrl+tab") << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+    QTest::newRow("ctrl+shift+tab") << (Qt::ControlModifier | Qt::ShiftModifier) << 3;
+}
+
+// A drop-down list takes the key as a letter to look for, unless the sheet
+// gets it first; the list keeps its choice.
+void PropsSheetTest::ctrlTabStepsThePagesFromADropDownList()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, page);
+    ScriptedPrompt prompt; // the Groups page tells that the group file is missing
+    AreaSheetRequest request;
+    request.values.location.dateFormat = 1;
+    CEditCurrentSheet sheet(request, prompt, CodePages::defaults());
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    auto* dateFormat = child<QComboBox>(sheet, "dateFormatCombo");
+    dateFormat->setFocus();
+    const bool back = (modifiers & Qt::ShiftModifier) != 0;
+    QTest::keyClick(dateFormat, back ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+    QCOMPARE(sheet.tabs()->currentIndex(), page);
+    QCOMPARE(dateFormat->currentIndex(), 1);
 }
 
 void PropsSheetTest::typingRulesOfTheBoxes()
