@@ -80,6 +80,8 @@ private slots:
     void groupDialogListsEveryGroupWithNoEntryChosen();
     void groupDialogGivesTheChosenPositionAndTheBox();
     void groupDialogNoteAfterGroup255IsNoChoice();
+    void groupDialogFirstArrowChoosesAnEnd_data();
+    void groupDialogFirstArrowChoosesAnEnd();
     void levelSpinWrapsWithinItsRange();
     void levelAboveTheSpinsReachIsAccepted();
     void refusedLevelKeepsTheDialogOpen();
@@ -141,6 +143,34 @@ void SelectDialogsTest::groupDialogNoteAfterGroup255IsNoChoice()
     QVERIFY(list->selectedItems().isEmpty());
     QTest::keyClick(&dlg, Qt::Key_Return);
     QCOMPARE(dlg.choice().selectedGroup, -1);
+}
+
+void SelectDialogsTest::groupDialogFirstArrowChoosesAnEnd_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("down") << int(Qt::Key_Down) << 0;
+    QTest::newRow("up") << int(Qt::Key_Up) << 0;
+    QTest::newRow("end") << int(Qt::Key_End) << 2;
+}
+
+// With no entry chosen the list has no current entry either, which the style
+// would draw as if chosen and the first arrow key would move away from.
+void SelectDialogsTest::groupDialogFirstArrowChoosesAnEnd()
+{
+    QFETCH(int, key);
+    QFETCH(int, chosen);
+    ui::CSelectGroupDlg dlg({"Sysop", "Games", "Music"}, m_pages, nullptr);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto* list = child<QListWidget>(dlg, "groupList");
+    QCOMPARE(QApplication::focusWidget(), list);
+    QVERIFY(!list->currentIndex().isValid());
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(list->selectedItems(), (QList<QListWidgetItem*>{list->item(chosen)}));
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    QCOMPARE(dlg.choice().selectedGroup, chosen);
 }
 
 void SelectDialogsTest::groupDialogGivesTheChosenPositionAndTheBox()
