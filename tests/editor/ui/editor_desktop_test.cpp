@@ -257,6 +257,18 @@ void EditorDesktopTest::windowPlaceIsKeptBetweenRuns()
         ui::CAreaEditorDlg again(w.dir().path(), ui::DesktopServices{w.prompt(), w.settings(), memory, pages});
         QCOMPARE(again.size(), available.size());
         QCOMPARE(again.pos(), available.topLeft());
+
+        // Opened over a window the desktop has framed: its frame is on the
+        // screen too, and so the status bar along the window's bottom edge.
+        QDialog launcher;
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+        const QMargins frame = launcher.windowHandle()->frameMargins();
+        QVERIFY(!frame.isNull());
+        ui::CAreaEditorDlg over(w.dir().path(), ui::DesktopServices{w.prompt(), w.settings(), memory, pages},
+                                &launcher);
+        QCOMPARE(over.size(), available.size().shrunkBy(frame));
+        QCOMPARE(over.pos(), available.topLeft());
     }
 }
 
