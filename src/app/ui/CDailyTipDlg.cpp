@@ -11,9 +11,15 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quarvel::ui {
 
@@ -30,7 +36,7 @@ public:
     explicit TipPanel(QWidget* parent) : QWidget(parent), m_picture(loadPixmap(kTipPicturePath))
     {
         setObjectName(QStringLiteral("tipPanel"));
-        setFixedSize(kPanelWidth, kPanelHeight);
+        setFixedSize(kPanelWidth, kPanelHeight); // taller where a tip needs it
     }
 
     int pictureWidth() const { return m_picture.width(); }
@@ -72,6 +78,20 @@ QString screenText(const std::string& tip, const CodePages& pages)
     return QString::fromStdString(pages.ansiToUtf8(bytes));
 }
 
+// The height the text takes, wrapped to width as the tip box wraps it.
+int wrappedHeight(const QString& text, const QFont& font, int width)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(wrapping);
+    document.setPlainText(text);
+    document.setTextWidth(width);
+    return static_cast<int>(std::ceil(document.size().height()));
+}
+
 } // namespace
 
 std::vector<std::string> CDailyTipDlg::defaultTipsFiles()
@@ -100,6 +120,7 @@ CDailyTipDlg::CDailyTipDlg(SettingsStore& settings, UserPrompt& prompt, const Co
     black.setColor(QPalette::WindowText, Qt::black);
     frame->setPalette(black);
     auto* panel = new TipPanel(frame);
+    m_panel = panel;
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(1, 1, 1, 1);
     frameLayout->addWidget(panel);
@@ -118,8 +139,9 @@ CDailyTipDlg::CDailyTipDlg(SettingsStore& settings, UserPrompt& prompt, const Co
     m_tipText->setPalette(white);
     m_tipText->document()->setDocumentMargin(0);
     auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(kPanelPadding * 2 + panel->pictureWidth(),
-                                    kPanelPadding + panel->pictureHeight() + 2, kPanelPadding, kPanelPadding);
+    m_textMargins = QMargins(kPanelPadding * 2 + panel->pictureWidth(), kPanelPadding + panel->pictureHeight() + 2,
+                             kPanelPadding, kPanelPadding);
+    panelLayout->setContentsMargins(m_textMargins);
     panelLayout->addWidget(m_tipText);
 
     m_startupBox = new QCheckBox(QStringLiteral("&Show Tips on StartUp"), this);
@@ -163,8 +185,29 @@ void CDailyTipDlg::showNextTip()
 
 void CDailyTipDlg::showTip()
 {
-    m_tipText->setPlainText(screenText(m_tips.tipText(), m_pages));
+    const QString text = screenText(m_tips.tipText(), m_pages);
+    fitPanelTo(text);
+    m_tipText->setPlainText(text);
     m_nextButton->setEnabled(m_tips.canShowNextTip());
+}
+
+// The panel grows so that the tip fits whole in the desktop's font, which
+// may be larger than the one the panel was drawn for; a tip longer than half
+// the screen is scrolled.
+void CDailyTipDlg::fitPanelTo(const QString& text)
+{
+    // Wrapped as narrow as beside a scroll bar, so that no bar stays for
+    // the lines it would itself make.
+    const int width = kPanelWidth - m_textMargins.left() - m_textMargins.right() -
+                      m_tipText->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tipText);
+    const int slack = m_tipText->fontMetrics().lineSpacing() / 2;
+    const int needed =
+        m_textMargins.top() + wrappedHeight(text, m_tipText->font(), width) + slack + m_textMargins.bottom();
+    const QScreen* screen = this->screen();
+    const int most = screen != nullptr ? std::max(kPanelHeight, screen->availableGeometry().height() / 2) : needed;
+    m_panel->setFixedHeight(std::clamp(needed, kPanelHeight, most));
+    m_panel->parentWidget()->layout()->activate(); // the frame first
+    layout()->activate();                          // the window takes its new size at once
 }
 
 void CDailyTipDlg::accept()

@@ -8,6 +8,7 @@
 #include "areas/CodePage.h"
 
 #include <QDialog>
+#include <QMargins>
 
 #include <string>
 #include <vector>
@@ -43,9 +44,12 @@ public slots:
 
 private:
     void showTip();
+    void fitPanelTo(const QString& text);
 
     CodePages m_pages;
     DailyTips m_tips;
+    QWidget* m_panel = nullptr;
+    QMargins m_textMargins; // of the tip box within the panel
     QPlainTextEdit* m_tipText = nullptr;
     QCheckBox* m_startupBox = nullptr;
     QPushButton* m_nextButton = nullptr;

@@ -370,6 +370,7 @@ void CAreaEditorDlg::showFindWindow()
     m_findDlg = std::make_unique<CFindDlg>(m_desktop.codePages, this);
     connect(m_findDlg.get(), &CFindDlg::findNext, this,
             [this](const FindRequest& request) { m_controller->findNextMatch(request); });
+    connect(m_findDlg.get(), &CFindDlg::findAgain, this, &CAreaEditorDlg::runCommand);
     connect(m_findDlg.get(), &CFindDlg::terminating, this, [this] {
         FindRequest request;
         request.terminating = true;

@@ -1,7 +1,9 @@
 #include "editor/ui/CFindDlg.h"
 
 #include "areas/CodePage.h"
+#include "editor/CommandTable.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -28,7 +30,26 @@ CFindDlg::CFindDlg(const CodePages& pages, QWidget* parent) : QDialog(parent), m
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     buildControls();
+    addFindKey(EditorCommand::FindNext, true);
+    addFindKey(EditorCommand::FindPrevious, false);
     updateFindNext();
+}
+
+void CFindDlg::addFindKey(EditorCommand command, bool down)
+{
+    const std::string_view keys = commandRow(command).keys;
+    auto* action = new QAction(this);
+    action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(keys.data(), qsizetype(keys.size()))));
+    connect(action, &QAction::triggered, this, [this, command, down] {
+        if (m_text->text().isEmpty()) {
+            emit findAgain(command);
+            return;
+        }
+        FindRequest searched = request();
+        searched.down = down; // the key's direction; the Direction group stays as set
+        emit findNext(searched);
+    });
+    addAction(action);
 }
 
 void CFindDlg::buildControls()

@@ -2,6 +2,8 @@
 // The modeless Find window in its find-only form: "Fi&nd what:", Match case,
 // the Direction group (Down chosen) and Find Next / Cancel; no whole-word
 // option. It reports each Find Next and its closing to the File Areas window.
+// F3 and Shift+F3 search down and up here as they do in the File Areas
+// window, with the text typed here.
 #include "editor/AreaEditorController.h"
 
 #include <QDialog>
@@ -24,6 +26,9 @@ public:
 
 signals:
     void findNext(const quarvel::FindRequest& request);
+    // F3 or Shift+F3 with no text typed: the window's own Find Next or Find
+    // Previous, which search the last text.
+    void findAgain(quarvel::EditorCommand command);
     void terminating();
 
 public slots:
@@ -34,6 +39,7 @@ protected:
 
 private:
     void buildControls();
+    void addFindKey(EditorCommand command, bool down);
     void updateFindNext();
 
     QLineEdit* m_text = nullptr;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -19,6 +20,29 @@ QRect placeWithin(const QRect& kept, const QRect& available, const QSize& minimu
     return {left, top, width, height};
 }
 
+QRect placeClientWithin(const QRect& kept, const QMargins& frame, const QRect& available, const QSize& minimum)
+{
+    const QSize around(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QRect placed = placeWithin(QRect(kept.topLeft(), kept.size() + around), available, minimum + around);
+    return {placed.topLeft(), placed.size() - around};
+}
+
+namespace {
+
+// The window manager's frame around the window: its own once it has been
+// shown, else that of the window it opens over (the desktop frames both
+// alike), else none known.
+QMargins frameMarginsOf(const QWidget& window)
+{
+    for (const QWidget* w = &window; w != nullptr; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (const QWindow* handle = w->windowHandle(); handle != nullptr && !handle->frameMargins().isNull())
+            return handle->frameMargins();
+    }
+    return {};
+}
+
+} // namespace
+
 bool restoreWindowPlace(QWidget& window, const SettingsStore& settings, std::string_view section)
 {
     const QRect kept(
@@ -31,7 +55,8 @@ bool restoreWindowPlace(QWidget& window, const SettingsStore& settings, std::str
         screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return false;
-    const QRect place = placeWithin(kept, screen->availableGeometry(), window.minimumSizeHint());
+    const QRect place =
+        placeClientWithin(kept, frameMarginsOf(window), screen->availableGeometry(), window.minimumSizeHint());
     window.resize(place.size());
     window.move(place.topLeft());
     return true;

@@ -10,8 +10,8 @@
 #include "res/Strings.h"
 
 #include <QDialogButtonBox>
-#include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -65,7 +65,18 @@ CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt
 
     firstShown(kLocation);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CEditCurrentSheet::currentPageChanged);
-    m_tabs->installEventFilter(this);
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the pages as a click on a tab
+    // does, whichever control has the focus: as keys of the sheet they come
+    // before a drop-down list, which would take them as a letter to look for.
+    // The tab widget's own stepping would also give its tab bar the focus when
+    // no widget has it, as none has while a refusal's message box is up: the
+    // focus would not come back to the refused box.
+    const auto stepKey = [this](const QKeySequence& keys, int step) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { stepPage(step); });
+    };
+    stepKey(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    stepKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
     m_location->focusBox(BoxId::Name);
 }
 
@@ -141,24 +152,6 @@ void CEditCurrentSheet::currentPageChanged(int index)
         return; // back on the page that refused
     m_current = index;
     firstShown(index);
-}
-
-bool CEditCurrentSheet::eventFilter(QObject* watched, QEvent* event)
-{
-    // Ctrl+Tab and Ctrl+Shift+Tab step through the pages as a click on a tab
-    // does. The tab widget's own stepping gives its tab bar the focus when no
-    // widget has it, as none has while a refusal's message box is up: the
-    // focus would not come back to the refused box.
-    if (watched == m_tabs && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (tab && (key->modifiers() & Qt::ControlModifier) != 0) {
-            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier) != 0;
-            stepPage(back ? -1 : 1);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void CEditCurrentSheet::stepPage(int step)

@@ -51,9 +51,6 @@ public:
 public slots:
     void accept() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void currentPageChanged(int index);
     // Takes the values of a page from its controls; false after telling of a

@@ -38,7 +38,12 @@ CPropFileLoc::CPropFileLoc(const CodePages& pages, const DriveMap& drives, UserP
     bindBox(*m_ui->nameEdit, BoxId::Name, m_pages);
     bindBox(*m_ui->listingPathEdit, BoxId::ListingPath, m_pages);
     bindBox(*m_ui->filesPathEdit, BoxId::FilesPath, m_pages);
-    connect(m_ui->selectFileButton, &QPushButton::clicked, this, &CPropFileLoc::chooseListingFile);
+    connect(m_ui->selectFileButton, &QPushButton::clicked, this, [this] {
+        chooseListingFile();
+        // Back from the chooser the keys go to the button, whether its letter
+        // or a click pressed it, never to a box whose text the next key replaces.
+        m_ui->selectFileButton->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 CPropFileLoc::~CPropFileLoc() = default;

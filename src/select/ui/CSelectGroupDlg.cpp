@@ -3,6 +3,8 @@
 #include "areas/GroupDefinitions.h"
 #include "ui_CSelectGroupDlg.h"
 
+#include <QKeyEvent>
+
 namespace quarvel::ui {
 
 CSelectGroupDlg::CSelectGroupDlg(const std::vector<std::string>& groups, const CodePages& pages, QWidget* parent)
@@ -21,7 +23,28 @@ CSelectGroupDlg::CSelectGroupDlg(const std::vector<std::string>& groups, const C
     // (groupChooserEntries) is shown but cannot be chosen.
     if (QListWidgetItem* note = m_ui->groupList->item(kMaxGroupNumber))
         note->setFlags(Qt::NoItemFlags);
+    // No entry is current either, else the style draws the first as if it
+    // were chosen and the first Down moves on to the second.
+    m_ui->groupList->setCurrentIndex(QModelIndex());
+    m_ui->groupList->installEventFilter(this);
     m_ui->groupList->setFocus();
+}
+
+bool CSelectGroupDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    QListWidget* list = m_ui->groupList;
+    if (watched != list || event->type() != QEvent::KeyPress || list->currentIndex().isValid() || list->count() == 0)
+        return QDialog::eventFilter(watched, event);
+    // The first Down or Up chooses the first entry; End and the page keys
+    // go their way from it.
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Down || key == Qt::Key_Up) {
+        list->setCurrentRow(0);
+        return true;
+    }
+    if (key == Qt::Key_End || key == Qt::Key_Home || key == Qt::Key_PageDown || key == Qt::Key_PageUp)
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    return false;
 }
 
 CSelectGroupDlg::~CSelectGroupDlg() = default;

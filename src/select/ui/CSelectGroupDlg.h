@@ -30,6 +30,9 @@ public:
 public slots:
     void accept() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     std::unique_ptr<::Ui::CSelectGroupDlg> m_ui;
     int m_selectedGroup = -1;

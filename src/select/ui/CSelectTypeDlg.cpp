@@ -2,6 +2,7 @@
 
 #include "ui_CSelectTypeDlg.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
 
@@ -66,15 +67,16 @@ CSelectTypeDlg::CSelectTypeDlg(QWidget* parent) : QDialog(parent), m_ui(std::mak
     setObjectName(QStringLiteral("selectByType"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     // The nine buttons share one width, so that the rows line up.
-    const std::array<QPushButton*, 9> criteria = {
-        m_ui->cdRomOnlyButton,  m_ui->localOnlyButton,  m_ui->ignoreLocationButton,
-        m_ui->freeAreasButton,  m_ui->restrictedButton, m_ui->ignoreAreaTypeButton,
-        m_ui->inTopFilesButton, m_ui->excludedButton,   m_ui->ignoreListingButton};
+    m_criteria = {m_ui->cdRomOnlyButton,  m_ui->localOnlyButton,  m_ui->ignoreLocationButton,
+                  m_ui->freeAreasButton,  m_ui->restrictedButton, m_ui->ignoreAreaTypeButton,
+                  m_ui->inTopFilesButton, m_ui->excludedButton,   m_ui->ignoreListingButton};
     int width = 0;
-    for (const QPushButton* button : criteria)
+    for (const QPushButton* button : m_criteria)
         width = std::max(width, button->sizeHint().width());
-    for (QPushButton* button : criteria)
+    for (QPushButton* button : m_criteria) {
         button->setMinimumWidth(width + 8);
+        connect(button, &QPushButton::toggled, this, [this, button] { showPressed(*button); });
+    }
     m_ui->ignoreLocationButton->setChecked(true);
     m_ui->ignoreAreaTypeButton->setChecked(true);
     m_ui->ignoreListingButton->setChecked(true);
@@ -83,6 +85,32 @@ CSelectTypeDlg::CSelectTypeDlg(QWidget* parent) : QDialog(parent), m_ui(std::mak
 }
 
 CSelectTypeDlg::~CSelectTypeDlg() = default;
+
+// Styles such as Fusion draw a pressed push button only a shade darker than
+// the others, in a light palette and a dark one alike: too little to tell
+// which criterion of a row is on.
+void CSelectTypeDlg::showPressed(QPushButton& button) const
+{
+    if (!button.isChecked()) {
+        button.setPalette(QPalette()); // the dialog's again
+        return;
+    }
+    QPalette pressed = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pressed.setColor(group, QPalette::Button, pressed.color(group, QPalette::Highlight));
+        pressed.setColor(group, QPalette::ButtonText, pressed.color(group, QPalette::HighlightedText));
+    }
+    button.setPalette(pressed);
+}
+
+void CSelectTypeDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        for (QPushButton* button : m_criteria)
+            showPressed(*button); // in the colours of the new palette
+    }
+}
 
 void CSelectTypeDlg::accept()
 {

@@ -2,12 +2,16 @@
 // Select by Type (ids::kSelectTypeTemplate): three rows of push-like buttons,
 // one on per row (File Location, Area Type, Listing Status), and "&Or" /
 // "&And". Opens with the three Ignore buttons and "&Or" on. Alt+E, which
-// "Fr&ee areas" and "Ignor&e" share, presses them in turn.
+// "Fr&ee areas" and "Ignor&e" share, presses them in turn. A pressed button
+// shows in the palette's highlight colours.
 #include "select/RecordTests.h"
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
+
+class QPushButton;
 
 namespace Ui {
 class CSelectTypeDlg;
@@ -26,8 +30,14 @@ public:
 public slots:
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showPressed(QPushButton& button) const;
+
     std::unique_ptr<::Ui::CSelectTypeDlg> m_ui;
+    std::array<QPushButton*, 9> m_criteria{};
     TypeChoice m_choice;
 };
 

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -165,6 +166,8 @@ private slots:
     void tipWithoutFileOrWithoutTips_data();
     void tipWithoutFileOrWithoutTips();
     void tipTextShownAsItStands();
+    void tipBoxGrowsToFitTheTip_data();
+    void tipBoxGrowsToFitTheTip();
     void aboutBoxFigures_data();
     void aboutBoxFigures();
     void settingsFileRoundTrip();
@@ -345,11 +348,46 @@ void ShellWindowsTest::tipTextShownAsItStands()
     QCOMPARE(w.dlg->tipText(), QString::fromUtf8("Caf\xC3\xA9 in UTF-8"));
     QTest::mouseClick(w.dlg->nextButton(), Qt::LeftButton);
     QCOMPARE(w.dlg->tipText(), QString::fromStdString(longTip));
-    // Wrapped, and what does not fit can be scrolled to.
-    auto* text = w.dlg->findChild<QPlainTextEdit*>("tipText");
-    QTRY_VERIFY(text->verticalScrollBar()->isVisible());
-
     QVERIFY(quarvel::test::saveScreenshot(*w.dlg, "tip_of_the_day_long"));
+}
+
+void ShellWindowsTest::tipBoxGrowsToFitTheTip_data()
+{
+    QTest::addColumn<double>("fontScale"); // the desktop's font against Qt's default
+    QTest::addColumn<int>("words");
+    QTest::addColumn<bool>("scrolled");
+    QTest::newRow("a short tip") << 1.0 << 10 << false;
+    QTest::newRow("a long tip") << 1.0 << 40 << false; // as long as the longest of the demo's
+    QTest::newRow("a long tip in a large font") << 1.7 << 40 << false;
+    QTest::newRow("a tip longer than half the screen") << 1.7 << 120 << true;
+}
+
+// The tip is shown whole, wrapped to the panel's width, in whatever font the
+// desktop gives; only a tip taller than half the screen needs the scroll bar.
+void ShellWindowsTest::tipBoxGrowsToFitTheTip()
+{
+    QFETCH(double, fontScale);
+    QFETCH(int, words);
+    QFETCH(bool, scrolled);
+    const QFont desktopFont = QApplication::font();
+    QFont large = desktopFont;
+    large.setPointSizeF(desktopFont.pointSizeF() * fontScale);
+    QApplication::setFont(large);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+    std::string tip = "A tip of many words: " + std::string(50, 'x');
+    for (int i = 0; i < words; ++i)
+        tip += " word" + std::to_string(i);
+    TipWindow w("Short\n" + tip + "\n");
+    QTest::mouseClick(w.dlg->nextButton(), Qt::LeftButton);
+    QCOMPARE(w.dlg->tipText(), QString::fromStdString(tip));
+    QCoreApplication::processEvents();
+    auto* text = w.dlg->findChild<QPlainTextEdit*>("tipText");
+    const bool scrolls = text->verticalScrollBar()->isVisible();
+    QVERIFY(quarvel::test::saveScreenshot(*w.dlg, QStringLiteral("tip_of_the_day_%1").arg(QTest::currentDataTag())));
+    QCOMPARE(scrolls, scrolled);
+    QVERIFY(w.dlg->frameGeometry().height() <= QGuiApplication::primaryScreen()->availableGeometry().height());
+    QTest::mouseClick(w.dlg->nextButton(), Qt::LeftButton); // back to the short tip: the panel's own height
+    QCOMPARE(w.dlg->findChild<QWidget*>("tipPanel")->height(), 190);
 }
 
 void ShellWindowsTest::aboutBoxFigures_data()

@@ -49,6 +49,7 @@ private slots:
     void findNextAddsRowsToTheSelection();
     void secondFindKeepsTheOpenWindow();
     void findNextGivesTheKeysBackToTheList();
+    void findKeysWorkInTheFindWindow();
     void sortPopupSitsLeftOfTheButton();
     void altSOpensTheSelectMenuAndAgainPressesSort();
     void commandsWithProgressGiveTheFocusToTheList();
@@ -195,6 +196,43 @@ void EditorCommandsTest::findNextGivesTheKeysBackToTheList()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
     QCOMPARE(w.listSelection(), (Rows{0, 2}));
+}
+
+// F3 and Shift+F3 pressed in the Find window search down and up with its
+// text, whatever its Direction, and a hit gives the keys to the list there
+// too, so that Esc then runs Exit. With no text typed they search the last text.
+void EditorCommandsTest::findKeysWorkInTheFindWindow()
+{
+    EditorWindow w({"Games", "Utilities", "Game Demos", "More Games"});
+    w.menuAction("unselectAllAction")->trigger();
+    w.press("findButton");
+    ui::CFindDlg* find = w.dlg().findWindow();
+    auto* text = find->findChild<QLineEdit*>("findText");
+    const auto pressInFind = [&](Qt::KeyboardModifiers modifiers) {
+        QApplication::setActiveWindow(find); // as a click into it does
+        QVERIFY(find->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, modifiers);
+    };
+    QTest::mouseClick(find->findChild<QRadioButton*>("findUp"), Qt::LeftButton);
+    QTest::keyClicks(text, "game");
+    pressInFind(Qt::NoModifier);
+    QCOMPARE(w.listSelection(), (Rows{0}));
+    pressInFind(Qt::NoModifier);
+    QCOMPARE(w.listSelection(), (Rows{0, 2}));
+    pressInFind(Qt::ShiftModifier);
+    QCOMPARE(w.listSelection(), (Rows{2})); // row 0 found upwards and deselected
+    QVERIFY(find->findChild<QRadioButton*>("findUp")->isChecked());
+    QVERIFY(w.prompt().shown.empty());
+
+    text->clear();
+    pressInFind(Qt::NoModifier); // the last text, "game", down from row 0: row 2 deselected
+    QCOMPARE(w.listSelection(), (Rows{}));
+    QVERIFY(w.viewAgrees());
+
+    QTRY_VERIFY(w.dlg().isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), &w.list());
+    w.key(Qt::Key_Escape);
+    QVERIFY(!w.dlg().isVisible());
 }
 
 void EditorCommandsTest::sortPopupSitsLeftOfTheButton()

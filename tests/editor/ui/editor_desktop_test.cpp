@@ -218,6 +218,19 @@ void EditorDesktopTest::placeWithinTheScreen()
     };
     for (const Case& c : cases)
         QCOMPARE(ui::placeWithin(c.kept, screen, minimum), c.placed);
+
+    // Kept as the frame's top left and the client's size: the title bar and
+    // borders fit on the screen too, so the status bar at the bottom shows.
+    const QMargins frame(4, 24, 4, 4);
+    const Case clients[] = {
+        {{100, 50, 700, 500}, {100, 50, 700, 500}},
+        {{0, 0, 1280, 800}, {0, 0, 1272, 772}},       // the screen's size: the frame's no more
+        {{200, 100, 2560, 1600}, {0, 0, 1272, 772}},  // from a larger screen
+        {{100, 600, 700, 300}, {100, 472, 700, 300}}, // the frame's bottom edge on the screen's
+        {{10, 10, 100, 80}, {10, 10, 400, 300}},
+    };
+    for (const Case& c : clients)
+        QCOMPARE(ui::placeClientWithin(c.kept, frame, screen, minimum), c.placed);
 }
 
 void EditorDesktopTest::windowPlaceIsKeptBetweenRuns()
@@ -244,6 +257,18 @@ void EditorDesktopTest::windowPlaceIsKeptBetweenRuns()
         ui::CAreaEditorDlg again(w.dir().path(), ui::DesktopServices{w.prompt(), w.settings(), memory, pages});
         QCOMPARE(again.size(), available.size());
         QCOMPARE(again.pos(), available.topLeft());
+
+        // Opened over a window the desktop has framed: its frame is on the
+        // screen too, and so the status bar along the window's bottom edge.
+        QDialog launcher;
+        launcher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+        const QMargins frame = launcher.windowHandle()->frameMargins();
+        QVERIFY(!frame.isNull());
+        ui::CAreaEditorDlg over(w.dir().path(), ui::DesktopServices{w.prompt(), w.settings(), memory, pages},
+                                &launcher);
+        QCOMPARE(over.size(), available.size().shrunkBy(frame));
+        QCOMPARE(over.pos(), available.topLeft());
     }
 }
 

@@ -77,6 +77,8 @@ private slots:
     void aPageRefusesOutOfRangeAndKeepsTheFocusInTheBox();
     void aRefusedBoxKeepsTheFocusWhateverLeftThePage_data();
     void aRefusedBoxKeepsTheFocusWhateverLeftThePage();
+    void ctrlTabStepsThePagesFromADropDownList_data();
+    void ctrlTabStepsThePagesFromADropDownList();
     void typingRulesOfTheBoxes();
     void everyByteOfEveryPageSurvivesAnEdit_data();
     void everyByteOfEveryPageSurvivesAnEdit();
@@ -86,6 +88,7 @@ private slots:
     void fileChooserLeavesTheWorkingDirectory();
     void fileChooserFindsAndStoresDosPathsThroughTheDriveMap();
     void fileChooserRefusesAFileTheBbsCannotReach();
+    void fileChooserGivesTheFocusBackToItsButton();
     void screenshotsOfThePages();
 };
 
@@ -214,6 +217,35 @@ void PropsSheetTest::aRefusedBoxKeepsTheFocusWhateverLeftThePage()
     QCOMPARE(QApplication::focusWidget(), level);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("255")); // replaces the selected 70000
     QCOMPARE(level->text(), QStringLiteral("255"));
+}
+
+void PropsSheetTest::ctrlTabStepsThePagesFromADropDownList_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("page");
+    QTest::newRow("ctrl+tab") << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+    QTest::newRow("ctrl+shift+tab") << (Qt::ControlModifier | Qt::ShiftModifier) << 3;
+}
+
+// A drop-down list takes the key as a letter to look for, unless the sheet
+// gets it first; the list keeps its choice.
+void PropsSheetTest::ctrlTabStepsThePagesFromADropDownList()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, page);
+    ScriptedPrompt prompt; // the Groups page tells that the group file is missing
+    AreaSheetRequest request;
+    request.values.location.dateFormat = 1;
+    CEditCurrentSheet sheet(request, prompt, CodePages::defaults());
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    auto* dateFormat = child<QComboBox>(sheet, "dateFormatCombo");
+    dateFormat->setFocus();
+    const bool back = (modifiers & Qt::ShiftModifier) != 0;
+    QTest::keyClick(dateFormat, back ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+    QCOMPARE(sheet.tabs()->currentIndex(), page);
+    QCOMPARE(dateFormat->currentIndex(), 1);
 }
 
 void PropsSheetTest::typingRulesOfTheBoxes()
@@ -507,6 +539,45 @@ void PropsSheetTest::fileChooserRefusesAFileTheBbsCannotReach()
     QTRY_VERIFY(open.ran());
     const AreaDefinition after = definitionAt(w.dir(), 0);
     QCOMPARE(after.listingPath(), std::string("C:\\LISTS\\new.bbs"));
+}
+
+// The sheet opens with the focus in the Name box, its text selected; Alt+S
+// then opens the chooser (the button clicks itself a moment later). Chosen or
+// cancelled, the next key must not replace the area's name.
+void PropsSheetTest::fileChooserGivesTheFocusBackToItsButton()
+{
+    EditorWindow w({"Alpha"});
+    QString focusAfterCancel;
+    QString focusAfterChoice;
+    WhenModal<CEditCurrentSheet> open([&](CEditCurrentSheet& sheet) {
+        QApplication::setActiveWindow(&sheet); // for the letters
+        auto* name = child<QLineEdit>(sheet, "nameEdit");
+        QCOMPARE(sheet.focusWidget(), name);
+        WhenModal<QFileDialog> cancelled([](QFileDialog& chooser) { chooser.reject(); });
+        QTest::keyClick(name, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(cancelled.ran());
+        QTRY_VERIFY(!sheet.locationPage()->fileChooser()); // back from it
+        focusAfterCancel = sheet.focusWidget()->objectName();
+        QTest::keyClick(sheet.focusWidget(), Qt::Key_X);
+
+        bool chosen = false;
+        sheet.locationPage()->setFileChooser([&](const QString& in) {
+            chosen = true;
+            return in + QStringLiteral("/FILES.BBS");
+        });
+        QApplication::setActiveWindow(&sheet); // as the window manager gives it back
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(chosen);
+        focusAfterChoice = sheet.focusWidget()->objectName();
+        QTest::keyClick(sheet.focusWidget(), Qt::Key_X);
+        QCOMPARE(name->text(), QStringLiteral("Alpha"));
+    });
+    w.click(0);
+    w.press("editButton");
+    QTRY_VERIFY(open.ran());
+    QCOMPARE(focusAfterCancel, QStringLiteral("selectFileButton"));
+    QCOMPARE(focusAfterChoice, QStringLiteral("selectFileButton"));
 }
 
 void PropsSheetTest::screenshotsOfThePages()

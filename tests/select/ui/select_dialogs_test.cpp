@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -80,11 +81,15 @@ private slots:
     void groupDialogListsEveryGroupWithNoEntryChosen();
     void groupDialogGivesTheChosenPositionAndTheBox();
     void groupDialogNoteAfterGroup255IsNoChoice();
+    void groupDialogFirstArrowChoosesAnEnd_data();
+    void groupDialogFirstArrowChoosesAnEnd();
     void levelSpinWrapsWithinItsRange();
     void levelAboveTheSpinsReachIsAccepted();
     void refusedLevelKeepsTheDialogOpen();
     void typeButtonsReleaseEachOtherInTheirRow();
     void typeButtonsSharingALetterArePressedInTurn();
+    void pressedTypeButtonsStandOut_data();
+    void pressedTypeButtonsStandOut();
     void windowSelectsByLevelThroughTheDialog();
     void cancelShowsTheCaretRow();
     void missingGroupFileOpensNoDialog();
@@ -141,6 +146,34 @@ void SelectDialogsTest::groupDialogNoteAfterGroup255IsNoChoice()
     QVERIFY(list->selectedItems().isEmpty());
     QTest::keyClick(&dlg, Qt::Key_Return);
     QCOMPARE(dlg.choice().selectedGroup, -1);
+}
+
+void SelectDialogsTest::groupDialogFirstArrowChoosesAnEnd_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("down") << int(Qt::Key_Down) << 0;
+    QTest::newRow("up") << int(Qt::Key_Up) << 0;
+    QTest::newRow("end") << int(Qt::Key_End) << 2;
+}
+
+// With no entry chosen the list has no current entry either, which the style
+// would draw as if chosen and the first arrow key would move away from.
+void SelectDialogsTest::groupDialogFirstArrowChoosesAnEnd()
+{
+    QFETCH(int, key);
+    QFETCH(int, chosen);
+    ui::CSelectGroupDlg dlg({"Sysop", "Games", "Music"}, m_pages, nullptr);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto* list = child<QListWidget>(dlg, "groupList");
+    QCOMPARE(QApplication::focusWidget(), list);
+    QVERIFY(!list->currentIndex().isValid());
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(list->selectedItems(), (QList<QListWidgetItem*>{list->item(chosen)}));
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    QCOMPARE(dlg.choice().selectedGroup, chosen);
 }
 
 void SelectDialogsTest::groupDialogGivesTheChosenPositionAndTheBox()
@@ -319,6 +352,62 @@ void SelectDialogsTest::typeButtonsSharingALetterArePressedInTurn()
     QVERIFY(!ignoreAreaType->isChecked());
     QCOMPARE(free->text(), QStringLiteral("Fr&ee areas")); // the letters stay shown
     QCOMPARE(ignoreListing->text(), QStringLiteral("Ignor&e"));
+}
+
+void SelectDialogsTest::pressedTypeButtonsStandOut_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+// The fill of a pressed criterion button against an unpressed one, as the
+// screen shows them: the mean colour of a band across the button's top,
+// above its text, and the largest difference of a colour channel.
+void SelectDialogsTest::pressedTypeButtonsStandOut()
+{
+    QFETCH(bool, dark);
+    const QPalette desktop = QApplication::palette();
+    const auto restorePalette = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    if (dark) {
+        QPalette night(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b)); // button, window
+        night.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        night.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        night.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+        night.setColor(QPalette::HighlightedText, QColor(0xfc, 0xfc, 0xfc));
+        QApplication::setPalette(night);
+    }
+    ui::CSelectTypeDlg dlg(nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    clickButton(dlg, "localOnlyButton");
+    const QImage screen = dlg.grab().toImage();
+    const auto fill = [&](const char* name) {
+        auto* button = child<QPushButton>(dlg, name);
+        const QRect band(button->mapTo(&dlg, QPoint(6, 3)), QSize(button->width() - 12, 3));
+        double red = 0;
+        double green = 0;
+        double blue = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const QColor c =
+                    screen.pixelColor(x * screen.width() / dlg.width(), y * screen.height() / dlg.height());
+                red += c.redF();
+                green += c.greenF();
+                blue += c.blueF();
+            }
+        }
+        const double n = double(band.width()) * band.height();
+        return std::array<double, 3>{red / n, green / n, blue / n};
+    };
+    const std::array<double, 3> pressed = fill("localOnlyButton");
+    const std::array<double, 3> unpressed = fill("cdRomOnlyButton");
+    double difference = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        difference = std::max(difference, std::abs(pressed[i] - unpressed[i]));
+    saveScreenshot(dlg, dark ? "select-by-type-dark" : "select-by-type-light");
+    QVERIFY2(difference >= 0.25,
+             qPrintable(QStringLiteral("the fills differ by %1 %").arg(difference * 100, 0, 'f', 1)));
 }
 
 void SelectDialogsTest::windowSelectsByLevelThroughTheDialog()
