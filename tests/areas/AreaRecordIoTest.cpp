@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 namespace quarvel::test {
 namespace {
@@ -29,9 +30,30 @@ std::uint16_t levelOfFirstArea(const std::string& folder)
 }
 
 // Each worker adds one to area 0's access level in the folder until rounds
-// of its additions reported success (or it gave up), and gives how many did;
-// the level must then be the sum of them all.
+// of its additions reported success, and gives how many did; the level must
+// then be the sum of them all. Beside a second writer each addition may be
+// refused, however many are tried (a Save that follows a Save holds the file
+// nearly all the time), so a worker goes on until the test tells it, by the
+// file ALONE, that the other has ended; it gives up only when kTries have
+// failed with the file to itself.
 using Worker = int (*)(const std::string& folder, int rounds);
+
+class Attempts {
+public:
+    explicit Attempts(const std::string& folder) : m_alone(fileSystemPath(folder + "/ALONE")) {}
+    bool another(int done, int rounds)
+    {
+        if (done >= rounds)
+            return false;
+        if (m_triesAlone > 0 || std::filesystem::exists(m_alone))
+            ++m_triesAlone;
+        return m_triesAlone <= kTries;
+    }
+
+private:
+    std::filesystem::path m_alone;
+    int m_triesAlone = 0;
+};
 
 int globalPasses(const std::string& folder, int rounds)
 {
@@ -41,7 +63,7 @@ int globalPasses(const std::string& folder, int rounds)
     list.setSelected(0, true);
     NullProgress quiet;
     int done = 0;
-    for (int i = 0; i < kTries && done < rounds; ++i) {
+    for (Attempts attempts(folder); attempts.another(done, rounds);) {
         const auto pass = rewriteSelectedRecords(
             folder, list,
             [](AreaDefinition& record) { record.setAccessLevel(static_cast<std::uint16_t>(record.accessLevel() + 1)); },
@@ -56,7 +78,7 @@ int globalPasses(const std::string& folder, int rounds)
 int recordWrites(const std::string& folder, int rounds)
 {
     int done = 0;
-    for (int i = 0; i < kTries && done < rounds; ++i) {
+    for (Attempts attempts(folder); attempts.another(done, rounds);) {
         const auto stamp = fileStampAt(areaFilePath(folder));
         if (!stamp)
             continue;
@@ -127,6 +149,9 @@ TEST_P(WritesAtOnce, loseNoWriteThatReportedSuccess)
         workers[c].emplace("worker", std::vector<std::string>{names[c], dir.path(), std::to_string(kRounds)});
         ASSERT_TRUE(workers[c]->started());
     }
+    while (workers[0]->running() && workers[1]->running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    dir.write("ALONE", "");
     int total = 0;
     for (auto& w : workers) {
         const ProcessEnd end = w->wait();
