@@ -341,10 +341,15 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
 {
     EditorWindow w({"Alpha"});
     QDir(QString::fromStdString(w.dir().path())).mkpath(QStringLiteral("LISTS"));
-    const QString folder = QString::fromStdString(w.dir().path()) + QStringLiteral("/LISTS");
+    // The chooser works with Qt's form of a path; the record holds the
+    // system's own (a backslash between names on Windows).
+    const QString folder =
+        QDir::fromNativeSeparators(QString::fromStdString(w.dir().path())) + QStringLiteral("/LISTS");
+    const QString stored = QDir::toNativeSeparators(folder + QStringLiteral("/AREA1.BBS"));
+    const QString chosen = QDir::toNativeSeparators(folder + QStringLiteral("/OTHER.BBS"));
     w.dir().write("LISTS/AREA1.BBS", "");
     w.dir().write("LISTS/OTHER.BBS", "");
-    AreaDefinition record(makeRecord("Alpha", (folder + QStringLiteral("/AREA1.BBS")).toStdString(), 1));
+    AreaDefinition record(makeRecord("Alpha", stored.toStdString(), 1));
     replaceRecord(w, 0, record);
     const QString cwd = QDir::currentPath();
     QString openedIn;
@@ -374,7 +379,7 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
         });
         QTest::mouseClick(child<QPushButton>(sheet, "selectFileButton"), Qt::LeftButton);
         QCOMPARE(chooserFolder, folder);
-        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), folder + QStringLiteral("/OTHER.BBS"));
+        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), chosen);
         QCOMPARE(child<QLineEdit>(sheet, "nameEdit")->text(), QStringLiteral("Typed name"));
         QCOMPARE(QDir::currentPath(), cwd);
         QVERIFY(listing != child<QLineEdit>(sheet, "listingPathEdit")->text());
@@ -385,11 +390,11 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
     QTRY_VERIFY(open.ran());
     QCOMPARE(openedIn, folder);
     QCOMPARE(filters, ui::CPropFileLoc::listingFilters());
-    QCOMPARE(listingAfterCancel, folder + QStringLiteral("/AREA1.BBS"));
+    QCOMPARE(listingAfterCancel, stored);
     QCOMPARE(QDir::currentPath(), cwd);
     const AreaDefinition after(
         decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
-    QCOMPARE(QString::fromStdString(after.listingPath()), folder + QStringLiteral("/OTHER.BBS"));
+    QCOMPARE(QString::fromStdString(after.listingPath()), chosen);
     QCOMPARE(after.name(), std::string("Typed name"));
 }
 
@@ -398,6 +403,9 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
 // file chosen under the mapped folder is stored as its DOS path.
 void PropsSheetTest::fileChooserFindsAndStoresDosPathsThroughTheDriveMap()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows opens a DOS path as it is stored, with no drive map");
+#endif
     EditorWindow w({"Alpha"}, "C=@/drive-c");
     const QString root = QString::fromStdString(w.dir().path());
     QDir(root).mkpath(QStringLiteral("drive-c/Bbs/Lists"));
