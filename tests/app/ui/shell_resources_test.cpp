@@ -7,8 +7,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QtTest>
 
