@@ -7,6 +7,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -116,6 +117,18 @@ int main(int argc, char** argv)
             return 1;
         }
         return writeIcons(out, QString::fromLocal8Bit(argv[3]));
+    }
+    // The pictures' texts are drawn in DejaVu: without it Qt would draw them
+    // in another face or, with no fonts at all (the offscreen platform on
+    // Windows, given no font folder), as empty boxes.
+    for (const char* family : {"DejaVu Sans", "DejaVu Sans Mono"}) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            std::fprintf(stderr,
+                         "quarvel_imagegen: the font %s is not found (Debian: fonts-dejavu-core; on Windows "
+                         "QT_QPA_FONTDIR names the folder that holds it)\n",
+                         family);
+            return 1;
+        }
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(out.path())) {
