@@ -101,6 +101,10 @@ build_qt() {
     # Built in a folder of its own and renamed into place only when whole:
     # an interrupted build leaves a .partial folder, never a cache.
     work=$(mktemp -d "$cache/$qt_key.partial.XXXXXX")
+    # Stopped or failed, it leaves nothing behind (a failure shows the end
+    # of its log first).
+    trap 'rm -rf "$work"' EXIT
+    trap 'exit 130' INT TERM HUP
     echo "== Qt $QT_VERSION for MinGW-w64: building once into $qt_prefix ($JOBS jobs)"
     start=$(date +%s)
     (cd "$work" && apt-get source -qq qt6-base >source.log 2>&1) || {
@@ -109,7 +113,7 @@ build_qt() {
     }
     src=$(echo "$work"/qt6-base-$QT_VERSION*/)
     if [ ! -f "$src/CMakeLists.txt" ]; then
-        echo "$0: apt-get source qt6-base gave no qtbase $QT_VERSION source in $work" >&2
+        echo "$0: apt-get source qt6-base gave no qtbase $QT_VERSION source" >&2
         exit 1
     fi
     cat >"$work/toolchain.cmake" <<EOF
@@ -137,12 +141,12 @@ EOF
         -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=ON -DFEATURE_tabletevent=OFF \
         -DFEATURE_testlib=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$work/configure.log" 2>&1 || {
         tail -n 60 "$work/configure.log" >&2
-        echo "$0: configuring Qt failed (log: $work/configure.log)" >&2
+        echo "$0: configuring Qt failed (the end of its log is above)" >&2
         exit 1
     }
     cmake --build "$work/build" --parallel "$JOBS" >"$work/build.log" 2>&1 || {
         tail -n 60 "$work/build.log" >&2
-        echo "$0: building Qt failed (log: $work/build.log)" >&2
+        echo "$0: building Qt failed (the end of its log is above)" >&2
         exit 1
     }
     cmake --install "$work/build" >"$work/install.log" 2>&1 || {
@@ -153,6 +157,7 @@ EOF
     # files, so the installed tree works from its final name.
     mv -T "$work/prefix" "$qt_prefix"
     rm -rf "$work"
+    trap - EXIT INT TERM HUP
     echo "Qt $QT_VERSION built in $(($(date +%s) - start)) s"
 }
 
@@ -165,11 +170,16 @@ fi
 # The programs and every test, against that Qt. The picture generator and
 # the listing of the tests run under Wine at build time, in WINEPREFIX when
 # set, else in a prefix of the build tree (cmake/wine-run.sh).
-echo "== quarvel.exe, quarvel-cli.exe and the tests (build/windows-ui)"
+build=build/windows-ui
+echo "== quarvel.exe, quarvel-cli.exe and the tests ($build)"
+# The prefix's server is started before the build and stays through it (see
+# scripts/test.sh): one that ended in a long stretch of compiling would be
+# started again by the next program, which would then wait for its services.
+export WINE_LINGER="${WINE_LINGER:-900}"
+cmake/wine-run.sh "$root/$build/wineprefix" cmd /c exit >/dev/null 2>&1
 cmake --preset windows-ui -DQUARVEL_QT_PREFIX="$qt_prefix" >/dev/null
 cmake --build --preset windows-ui -j "$JOBS"
 
-build=build/windows-ui
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name="quarvel-$version-win64"
 folder="$root/$build/$name"
