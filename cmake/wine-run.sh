@@ -11,6 +11,11 @@
 # would wait for the services to end (seconds after each program). The server
 # ends WINE_LINGER seconds (30 unless set) after its last program, its
 # services with it; scripts/test.sh ends it at once.
+#
+# QUARVEL_WINE_DLL_DIRS (host folders, ':' between them) go before WINEPATH,
+# where the program finds the DLLs it needs (Qt's, the MinGW runtime), and
+# QUARVEL_WINE_QT_PLUGINS (a host folder) becomes the program's
+# QT_PLUGIN_PATH, both in Windows' form (Z:\...).
 set -eu
 default_prefix=$1
 shift
@@ -24,6 +29,29 @@ WINEDEBUG="${WINEDEBUG:--all}"
 # ASCII can be made. Every program runs in C.UTF-8, which Debian always has.
 LC_ALL=C.UTF-8
 export WINEPREFIX WINEDLLOVERRIDES WINEDEBUG LC_ALL
+windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
+if [ -n "${QUARVEL_WINE_DLL_DIRS:-}" ]; then
+    dirs=""
+    old_ifs=$IFS
+    IFS=:
+    for dir in $QUARVEL_WINE_DLL_DIRS; do
+        dirs="$dirs${dirs:+;}$(windows_path "$dir")"
+    done
+    IFS=$old_ifs
+    WINEPATH="$dirs${WINEPATH:+;$WINEPATH}"
+    export WINEPATH
+fi
+# Wine hands no QT_ variable of the host to a program (they are the host
+# Qt's), but passes WINEQT_NAME as QT_NAME: the ones set for a program of the
+# cross build (QT_QPA_PLATFORM=offscreen for the tests) go that way.
+for var in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "[ -n \"\${WINE$var+set}\" ] || export WINE$var=\"\${$var}\""
+done
+if [ -n "${QUARVEL_WINE_QT_PLUGINS:-}" ]; then
+    WINEQT_PLUGIN_PATH=$(windows_path "$QUARVEL_WINE_QT_PLUGINS")
+    export WINEQT_PLUGIN_PATH
+fi
+unset QUARVEL_WINE_DLL_DIRS QUARVEL_WINE_QT_PLUGINS
 # The one server of the prefix holds descriptors for every program of it,
 # over a thousand while tests run side by side: the soft limit of open files
 # (1024 on a fresh system) is raised to the hard one.

@@ -9,6 +9,9 @@ PACKAGES="cmake ninja-build g++ clang clang-format libclang-rt-14-dev qt6-base-d
 PACKAGES="$PACKAGES dpkg-dev file fakeroot desktop-file-utils appstream man-db groff-base bash-completion lintian"
 # The windows preset: MinGW-w64, GoogleTest's sources to build for it, Wine to run its tests.
 PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix googletest wine wine64"
+# The desktop editor for Windows (scripts/build-windows.sh): dpkg-dev for
+# apt-get source of Qt, NSIS for the setup, DejaVu for its window tests.
+PACKAGES="$PACKAGES nsis fonts-dejavu-core"
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

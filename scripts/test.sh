@@ -3,8 +3,10 @@
 # editor (GUI tests offscreen), the release build with its vector paths as
 # users get them (the bench preset: its tests, and the benchmarks built), its
 # Debian package made and inspected, the
-# core with the vector paths off, the core under ASan+UBSan with clang, and
-# the fuzz targets side by side for FUZZ_SECONDS (5) seconds each.
+# core with the vector paths off, the core under ASan+UBSan with clang, the
+# fuzz targets side by side for FUZZ_SECONDS (5) seconds each, and the
+# Windows builds under Wine: the core and quarvel-cli, then the desktop
+# editor with its setup.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -89,4 +91,14 @@ cmake/wine-run.sh "$WINEPREFIX" cmd /c exit >/dev/null 2>&1
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$JOBS"
 ctest --preset windows -j "$JOBS"
+
+# The desktop editor for Windows, in the same prefix: Qt for MinGW-w64 built
+# the first time on a machine (into ~/.cache/quarvel), both programs and
+# every test, the setup; the tests under Wine, then the setup installed,
+# started and uninstalled.
+echo "== windows-ui (the desktop editor cross-built, its tests and its setup under Wine)"
+JOBS="$JOBS" scripts/build-windows.sh --package
+ctest --preset windows-ui -j "$JOBS"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows-ui/CMakeCache.txt)
+tests/install/check_windows_setup.sh "build/windows-ui/quarvel-$version-win64-setup.exe"
 echo "All tests passed."

@@ -1,10 +1,13 @@
 // Draws the program's images into a directory, with images.qrc listing them;
-// with --icons, the program's icon in the sizes of the desktop's icon theme
-// and as a scalable picture, for the installed program.
+// with --icons, the program's icon in the sizes of the desktop's icon theme,
+// as a scalable picture, and as a Windows icon file, for the installed program.
 #include "Images.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -39,20 +42,54 @@ QString svgOf(const QImage& image)
     return svg;
 }
 
-// name-SIZE.png for each size of the icon theme, and name.svg.
+// A Windows icon file of PNG pictures (read by Windows since Vista): the
+// header, one directory entry a size, then the pictures. A width or height
+// of 256 is written 0.
+QByteArray icoOf(const std::vector<std::pair<int, QByteArray>>& pngs)
+{
+    QByteArray ico;
+    QDataStream out(&ico, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(pngs.size()); // reserved, type icon, count
+    quint32 offset = 6 + 16 * quint32(pngs.size());
+    for (const auto& [size, png] : pngs) {
+        const auto side = quint8(size >= 256 ? 0 : size);
+        out << side << side << quint8(0) << quint8(0);                     // no palette, reserved
+        out << quint16(1) << quint16(32) << quint32(png.size()) << offset; // planes, bits a pixel
+        offset += quint32(png.size());
+    }
+    for (const auto& [size, png] : pngs)
+        out.writeRawData(png.constData(), int(png.size()));
+    return ico;
+}
+
+// name-SIZE.png for each size of the icon theme, name.svg, and name.ico with
+// the sizes Windows shows (16 to 48 in lists, 256 in large views).
 int writeIcons(const QDir& out, const QString& name)
 {
     const QImage icon = images::launcherIcon();
+    std::vector<std::pair<int, QByteArray>> windowsSizes;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         // Whole multiples of the drawn size keep each pixel square and sharp;
         // the others are smoothed.
         const bool whole = size % icon.width() == 0;
         const QImage scaled =
             icon.scaled(size, size, Qt::KeepAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
-        if (!scaled.save(out.filePath(name + "-" + QString::number(size) + ".png"), "PNG")) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        QFile file(out.filePath(name + "-" + QString::number(size) + ".png"));
+        if (!buffer.open(QIODevice::WriteOnly) || !scaled.save(&buffer, "PNG") ||
+            !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size()) {
             std::fprintf(stderr, "cannot write the %d pixel icon\n", size);
             return 1;
         }
+        if (size != 22 && size != 64 && size != 128)
+            windowsSizes.emplace_back(size, png);
+    }
+    QFile ico(out.filePath(name + ".ico"));
+    if (!ico.open(QIODevice::WriteOnly | QIODevice::Truncate) || ico.write(icoOf(windowsSizes)) < 0) {
+        std::fprintf(stderr, "cannot write the Windows icon\n");
+        return 1;
     }
     QFile svg(out.filePath(name + ".svg"));
     if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(svgOf(icon).toUtf8()) < 0) {
@@ -80,6 +117,18 @@ int main(int argc, char** argv)
             return 1;
         }
         return writeIcons(out, QString::fromLocal8Bit(argv[3]));
+    }
+    // The pictures' texts are drawn in DejaVu: without it Qt would draw them
+    // in another face or, with no fonts at all (the offscreen platform on
+    // Windows, given no font folder), as empty boxes.
+    for (const char* family : {"DejaVu Sans", "DejaVu Sans Mono"}) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            std::fprintf(stderr,
+                         "quarvel_imagegen: the font %s is not found (Debian: fonts-dejavu-core; on Windows "
+                         "QT_QPA_FONTDIR names the folder that holds it)\n",
+                         family);
+            return 1;
+        }
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(out.path())) {

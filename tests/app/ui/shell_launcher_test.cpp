@@ -587,6 +587,9 @@ void LauncherTest::driveMapFromTheSetting_data()
 
 void LauncherTest::driveMapFromTheSetting()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows opens a DOS path as it is stored, with no drive map");
+#endif
     QFETCH(QString, variable);
     QFETCH(QString, profile);
     QFETCH(QString, folderOfC);

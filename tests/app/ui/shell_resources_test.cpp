@@ -6,7 +6,9 @@
 #include "widgets/ResourcePaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QtTest>
 
@@ -56,6 +58,7 @@ private slots:
     void imagesHaveTheirSizes();
     void toolBarImagesAreDistinctOnGrey();
     void clipsPlayInALoop();
+    void windowsIconHoldsTheIconInEachSize();
     void areaEditorMenu_data();
     void areaEditorMenu();
     void menuBarOrderAndSeparators();
@@ -177,6 +180,33 @@ void ResourcesTest::contextAndSortMenus()
         QVERIFY(findCommand(sort.items, command) != nullptr);
         QVERIFY(enabledAt(*findCommandRow(command), Place::SortPopup, 1));
     }
+}
+
+// The Windows icon file built into the programs: every size Windows shows,
+// each the picture the icon theme gets in that size.
+void ResourcesTest::windowsIconHoldsTheIconInEachSize()
+{
+    const QString dir = QStringLiteral(QUARVEL_ICON_DIR);
+    QFile ico(dir + "/org.quarvel.Quarvel.ico");
+    QVERIFY(ico.open(QIODevice::ReadOnly));
+    const QByteArray bytes = ico.readAll();
+    QCOMPARE(bytes.left(6), QByteArray("\0\0\1\0\5\0", 6)); // an icon, five pictures
+    if (!QImageReader::supportedImageFormats().contains("ico"))
+        QSKIP("this Qt reads no icon files (no ico image format plugin)");
+    ico.seek(0);
+    QImageReader reader(&ico, "ico");
+    QCOMPARE(reader.imageCount(), 5);
+    QList<int> sizes;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.width(), image.height());
+        sizes << image.width();
+        const QImage png(dir + QStringLiteral("/org.quarvel.Quarvel-%1.png").arg(image.width()));
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), png.convertToFormat(QImage::Format_ARGB32));
+    }
+    QCOMPARE(sizes, (QList<int>{16, 24, 32, 48, 256}));
 }
 
 void ResourcesTest::screenshots()

@@ -29,14 +29,16 @@
 
 #include "screenshots.h"
 
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 using namespace quarvel;
 using namespace quarvel::ui;
@@ -92,6 +94,7 @@ struct TipWindow {
     }
 };
 
+#ifndef Q_OS_WIN
 // What the process writes to stderr while it lives.
 class StderrCapture {
 public:
@@ -150,6 +153,7 @@ struct ConfigHome {
     ConfigHome(const ConfigHome&) = delete;
     ConfigHome& operator=(const ConfigHome&) = delete;
 };
+#endif
 
 const char* const kThreeTips = "; three tips\nFirst tip\n  an indented note\nSecond tip\nThird tip\n";
 
@@ -459,8 +463,14 @@ void ShellWindowsTest::settingsFileRoundTrip()
     QCOMPARE(again.readInt(kTip, profile::kTipFilePos, 0), 1234);
     QCOMPARE(again.readText(kTip, profile::kTipTimeStamp), std::string("Tue Jul  1 09:05:00 1997"));
     QCOMPARE(again.readText(profile::kGeneralSection, profile::kCodePage), std::string("850,1252"));
+    // Lines end as the system's text files do.
+#ifdef Q_OS_WIN
+    const QString eol = "\r\n";
+#else
+    const QString eol = "\n";
+#endif
     const QString file = QString::fromLatin1(dir.read("Quarvel.ini"));
-    QVERIFY2(file.contains("[Tip]\n") && file.contains("FilePos=1234") && file.contains("[General]\n"),
+    QVERIFY2(file.contains("[Tip]" + eol) && file.contains("FilePos=1234" + eol) && file.contains("[General]" + eol),
              qPrintable(file));
     QVERIFY(QtSettingsStore::userProfilePath().endsWith("Quarvel/Quarvel.ini"));
 }
@@ -511,6 +521,9 @@ void ShellWindowsTest::settingsFileThatIsNoRegularFile_data()
 // only root could replace.
 void ShellWindowsTest::settingsFileThatIsNoRegularFile()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no FIFO, and no device a link names, to put in the settings file's place");
+#else
     QFETCH(bool, fifo);
     test::TempDir dir;
     const ConfigHome home(dir.path());
@@ -558,6 +571,7 @@ void ShellWindowsTest::settingsFileThatIsNoRegularFile()
         ++entries;
     }
     QCOMPARE(entries, device.starts_with(dir.path()) && !fifo ? 3 : 2); // no lock or temporary file beside it
+#endif
 }
 
 // The drive map as the README writes it, a share and a folder with a quote

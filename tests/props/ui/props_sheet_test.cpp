@@ -423,10 +423,20 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
 {
     EditorWindow w({"Alpha"}, "C=@");
     QDir(QString::fromStdString(w.dir().path())).mkpath(QStringLiteral("LISTS"));
-    const QString folder = QString::fromStdString(w.dir().path()) + QStringLiteral("/LISTS");
+    // The chooser works with Qt's form of a path; the record holds the
+    // system's own (a backslash between names on Windows).
+    const QString folder =
+        QDir::fromNativeSeparators(QString::fromStdString(w.dir().path())) + QStringLiteral("/LISTS");
+#ifdef Q_OS_WIN
+    const QString stored = QDir::toNativeSeparators(folder + QStringLiteral("/AREA1.BBS"));
+    const QString chosen = QDir::toNativeSeparators(folder + QStringLiteral("/OTHER.BBS"));
+#else // through the drive map
+    const QString stored = QStringLiteral("C:\\LISTS\\AREA1.BBS");
+    const QString chosen = QStringLiteral("C:\\LISTS\\OTHER.BBS");
+#endif
     w.dir().write("LISTS/AREA1.BBS", "");
     w.dir().write("LISTS/OTHER.BBS", "");
-    AreaDefinition record(makeRecord("Alpha", "C:\\LISTS\\AREA1.BBS", 1));
+    AreaDefinition record(makeRecord("Alpha", stored.toStdString(), 1));
     replaceRecord(w, 0, record);
     const QString cwd = QDir::currentPath();
     QString openedIn;
@@ -456,7 +466,7 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
         });
         QTest::mouseClick(child<QPushButton>(sheet, "selectFileButton"), Qt::LeftButton);
         QCOMPARE(chooserFolder, folder);
-        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), QStringLiteral("C:\\LISTS\\OTHER.BBS"));
+        QCOMPARE(child<QLineEdit>(sheet, "listingPathEdit")->text(), chosen);
         QCOMPARE(child<QLineEdit>(sheet, "nameEdit")->text(), QStringLiteral("Typed name"));
         QCOMPARE(QDir::currentPath(), cwd);
         QVERIFY(listing != child<QLineEdit>(sheet, "listingPathEdit")->text());
@@ -467,10 +477,11 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
     QTRY_VERIFY(open.ran());
     QCOMPARE(openedIn, folder);
     QCOMPARE(filters, ui::CPropFileLoc::listingFilters());
-    QCOMPARE(listingAfterCancel, QStringLiteral("C:\\LISTS\\AREA1.BBS"));
+    QCOMPARE(listingAfterCancel, stored);
     QCOMPARE(QDir::currentPath(), cwd);
-    const AreaDefinition after = definitionAt(w.dir(), 0);
-    QCOMPARE(QString::fromStdString(after.listingPath()), QStringLiteral("C:\\LISTS\\OTHER.BBS"));
+    const AreaDefinition after(
+        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(recordAt(w.dir(), 0).data())));
+    QCOMPARE(QString::fromStdString(after.listingPath()), chosen);
     QCOMPARE(after.name(), std::string("Typed name"));
 }
 
@@ -479,6 +490,9 @@ void PropsSheetTest::fileChooserLeavesTheWorkingDirectory()
 // file chosen under the mapped folder is stored as its DOS path.
 void PropsSheetTest::fileChooserFindsAndStoresDosPathsThroughTheDriveMap()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows opens a DOS path as it is stored, with no drive map");
+#endif
     EditorWindow w({"Alpha"}, "C=@/drive-c");
     const QString root = QString::fromStdString(w.dir().path());
     QDir(root).mkpath(QStringLiteral("drive-c/Bbs/Lists"));
