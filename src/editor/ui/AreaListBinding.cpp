@@ -47,21 +47,46 @@ AreaListBinding::~AreaListBinding()
 void AreaListBinding::rowsInserted(int first, int count)
 {
     emit listChanged();
-    syncSelection(); // the pending rows are numbered as before the change
-    FlagScope guard(m_syncing);
-    m_model.insertedRows(first, count);
+    // The list has the new rows already and the view not yet: the rows whose
+    // selection the view has yet to take are numbered as the list has them
+    // now, and are shown once the view has the new rows too.
+    if (m_pendingFirst >= first)
+        m_pendingFirst += count;
+    if (m_pendingLast >= first)
+        m_pendingLast += count;
+    {
+        FlagScope guard(m_syncing);
+        m_model.insertedRows(first, count);
+    }
     // The view stretches a selected range over rows inserted inside it; the
     // list says what the new rows are.
-    showSelection(first, first + count - 1);
+    addPending(first, first + count - 1);
+    syncSelection();
+    FlagScope guard(m_syncing);
     showCaret();
 }
 
 void AreaListBinding::rowsRemoved(int first, int count)
 {
     emit listChanged();
+    // Pending rows that went are no longer shown; those after them moved up.
+    const auto moved = [first, count](int row, int ifGone) {
+        if (row < first)
+            return row;
+        return row >= first + count ? row - count : ifGone;
+    };
+    if (m_pendingFirst >= 0) {
+        m_pendingFirst = moved(m_pendingFirst, first);
+        m_pendingLast = moved(m_pendingLast, first - 1);
+        if (m_pendingFirst > m_pendingLast)
+            m_pendingFirst = m_pendingLast = -1;
+    }
+    {
+        FlagScope guard(m_syncing);
+        m_model.removedRows(first, count);
+    }
     syncSelection();
     FlagScope guard(m_syncing);
-    m_model.removedRows(first, count);
     showCaret();
 }
 
@@ -88,9 +113,24 @@ void AreaListBinding::selectionChanged(int first, int last)
     emit listChanged();
     if (m_syncing)
         return; // the view's own change coming back
+    addPending(first, last);
+    emit selectionToRepaint(first, last);
+    if (!m_syncPosted) {
+        m_syncPosted = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_syncPosted = false;
+                syncSelection();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void AreaListBinding::addPending(int first, int last)
+{
     m_pendingFirst = m_pendingFirst < 0 ? first : std::min(m_pendingFirst, first);
     m_pendingLast = std::max(m_pendingLast, last);
-    emit selectionToRepaint(first, last);
 }
 
 void AreaListBinding::syncSelection()

@@ -7,9 +7,10 @@
 //
 // A command's change of the selection alone is shown at once by painting
 // (the delegate paints each row's selection from the AreaList) and reaches
-// the view's selection model only before the next user input or change of
-// the rows: Qt's selection model costs time for every run of selected rows,
-// which a Select by over thousands of scattered areas makes by the thousand.
+// the view's selection model once, when the command is done (a posted call),
+// or earlier at a change of the rows or a user input: Qt's selection model
+// costs time for every run of selected rows, which a command changing rows
+// one by one would pay for at each of them.
 #include "areas/AreaList.h"
 
 #include <QItemSelection>
@@ -45,8 +46,6 @@ public:
     void beginUserInput();
     void endUserInput();
     void noteRowClicked();
-    // Brings the view's selection model level with the list now.
-    void syncSelection();
 
 signals:
     // The selection of rows first to last changed ahead of the view's
@@ -56,8 +55,11 @@ signals:
     void listChanged();
 
 private:
+    // Brings the view's selection model level with the list now.
+    void syncSelection();
     void viewSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void viewCurrentChanged(const QModelIndex& current);
+    void addPending(int first, int last);
     void showSelection(int first, int last);
     void showCaret();
     void reportUserChange();
@@ -71,6 +73,7 @@ private:
     bool m_userChangePending = false;
     int m_pendingFirst = -1; // rows whose selection the view's model has yet to take
     int m_pendingLast = -1;
+    bool m_syncPosted = false;
 };
 
 } // namespace quarvel::ui

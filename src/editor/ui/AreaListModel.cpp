@@ -25,11 +25,26 @@ int AreaListModel::rowCount(const QModelIndex& parent) const
 
 QVariant AreaListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_list.count() || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
         return {};
-    if (role == Qt::DisplayRole)
-        return displayText(index.row());
-    return {};
+    const int row = index.row();
+    if (m_moved.count != 0) {
+        // Between the announcement of a change and its end the views still
+        // number the rows as before it, while the list has changed already.
+        if (row < m_moved.first)
+            return displayText(row);
+        if (m_moved.count < 0 && row < m_moved.first - m_moved.count) {
+            const auto& gone = m_texts[static_cast<std::size_t>(row)];
+            return gone ? QVariant(gone->text) : QVariant(); // a removed row: what it showed
+        }
+        const int now = row + m_moved.count;
+        if (now >= m_list.count())
+            return {};
+        return QString::fromStdString(m_pages.ansiToUtf8(m_list.text(now)));
+    }
+    if (row >= m_list.count())
+        return {};
+    return displayText(row);
 }
 
 Qt::ItemFlags AreaListModel::flags(const QModelIndex& index) const
@@ -81,7 +96,9 @@ void AreaListModel::insertedRows(int first, int count)
         resetRows();
         return;
     }
+    m_moved = {first, count};
     beginInsertRows(QModelIndex(), first, first + count - 1);
+    m_moved = {};
     std::vector<std::unique_ptr<CachedText>> fresh(static_cast<std::size_t>(count));
     m_texts.insert(m_texts.begin() + first, std::make_move_iterator(fresh.begin()),
                    std::make_move_iterator(fresh.end()));
@@ -97,7 +114,9 @@ void AreaListModel::removedRows(int first, int count)
         resetRows();
         return;
     }
+    m_moved = {first, -count};
     beginRemoveRows(QModelIndex(), first, first + count - 1);
+    m_moved = {};
     m_texts.erase(m_texts.begin() + first, m_texts.begin() + first + count);
     endRemoveRows();
 }

@@ -4,7 +4,8 @@
 // into Unicode. The AreaList tells of a change after it has happened, so each
 // notification first brings the model's count level with the list inside the
 // matching begin/end pair; views never see a count that disagrees with the
-// rows they were told about.
+// rows they were told about, and a view that asks for a row's text while it
+// is told of the change still gets the text of the row it means.
 #include "areas/AreaList.h"
 #include "areas/CodePage.h"
 
@@ -52,8 +53,16 @@ private:
 
     CachedText& cached(int row) const;
 
+    // Rows inserted (count > 0) or removed (count < 0) at first, from their
+    // announcement to the views until the model's own rows follow.
+    struct MovedRows {
+        int first = 0;
+        int count = 0;
+    };
+
     const AreaList& m_list;
     CodePages m_pages;
+    MovedRows m_moved;
     // One per row the views know of, made when a view first asks for the
     // row's text: 10,000 rows cost a null pointer each until they are shown.
     mutable std::vector<std::unique_ptr<CachedText>> m_texts;

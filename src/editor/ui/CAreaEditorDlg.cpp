@@ -71,9 +71,9 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
                                       .findMemory = desktop.findMemory,
                                       .propertySheet = *m_sheet,
                                       .globalEdit = *m_globalDialog,
-                                      .selectGroup = *m_selectDialogs,
-                                      .selectLevel = *m_selectDialogs,
-                                      .selectType = *m_selectDialogs,
+                                      .selectGroup = desktop.selectGroup ? *desktop.selectGroup : *m_selectDialogs,
+                                      .selectLevel = desktop.selectLevel ? *desktop.selectLevel : *m_selectDialogs,
+                                      .selectType = desktop.selectType ? *desktop.selectType : *m_selectDialogs,
                                       .codePages = desktop.codePages,
                                       .fileChooser = *m_fileChooser};
     m_controller = std::make_unique<AreaEditorController>(std::move(systemDir), services);

@@ -116,12 +116,6 @@ void CAreaListBox::setBinding(AreaListBinding* binding, AreaListDelegate* delega
     });
 }
 
-void CAreaListBox::syncSelection()
-{
-    if (m_binding)
-        m_binding->syncSelection();
-}
-
 void CAreaListBox::paintEvent(QPaintEvent* event)
 {
     if (m_delegate)

@@ -20,8 +20,6 @@ public:
 
     // The delegate paints the rows, each row's selection from the AreaList.
     void setBinding(AreaListBinding* binding, AreaListDelegate* delegate);
-    // Brings the view's selection model level with the list (before reading it).
-    void syncSelection();
     // Takes a virtual key; -2 means handled, the list does nothing more.
     void setKeyHandler(std::function<int(int)> handler) { m_keyHandler = std::move(handler); }
 

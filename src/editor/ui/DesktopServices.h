@@ -18,6 +18,11 @@ struct DesktopServices {
     const CodePages& codePages;           // names on the screen and typed names
     HelpWindows* help = nullptr;          // the Help menu's About box and tip; none: those items do nothing
     const DriveMap& drives = kNoDriveMap; // the folders of the DOS drives the records name
+    // The Select by dialogs' ports; none: the window's own dialogs. Tests hand
+    // in fakes that answer at once.
+    SelectGroupPort* selectGroup = nullptr;
+    SelectLevelPort* selectLevel = nullptr;
+    SelectTypePort* selectType = nullptr;
 };
 
 } // namespace quarvel::ui

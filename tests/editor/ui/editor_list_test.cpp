@@ -4,12 +4,17 @@
 // context menu.
 #include "editor_fixture.h"
 
+#include "editor/ui/CAreaStatusBar.h"
+#include "editor/ui/CFindDlg.h"
 #include "res/Strings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -36,6 +41,8 @@ private slots:
     void contextMenuGraysCloneWithTwoRows();
     void keyboardContextMenuShowsNothing();
     void commandSelectionChangesArePaintedAtOnce();
+    void clickAfterFindAndInsertSelectsOnlyTheRowClicked();
+    void keysAfterInsertAndUndoSelectOneRow();
 };
 
 static const Texts kSix = {"A", "B", "C", "D", "E", "F"};
@@ -315,6 +322,52 @@ void EditorListTest::commandSelectionChangesArePaintedAtOnce()
     w.controller().runCommand(EditorCommand::Delete);
     QCOMPARE(highlightedOnScreen(w), Rows{3});
     QCOMPARE(w.texts(), (Texts{"A", "B", "C", "D", "F"}));
+}
+
+// A selection a command set before it inserted a row is the one the view
+// shows at the rows' new places, so the next click acts on it.
+void EditorListTest::clickAfterFindAndInsertSelectsOnlyTheRowClicked()
+{
+    EditorWindow w({"R1", "R2", "R3", "R4", "R5", "R6"});
+    w.click(0);
+    w.press("findButton");
+    ui::CFindDlg* find = w.dlg().findWindow();
+    QTest::keyClicks(find->findChild<QLineEdit*>("findText"), "R3");
+    QTest::mouseClick(find->findChild<QPushButton*>("findNext"), Qt::LeftButton);
+    QCOMPARE(w.listSelection(), (Rows{0, 2}));
+    QVERIFY(w.viewAgrees());
+    w.key(Qt::Key_Insert);
+    QCOMPARE(w.listSelection(), (Rows{0, 3}));
+    QVERIFY(w.viewAgrees());
+    w.click(4);
+    QCOMPARE(w.listSelection(), Rows{4});
+    QVERIFY(w.viewAgrees());
+    QVERIFY(w.button("editButton")->isEnabled());
+    QVERIFY(!w.button("swapButton")->isEnabled());
+    w.key(Qt::Key_Delete); // one row: no question
+    QVERIFY(w.prompt().shown.empty());
+    QCOMPARE(w.texts(), (Texts{std::string(kEmptyDefinitionText), "R1", "R2", "R3", "R5", "R6"}));
+}
+
+// Undo takes the inserted row away and puts the selection back at the rows'
+// old places; the arrows then move one selected row.
+void EditorListTest::keysAfterInsertAndUndoSelectOneRow()
+{
+    EditorWindow w(kSix);
+    for (int i = 0; i < 4; ++i)
+        w.key(Qt::Key_Down);
+    w.key(Qt::Key_Insert);
+    w.key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.texts(), kSix);
+    QCOMPARE(w.listSelection(), Rows{4});
+    QVERIFY(w.viewAgrees());
+    for (int i = 0; i < 6; ++i)
+        w.key(Qt::Key_Down);
+    QCOMPARE(w.listSelection(), Rows{5});
+    QVERIFY(w.viewAgrees());
+    QCOMPARE(w.dlg().statusBar()->findChild<QLabel*>("selectedCountLabel")->text(), QString("1 selected"));
+    w.key(Qt::Key_Delete);
+    QCOMPARE(w.texts(), (Texts{"A", "B", "C", "D", "E"}));
 }
 
 QTEST_MAIN(EditorListTest)

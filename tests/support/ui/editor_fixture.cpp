@@ -1,7 +1,6 @@
 #include "editor_fixture.h"
 
 #include "areas/CodePage.h"
-#include "editor/ui/CAreaListBox.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -19,7 +18,8 @@
 
 namespace quarvel::test {
 
-EditorWindow::EditorWindow(const std::vector<std::string>& names, const std::string& driveMap)
+EditorWindow::EditorWindow(const std::vector<std::string>& names, const std::string& driveMap,
+                           FakeSelectDialogs* selectDialogs)
 {
     if (!names.empty())
         m_bytes = writeAreaFile(m_dir, names);
@@ -32,7 +32,10 @@ EditorWindow::EditorWindow(const std::vector<std::string>& names, const std::str
                                 .settings = m_settings,
                                 .findMemory = m_findMemory,
                                 .codePages = m_pages,
-                                .drives = m_drives};
+                                .drives = m_drives,
+                                .selectGroup = selectDialogs,
+                                .selectLevel = selectDialogs,
+                                .selectType = selectDialogs};
     m_help = std::make_unique<ui::AppHelpWindows>(desktop);
     desktop.help = m_help.get();
     m_dlg = std::make_unique<ui::CAreaEditorDlg>(m_dir.path(), desktop);
@@ -117,7 +120,9 @@ std::vector<int> EditorWindow::listSelection() const
 std::vector<int> EditorWindow::viewSelection() const
 {
     std::vector<int> rows;
-    static_cast<ui::CAreaListBox*>(m_dlg->listView())->syncSelection();
+    // The window's posted work runs, as before any input that follows; the
+    // view's selection is read as it is, never brought level with the list.
+    QCoreApplication::sendPostedEvents();
     for (const QModelIndex& index : m_dlg->listView()->selectionModel()->selectedIndexes())
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
@@ -126,6 +131,7 @@ std::vector<int> EditorWindow::viewSelection() const
 
 bool EditorWindow::viewAgrees() const
 {
+    QCoreApplication::sendPostedEvents();
     const AreaList& areas = m_dlg->controller().list();
     const QAbstractItemModel* model = m_dlg->listView()->model();
     if (model->rowCount() != areas.count())

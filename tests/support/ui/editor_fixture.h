@@ -4,6 +4,7 @@
 // actions the tests drive it with.
 #include "app/ui/AppHelpWindows.h"
 #include "editor/ui/CAreaEditorDlg.h"
+#include "support/DialogFakes.h"
 #include "support/MemorySettings.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
@@ -29,7 +30,9 @@ class EditorWindow {
 public:
     // Writes QUARVEL.PRO with one record per name and opens the window on it.
     // driveMap: the window's drive map, with "@" standing for dir().
-    explicit EditorWindow(const std::vector<std::string>& names, const std::string& driveMap = "");
+    // selectDialogs: fakes in place of the Select by dialogs.
+    explicit EditorWindow(const std::vector<std::string>& names, const std::string& driveMap = "",
+                          FakeSelectDialogs* selectDialogs = nullptr);
     ~EditorWindow();
 
     ui::CAreaEditorDlg& dlg() { return *m_dlg; }
