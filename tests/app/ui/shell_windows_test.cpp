@@ -8,6 +8,7 @@
 #include "app/ui/CSplashDlg.h"
 #include "app/ui/QtSettingsStore.h"
 #include "editor_fixture.h"
+#include "platform/FileSystem.h"
 #include "res/Strings.h"
 #include "res/Texts.h"
 #include "support/MemorySettings.h"
@@ -615,7 +616,9 @@ void ShellWindowsTest::settingsFileTooLargeIsLeftAlone()
     const std::string big =
         "[Tip]\nStartUp=1\n" + std::string(static_cast<std::size_t>(QtSettingsStore::kMaxFileSize), ';') + "\n";
     dir.write("Quarvel.ini", big);
+#ifndef Q_OS_WIN // the warning goes to standard error, caught here on POSIX only
     StderrCapture err(dir.file("stderr.txt"));
+#endif
     {
         QtSettingsStore store(QString::fromStdString(dir.file("Quarvel.ini")));
         QCOMPARE(store.readInt(kTip, profile::kTipStartUp, 0), 0); // its values are not taken
@@ -623,8 +626,10 @@ void ShellWindowsTest::settingsFileTooLargeIsLeftAlone()
         QVERIFY(!store.writtenToFile());
         QCOMPARE(store.readInt(kTip, profile::kTipStartUp, 0), 1);
     }
+#ifndef Q_OS_WIN
     const std::string warned = err.take();
     QVERIFY2(warned.find("is larger than 1 MB") != std::string::npos, warned.c_str());
+#endif
     QCOMPARE(dir.read("Quarvel.ini").size(), big.size());
 }
 
@@ -642,18 +647,23 @@ void ShellWindowsTest::settingsLockThatIsNoRegularFile()
     QFETCH(bool, fifo);
     test::TempDir dir;
     const std::string lock = dir.file("Quarvel.ini.lock");
+#ifdef Q_OS_WIN
+    if (fifo)
+        QSKIP("Windows has no FIFO to put at the lock's name");
+    QVERIFY(std::filesystem::create_directory(quarvel::fileSystemPath(lock)));
+#else
     QCOMPARE(fifo ? ::mkfifo(lock.c_str(), 0600) : ::mkdir(lock.c_str(), 0700), 0);
+    const Alarm alarm(20); // a store that waits on the lock ends the run here
+#endif
     {
-        const Alarm alarm(20); // a store that waits on the lock ends the run here
         QtSettingsStore store(QString::fromStdString(dir.file("Quarvel.ini")));
         store.writeInt(kTip, profile::kTipStartUp, 1);
         QVERIFY(store.writtenToFile());
     }
     QCOMPARE(QtSettingsStore(QString::fromStdString(dir.file("Quarvel.ini"))).readInt(kTip, profile::kTipStartUp, 0),
              1);
-    struct stat st {};
-    QCOMPARE(::lstat(lock.c_str(), &st), 0);
-    QVERIFY(fifo ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
+    const auto status = std::filesystem::symlink_status(quarvel::fileSystemPath(lock));
+    QVERIFY(fifo ? std::filesystem::is_fifo(status) : std::filesystem::is_directory(status));
 }
 
 void ShellWindowsTest::areaEditorHelpMenuOpensTipAndAbout()
