@@ -1,5 +1,6 @@
 #include "editor/ui/QtFileChooser.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -21,7 +22,8 @@ std::optional<QString> runDialog(QFileDialog& dialog, QFileDialog*& open, QStrin
         return std::nullopt;
     const QString file = dialog.selectedFiles().front();
     folder = QFileInfo(file).absolutePath();
-    return file;
+    // The core takes the system's own form of a path, and the user sees it.
+    return QDir::toNativeSeparators(file);
 }
 
 } // namespace

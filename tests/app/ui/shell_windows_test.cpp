@@ -363,7 +363,8 @@ void ShellWindowsTest::tipBoxGrowsToFitTheTip_data()
     QTest::addColumn<bool>("scrolled");
     QTest::newRow("a short tip") << 1.0 << 10 << false;
     QTest::newRow("a long tip") << 1.0 << 40 << false; // as long as the longest of the demo's
-    QTest::newRow("a long tip in a large font") << 1.7 << 40 << false;
+    // fits in half of a screen 800 pixels high in the fonts Linux and Wine give
+    QTest::newRow("a long tip in a large font") << 1.7 << 28 << false;
     QTest::newRow("a tip longer than half the screen") << 1.7 << 120 << true;
 }
 
@@ -582,7 +583,11 @@ void ShellWindowsTest::settingsFileThatIsNoRegularFile()
 void ShellWindowsTest::settingsValuesKeptAsTheirLinesSay()
 {
     test::TempDir dir;
+#ifdef Q_OS_WIN // the folders of the map are absolute paths of the system
+    const std::string drives = "C=E:\\bbs\\c;D=F:\\;\\\\SERVER\\FILES=G:\\files";
+#else
     const std::string drives = "C=/srv/bbs/c;D=/mnt/cdrom;\\\\SERVER\\FILES=/mnt/files";
+#endif
     const std::string handWritten = "; the sysop's own\r\n[Paths]\r\nDrives=" + drives +
                                     "\r\nSystemDir=/srv/bbs/\"my\" board\r\n[General]\r\nCodePage=850,1252\r\n";
     dir.write("Quarvel.ini", handWritten);
