@@ -40,4 +40,9 @@ QPixmap toolBarImage(int index)
     return image;
 }
 
+QIcon toolBarIcon(int index)
+{
+    return QIcon(toolBarImage(index));
+}
+
 } // namespace quarvel::ui

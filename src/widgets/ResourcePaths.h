@@ -19,5 +19,6 @@ QPixmap loadPixmap(const char* path);
 QIcon loadIcon(const char* path);
 // Image `index` (0..5) of the tool bar strip.
 QPixmap toolBarImage(int index);
+QIcon toolBarIcon(int index);
 
 } // namespace quarvel::ui

@@ -18,6 +18,7 @@
 #include "res/ResourceIds.h"
 #include "res/Texts.h"
 #include "select/ui/SelectByDialogs.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/CSortingDlg.h"
 
 #include <QAction>
@@ -116,6 +117,7 @@ void CAreaEditorDlg::buildControls()
     CAreaListBox* list = m_listView.get();
     list->setObjectName(QStringLiteral("areaList"));
     list->setMinimumSize(320, 300);
+    nameAfter(*list, *label);
     m_model = std::make_unique<AreaListModel>(m_controller->list(), m_desktop.codePages, this);
     list->setModel(m_model.get());
     auto* delegate = new AreaListDelegate(*m_model, list);
