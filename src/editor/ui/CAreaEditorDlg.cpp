@@ -118,6 +118,7 @@ void CAreaEditorDlg::buildControls()
     list->setObjectName(QStringLiteral("areaList"));
     list->setMinimumSize(320, 300);
     nameAfter(*list, *label);
+    nameAfter(*m_toolBar, *label);
     m_model = std::make_unique<AreaListModel>(m_controller->list(), m_desktop.codePages, this);
     list->setModel(m_model.get());
     auto* delegate = new AreaListDelegate(*m_model, list);

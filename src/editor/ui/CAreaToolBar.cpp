@@ -33,6 +33,10 @@ CAreaToolBar::CAreaToolBar(QWidget* parent) : QToolBar(parent)
             widget->setFocusPolicy(Qt::NoFocus);
         }
     }
+    // The button that shows the buttons a narrow window leaves out: read by
+    // a screen reader even while hidden.
+    if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("More buttons"));
 }
 
 } // namespace quarvel::ui

@@ -31,6 +31,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <map>
@@ -245,6 +246,13 @@ void AccessibleNamesTest::theListAndTheToolBarReadAsTheyShow()
     QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Delete Areas (Del)"));
     // The buttons still show pictures only.
     QCOMPARE(remove->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    // The tool bar is the list's, and the button it shows in a narrow window,
+    // hidden but still read over the bridge, has a name too.
+    QToolBar* bar = w.dlg().findChild<QToolBar*>(QStringLiteral("toolBar"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), QStringLiteral("File Areas"));
+    auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(more != nullptr);
+    QVERIFY(!QAccessible::queryAccessibleInterface(more)->text(QAccessible::Name).isEmpty());
 }
 
 QTEST_MAIN(AccessibleNamesTest)
