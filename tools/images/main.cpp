@@ -1,6 +1,8 @@
-// Draws the program's images into a directory, with images.qrc listing them;
-// with --icons, the program's icon in the sizes of the desktop's icon theme
-// and as a scalable picture, for the installed program.
+// Draws the program's images into a directory, each as name.png and, drawn
+// at twice the size for screens of twice the density, name@2x.png, with
+// images.qrc listing them; with --icons, the program's icon in the sizes of
+// the desktop's icon theme (name-SIZE.png, and name-SIZE@2x.png at twice the
+// pixels) and as a scalable picture, for the installed program.
 #include "Images.h"
 
 #include <QDir>
@@ -39,23 +41,32 @@ QString svgOf(const QImage& image)
     return svg;
 }
 
-// name-SIZE.png for each size of the icon theme, and name.svg.
+// The icon drawn size pixels wide. At whole multiples of its 32 pixels each
+// pixel of the art is a sharp square; the other sizes are smoothed down from
+// the next multiple.
+QImage iconOfSize(int size)
+{
+    constexpr int kDrawn = 32;
+    const int scale = (size + kDrawn - 1) / kDrawn;
+    const QImage icon = images::launcherIcon(scale);
+    return size % kDrawn == 0 ? icon : icon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// name-SIZE.png and name-SIZE@2x.png for each size of the icon theme, and name.svg.
 int writeIcons(const QDir& out, const QString& name)
 {
-    const QImage icon = images::launcherIcon();
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        // Whole multiples of the drawn size keep each pixel square and sharp;
-        // the others are smoothed.
-        const bool whole = size % icon.width() == 0;
-        const QImage scaled =
-            icon.scaled(size, size, Qt::KeepAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
-        if (!scaled.save(out.filePath(name + "-" + QString::number(size) + ".png"), "PNG")) {
-            std::fprintf(stderr, "cannot write the %d pixel icon\n", size);
-            return 1;
+        for (const int density : {1, 2}) {
+            const QString file = name + "-" + QString::number(size) + (density == 2 ? "@2x" : "") + ".png";
+            if (!iconOfSize(size * density).save(out.filePath(file), "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
         }
     }
     QFile svg(out.filePath(name + ".svg"));
-    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(svgOf(icon).toUtf8()) < 0) {
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        svg.write(svgOf(images::launcherIcon()).toUtf8()) < 0) {
         std::fprintf(stderr, "cannot write the scalable icon\n");
         return 1;
     }
@@ -86,7 +97,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const std::vector<std::pair<QString, std::function<QImage()>>> images = {
+    const std::vector<std::pair<QString, std::function<QImage(int)>>> images = {
         {"launcher.png", images::launcherIcon}, {"about.png", images::aboutIcon}, {"toolbar.png", images::toolBarStrip},
         {"splash.png", images::splashPicture},  {"tip.png", images::tipPicture},  {"working.png", images::workingClip},
         {"sorting.png", images::sortingClip},
@@ -99,11 +110,14 @@ int main(int argc, char** argv)
     QTextStream list(&qrc);
     list << "<RCC>\n  <qresource prefix=\"/quarvel\">\n";
     for (const auto& [name, draw] : images) {
-        if (!draw().save(out.filePath(name), "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
-            return 1;
+        for (const int scale : {1, 2}) {
+            const QString file = scale == 1 ? name : QString(name).replace(".png", "@2x.png");
+            if (!draw(scale).save(out.filePath(file), "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+            list << "    <file>" << file << "</file>\n";
         }
-        list << "    <file>" << name << "</file>\n";
     }
     list << "  </qresource>\n</RCC>\n";
     return 0;
