@@ -28,7 +28,13 @@ void nameAfter(QWidget& control, const QLabel& label)
 
 void nameAfter(QWidget& control, const QAbstractButton& checkBox)
 {
-    control.setAccessibleName(spokenText(checkBox.text()));
+    const QString name = spokenText(checkBox.text());
+    control.setAccessibleName(name);
+    // Without '&' the label takes no key; hidden, it takes no place.
+    auto* label = new QLabel(name, control.parentWidget());
+    label->setObjectName(control.objectName() + QLatin1String("SpokenLabel"));
+    label->setBuddy(&control);
+    label->hide();
 }
 
 void nameAfterBuddies(QWidget& window)

@@ -16,6 +16,10 @@ namespace quarvel::ui {
 QString spokenText(const QString& shown);
 
 void nameAfter(QWidget& control, const QLabel& label);
+// The bridge of Linux reads a combo box's name from the label it is
+// "labelled by" (a label whose buddy it is), its own name being its current
+// text; so besides the name the control gets such a label, hidden, with the
+// check box's text.
 void nameAfter(QWidget& control, const QAbstractButton& checkBox);
 // Each control of the window that a label is the buddy of, and that has no
 // name yet, takes the label's text. A list ignores its buddy; a box in a

@@ -90,13 +90,11 @@ bool isControl(const QWidget& w)
 }
 
 // The name a screen reader says for the control. A combo box's own name is
-// its current text on Linux, where the bridge reads the label through the
-// control's "labelled by" relation; either the label or a name set on it.
+// its current text on Linux, whatever name is set on it: there the bridge
+// reads the label through the control's "labelled by" relation.
 QString nameOf(QWidget& w, QAccessibleInterface& face)
 {
     if (qobject_cast<QComboBox*>(&w)) {
-        if (!w.accessibleName().isEmpty())
-            return w.accessibleName();
         for (const auto& [label, relation] : face.relations(QAccessible::Label)) {
             Q_UNUSED(relation);
             if (!label->text(QAccessible::Name).isEmpty())
