@@ -1,13 +1,18 @@
 // The images in the resource file, and the menus as data with their items' texts.
 #include "editor/CommandTable.h"
+#include "editor_fixture.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
 #include "widgets/CAnimationLabel.h"
+#include "widgets/QtPrompt.h"
 #include "widgets/ResourcePaths.h"
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "screenshots.h"
@@ -64,6 +69,7 @@ private slots:
     void imagesHaveTheirSizes();
     void toolBarImagesAreDistinctOnGrey();
     void clipsPlayInALoop();
+    void messageBoxesShowTheDesktopThemesIcons();
     void areaEditorMenu_data();
     void areaEditorMenu();
     void menuBarOrderAndSeparators();
@@ -142,6 +148,38 @@ void ResourcesTest::clipsPlayInALoop()
     QVERIFY(clip.open());
     QTRY_VERIFY_WITH_TIMEOUT(clip.frame() > 0, 2000);
     QVERIFY(clip.frame() < kSortingClip.frames);
+}
+
+// Where the desktop's icon theme has the standard icon of a message box, the
+// box shows the theme's, at the theme's sizes.
+void ResourcesTest::messageBoxesShowTheDesktopThemesIcons()
+{
+    quarvel::test::TempDir dir;
+    const QDir themes(QString::fromStdString(dir.path()));
+    QVERIFY(themes.mkpath(QStringLiteral("desk/32x32/status")));
+    dir.write("desk/index.theme", "[Icon Theme]\nName=desk\nDirectories=32x32/status\n\n"
+                                  "[32x32/status]\nSize=32\nType=Fixed\n");
+    QImage warning(32, 32, QImage::Format_ARGB32);
+    warning.fill(Qt::magenta);
+    QVERIFY(warning.save(themes.filePath(QStringLiteral("desk/32x32/status/dialog-warning.png"))));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(theme);
+    });
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("desk"));
+
+    QColor shown;
+    quarvel::test::WhenModal<QMessageBox> look([&](QMessageBox& box) {
+        if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            shown = icon->pixmap().toImage().pixelColor(icon->pixmap().rect().center());
+    });
+    QtPrompt prompt;
+    prompt.show({.text = "Careful", .caption = "Quarvel", .icon = MessageIcon::Exclamation});
+    QVERIFY(look.ran());
+    QCOMPARE(shown, QColor(Qt::magenta));
 }
 
 void ResourcesTest::areaEditorMenu_data()
