@@ -145,6 +145,9 @@ void CAreaEditorDlg::buildControls()
     for (const ButtonSpec& spec : kButtons) {
         auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
         button->setObjectName(commandObjectName(spec.command, "Button"));
+        // "Move" and "Swap" alone say little to a screen reader's user: the
+        // description is the command's menu item with its key.
+        button->setAccessibleDescription(QString::fromStdString(commandTip(commandRow(spec.command))));
         followAction(*button, *m_actions.at(spec.command));
         if (spec.command == EditorCommand::Save)
             buttons->addStretch(1);

@@ -242,6 +242,10 @@ void AccessibleNamesTest::theListAndTheToolBarReadAsTheyShow()
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(remove);
     QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Delete Areas"));
     QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Delete Areas (Del)"));
+    // A push button of few words is described by its command's menu item.
+    QAccessibleInterface* swap = QAccessible::queryAccessibleInterface(w.button("swapButton"));
+    QCOMPARE(swap->text(QAccessible::Name), QStringLiteral("Swap"));
+    QCOMPARE(swap->text(QAccessible::Description), QStringLiteral("Swap Two Areas"));
     // The buttons still show pictures only.
     QCOMPARE(remove->toolButtonStyle(), Qt::ToolButtonIconOnly);
     // The tool bar is the list's, and the button it shows in a narrow window,
