@@ -2,7 +2,7 @@
 #   bin/quarvel, bin/quarvel-cli
 #   share/quarvel/quarvel.tip                  what the programs read
 #   share/applications, share/metainfo          the desktop entry and its description
-#   share/icons/hicolor/*/apps                  the icon, 16 to 256 pixels and scalable
+#   share/icons/hicolor/*/apps                  the icon, 16 to 256 pixels (at 1x and @2) and scalable
 #   share/man/man1                              quarvel(1), quarvel-cli(1)
 #   share/bash-completion, zsh, fish            completion of quarvel-cli
 #   share/doc/quarvel                           copyright and changelog
@@ -49,6 +49,9 @@ if(QUARVEL_BUILD_UI)
   foreach(size 16 22 24 32 48 64 128 256)
     install(FILES ${QUARVEL_ICON_DIR}/${QUARVEL_APP_ID}-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${QUARVEL_APP_ID}.png)
+    # The theme's folder for screens of twice the density: the same size in twice the pixels.
+    install(FILES ${QUARVEL_ICON_DIR}/${QUARVEL_APP_ID}-${size}@2x.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}@2/apps RENAME ${QUARVEL_APP_ID}.png)
   endforeach()
   install(FILES ${QUARVEL_ICON_DIR}/${QUARVEL_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()

@@ -357,15 +357,22 @@ std::string itemText(const CommandRow& row, Place place)
     return text;
 }
 
+std::string commandName(const CommandRow& row)
+{
+    const std::string shown = itemText(row, Place::MenuBar);
+    std::string name;
+    for (const char c : shown.substr(0, shown.find('\t'))) {
+        if (c != '&')
+            name += c;
+    }
+    return name;
+}
+
 std::string commandTip(const CommandRow& row)
 {
     const std::string shown = itemText(row, Place::MenuBar);
     const std::size_t tab = shown.find('\t');
-    std::string tip;
-    for (const char c : shown.substr(0, tab)) {
-        if (c != '&')
-            tip += c;
-    }
+    std::string tip = commandName(row);
     if (tab != std::string::npos)
         tip += " (" + shown.substr(tab + 1) + ")";
     return tip;

@@ -133,6 +133,9 @@ std::string_view labelAt(const CommandRow& row, Place place);
 // The text the item shows at place: the label, and in the menu bar's menus
 // the first shortcut after a tab ("&Save\tCtrl+S").
 std::string itemText(const CommandRow& row, Place place);
+// The command's name as its menu item reads, without the mnemonic and the
+// key: "Delete Areas". A button that shows only a picture goes by it.
+std::string commandName(const CommandRow& row);
 // The command's name and key as a tool tip shows them: "Move Area Up",
 // "Delete Areas (Del)".
 std::string commandTip(const CommandRow& row);

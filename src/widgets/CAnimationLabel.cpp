@@ -14,7 +14,7 @@ CAnimationLabel::CAnimationLabel(const ClipFormat& format, QWidget* parent) : QW
 
 bool CAnimationLabel::open()
 {
-    m_strip = loadPixmap(m_format.path);
+    m_strip = loadPixmap(m_format.path, devicePixelRatioF());
     if (m_strip.isNull()) {
         return false;
     }
@@ -41,8 +41,11 @@ void CAnimationLabel::paintEvent(QPaintEvent*)
         return;
     }
     QPainter painter(this);
-    const QRect source(m_frame * m_format.width, 0, m_format.width, m_format.height);
-    painter.drawPixmap(QPoint(0, 0), m_strip, source);
+    // The source in the strip's own pixels, of which a screen of twice the
+    // density has twice as many.
+    const qreal ratio = m_strip.devicePixelRatio();
+    const QRectF source(m_frame * m_format.width * ratio, 0, m_format.width * ratio, m_format.height * ratio);
+    painter.drawPixmap(QRectF(0, 0, m_format.width, m_format.height), m_strip, source);
 }
 
 } // namespace quarvel::ui

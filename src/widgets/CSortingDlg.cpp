@@ -29,6 +29,7 @@ CSortingDlg::CSortingDlg(QWidget* parent, qint64 showDelayMs, ProgressClock cloc
     m_bar->setObjectName("progressBar");
     m_bar->setTextVisible(false);
     m_bar->setGeometry(kBarRect);
+    m_bar->setAccessibleName(windowTitle()); // the bar shows no text of its own
     model().setStep(1);
     showState();
 }

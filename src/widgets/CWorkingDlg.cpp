@@ -36,6 +36,7 @@ CWorkingDlg::CWorkingDlg(QWidget* parent, ScreenText screenText, qint64 showDela
     m_bar->setTextVisible(false);
     m_bar->setFixedWidth(kTextWidth);
     m_bar->setFixedHeight(16);
+    m_bar->setAccessibleName(windowTitle()); // the bar shows no text of its own
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);

@@ -21,7 +21,8 @@ if(UI)
   list(APPEND expected bin/quarvel share/man/man1/quarvel.1.gz share/applications/org.quarvel.Quarvel.desktop
        share/metainfo/org.quarvel.Quarvel.metainfo.xml share/icons/hicolor/scalable/apps/org.quarvel.Quarvel.svg)
   foreach(size 16 22 24 32 48 64 128 256)
-    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.quarvel.Quarvel.png)
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.quarvel.Quarvel.png
+         share/icons/hicolor/${size}x${size}@2/apps/org.quarvel.Quarvel.png)
   endforeach()
 endif()
 foreach(file IN LISTS expected)

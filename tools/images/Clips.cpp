@@ -74,11 +74,12 @@ void drawSheet(QPainter& p, QPointF centre, double angleDegrees, double alpha)
 
 } // namespace
 
-QImage workingClip()
+QImage workingClip(int scale)
 {
     const int w = kWorkingFrameWidth;
-    QImage strip = blankImage(w * kWorkingFrames, kWorkingFrameHeight);
+    QImage strip = blankImage(w * kWorkingFrames, kWorkingFrameHeight, scale);
     QPainter p(&strip);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     const double from = 40;
     const double to = w - 40;
@@ -178,11 +179,12 @@ void drawTorch(QPainter& p)
 
 } // namespace
 
-QImage sortingClip()
+QImage sortingClip(int scale)
 {
     const int w = kSortingFrameWidth;
-    QImage strip = blankImage(w * kSortingFrames, kSortingFrameHeight);
+    QImage strip = blankImage(w * kSortingFrames, kSortingFrameHeight, scale);
     QPainter p(&strip);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (int frame = 0; frame < kSortingFrames; ++frame) {

@@ -7,9 +7,9 @@
 
 namespace images {
 
-QImage blankImage(int width, int height)
+QImage blankImage(int width, int height, int scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     return image;
 }
@@ -57,10 +57,11 @@ void folder(QPainter& p, int x, int top, int tabX, const QColor& face, const QCo
 
 } // namespace
 
-QImage launcherIcon()
+QImage launcherIcon(int scale)
 {
-    QImage image = blankImage(32, 32);
+    QImage image = blankImage(32, 32, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     // Folders first: the cabinet's open top hides their lower halves.
     folder(p, 8, 1, 9, vga::yellow, vga::olive);
     folder(p, 13, 0, 16, vga::aqua, vga::teal);
@@ -75,10 +76,11 @@ QImage launcherIcon()
     return image;
 }
 
-QImage aboutIcon()
+QImage aboutIcon(int scale)
 {
-    QImage image = blankImage(32, 32);
+    QImage image = blankImage(32, 32, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.fillRect(0, 0, 32, 32, vga::navy);
     p.setRenderHint(QPainter::Antialiasing);
     for (const QPoint star :

@@ -1,6 +1,8 @@
 #pragma once
 // The program's pictures, drawn with QPainter. Each function gives one image
-// at its final size; main.cpp writes them as PNG files with a resource list.
+// at its final size times scale, drawn at that scale (the pixel art with each
+// pixel a square of scale x scale, the rest with the finer detail);
+// main.cpp writes them as PNG files with a resource list.
 #include <QColor>
 #include <QImage>
 
@@ -27,14 +29,14 @@ inline const QColor aqua{0, 255, 255};
 inline const QColor white{255, 255, 255};
 } // namespace vga
 
-// A transparent image of the given size.
-QImage blankImage(int width, int height);
+// A transparent image of the given size times scale.
+QImage blankImage(int width, int height, int scale = 1);
 
-QImage launcherIcon();  // 32x32
-QImage aboutIcon();     // 32x32
-QImage toolBarStrip();  // 96x15: six 16x15 images on light grey
-QImage splashPicture(); // 520x317
-QImage tipPicture();    // 40x53
+QImage launcherIcon(int scale = 1);  // 32x32
+QImage aboutIcon(int scale = 1);     // 32x32
+QImage toolBarStrip(int scale = 1);  // 96x15: six 16x15 images on light grey
+QImage splashPicture(int scale = 1); // 520x317
+QImage tipPicture(int scale = 1);    // 40x53
 
 // Clips are strips: frame i is the frameWidth-wide slice at x = i * frameWidth.
 inline constexpr int kWorkingFrames = 17;
@@ -43,7 +45,7 @@ inline constexpr int kWorkingFrameHeight = 40;
 inline constexpr int kSortingFrames = 29;
 inline constexpr int kSortingFrameWidth = 80;
 inline constexpr int kSortingFrameHeight = 48;
-QImage workingClip();
-QImage sortingClip();
+QImage workingClip(int scale = 1);
+QImage sortingClip(int scale = 1);
 
 } // namespace images

@@ -208,15 +208,16 @@ void drawFooter(QPainter& p)
 
 } // namespace
 
-QImage splashPicture()
+QImage splashPicture(int scale)
 {
-    QImage image(520, 317, QImage::Format_ARGB32);
+    QImage image(520 * scale, 317 * scale, QImage::Format_ARGB32);
     QPainter p(&image);
+    p.scale(scale, scale);
     QLinearGradient sky(0, 0, 0, 317);
     sky.setColorAt(0, QColor(0, 0, 28));
     sky.setColorAt(0.6, QColor(12, 16, 70));
     sky.setColorAt(1, QColor(30, 10, 70));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, 520, 317), sky);
     p.setRenderHint(QPainter::Antialiasing);
     drawGlow(p, QPointF(420, 120), 190, QColor(120, 40, 160, 90));
     drawGlow(p, QPointF(300, 260), 150, QColor(0, 110, 140, 70));
@@ -231,10 +232,11 @@ QImage splashPicture()
     return image;
 }
 
-QImage tipPicture()
+QImage tipPicture(int scale)
 {
-    QImage image = blankImage(40, 53);
+    QImage image = blankImage(40, 53, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     // Rays around the glass.
     p.setPen(QPen(QColor(230, 180, 0), 1.6, Qt::SolidLine, Qt::RoundCap));

@@ -77,13 +77,13 @@ void blankPage(QPainter& p)
 
 } // namespace
 
-QImage toolBarStrip()
+QImage toolBarStrip(int scale)
 {
-    QImage image(6 * kWidth, kHeight, QImage::Format_ARGB32);
+    QImage image(6 * kWidth * scale, kHeight * scale, QImage::Format_ARGB32);
     image.fill(vga::silver);
     QPainter p(&image);
-    const auto at = [&p](int index) {
-        p.setViewport(index * kWidth, 0, kWidth, kHeight);
+    const auto at = [&p, scale](int index) {
+        p.setViewport(index * kWidth * scale, 0, kWidth * scale, kHeight * scale);
         p.setWindow(0, 0, kWidth, kHeight);
         p.setClipRect(0, 0, kWidth, kHeight);
     };

@@ -1,6 +1,9 @@
-// Draws the program's images into a directory, with images.qrc listing them;
-// with --icons, the program's icon in the sizes of the desktop's icon theme,
-// as a scalable picture, and as a Windows icon file, for the installed program.
+// Draws the program's images into a directory, each as name.png and, drawn
+// at twice the size for screens of twice the density, name@2x.png, with
+// images.qrc listing them; with --icons, the program's icon in the sizes of
+// the desktop's icon theme (name-SIZE.png, and name-SIZE@2x.png at twice the
+// pixels), as a scalable picture, and as a Windows icon file, for the
+// installed program.
 #include "Images.h"
 
 #include <QBuffer>
@@ -63,28 +66,37 @@ QByteArray icoOf(const std::vector<std::pair<int, QByteArray>>& pngs)
     return ico;
 }
 
-// name-SIZE.png for each size of the icon theme, name.svg, and name.ico with
-// the sizes Windows shows (16 to 48 in lists, 256 in large views).
+// The icon drawn size pixels wide. At whole multiples of its 32 pixels each
+// pixel of the art is a sharp square; the other sizes are smoothed down from
+// the next multiple.
+QImage iconOfSize(int size)
+{
+    constexpr int kDrawn = 32;
+    const int scale = (size + kDrawn - 1) / kDrawn;
+    const QImage icon = images::launcherIcon(scale);
+    return size % kDrawn == 0 ? icon : icon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// name-SIZE.png and name-SIZE@2x.png for each size of the icon theme,
+// name.svg, and name.ico with the sizes Windows shows (16 to 48 in lists,
+// 256 in large views).
 int writeIcons(const QDir& out, const QString& name)
 {
-    const QImage icon = images::launcherIcon();
     std::vector<std::pair<int, QByteArray>> windowsSizes;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        // Whole multiples of the drawn size keep each pixel square and sharp;
-        // the others are smoothed.
-        const bool whole = size % icon.width() == 0;
-        const QImage scaled =
-            icon.scaled(size, size, Qt::KeepAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
-        QByteArray png;
-        QBuffer buffer(&png);
-        QFile file(out.filePath(name + "-" + QString::number(size) + ".png"));
-        if (!buffer.open(QIODevice::WriteOnly) || !scaled.save(&buffer, "PNG") ||
-            !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size()) {
-            std::fprintf(stderr, "cannot write the %d pixel icon\n", size);
-            return 1;
+        for (const int density : {1, 2}) {
+            const QString file = name + "-" + QString::number(size) + (density == 2 ? "@2x" : "") + ".png";
+            QByteArray png;
+            QBuffer buffer(&png);
+            QFile written(out.filePath(file));
+            if (!buffer.open(QIODevice::WriteOnly) || !iconOfSize(size * density).save(&buffer, "PNG") ||
+                !written.open(QIODevice::WriteOnly | QIODevice::Truncate) || written.write(png) != png.size()) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+            if (density == 1 && size != 22 && size != 64 && size != 128)
+                windowsSizes.emplace_back(size, png);
         }
-        if (size != 22 && size != 64 && size != 128)
-            windowsSizes.emplace_back(size, png);
     }
     QFile ico(out.filePath(name + ".ico"));
     if (!ico.open(QIODevice::WriteOnly | QIODevice::Truncate) || ico.write(icoOf(windowsSizes)) < 0) {
@@ -92,7 +104,8 @@ int writeIcons(const QDir& out, const QString& name)
         return 1;
     }
     QFile svg(out.filePath(name + ".svg"));
-    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(svgOf(icon).toUtf8()) < 0) {
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        svg.write(svgOf(images::launcherIcon()).toUtf8()) < 0) {
         std::fprintf(stderr, "cannot write the scalable icon\n");
         return 1;
     }
@@ -135,7 +148,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const std::vector<std::pair<QString, std::function<QImage()>>> images = {
+    const std::vector<std::pair<QString, std::function<QImage(int)>>> images = {
         {"launcher.png", images::launcherIcon}, {"about.png", images::aboutIcon}, {"toolbar.png", images::toolBarStrip},
         {"splash.png", images::splashPicture},  {"tip.png", images::tipPicture},  {"working.png", images::workingClip},
         {"sorting.png", images::sortingClip},
@@ -148,11 +161,14 @@ int main(int argc, char** argv)
     QTextStream list(&qrc);
     list << "<RCC>\n  <qresource prefix=\"/quarvel\">\n";
     for (const auto& [name, draw] : images) {
-        if (!draw().save(out.filePath(name), "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
-            return 1;
+        for (const int scale : {1, 2}) {
+            const QString file = scale == 1 ? name : QString(name).replace(".png", "@2x.png");
+            if (!draw(scale).save(out.filePath(file), "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+            list << "    <file>" << file << "</file>\n";
         }
-        list << "    <file>" << name << "</file>\n";
     }
     list << "  </qresource>\n</RCC>\n";
     return 0;

@@ -31,9 +31,9 @@ CAboutBox::CAboutBox(const SystemFacts& facts, QWidget* parent) : QDialog(parent
     setWindowTitle(QString::fromStdString(texts::aboutTitle()));
     auto* icon = new QLabel(this);
     icon->setObjectName("aboutIcon");
-    icon->setPixmap(loadPixmap(kAboutIconPath));
+    icon->setPixmap(loadPixmap(kAboutIconPath, devicePixelRatioF()));
     icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    icon->setFixedSize(icon->pixmap().size() + QSize(6, 6));
+    icon->setFixedSize(icon->pixmap().deviceIndependentSize().toSize() + QSize(6, 6));
     icon->setAlignment(Qt::AlignCenter);
     QLabel* title = addLabel(this, QString::fromStdString(texts::aboutHeading()), "aboutTitle");
     QFont bold = title->font();

@@ -33,14 +33,15 @@ constexpr int kPanelPadding = 6;
 // "Did you know..." beside it, the tip below the heading.
 class TipPanel : public QWidget {
 public:
-    explicit TipPanel(QWidget* parent) : QWidget(parent), m_picture(loadPixmap(kTipPicturePath))
+    explicit TipPanel(QWidget* parent) : QWidget(parent)
     {
+        m_picture = loadPixmap(kTipPicturePath, devicePixelRatioF());
         setObjectName(QStringLiteral("tipPanel"));
         setFixedSize(kPanelWidth, kPanelHeight); // taller where a tip needs it
     }
 
-    int pictureWidth() const { return m_picture.width(); }
-    int pictureHeight() const { return m_picture.height(); }
+    int pictureWidth() const { return pictureSize().width(); }
+    int pictureHeight() const { return pictureSize().height(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -54,13 +55,15 @@ protected:
         heading.setPointSizeF(heading.pointSizeF() * 1.35);
         p.setFont(heading);
         p.setPen(Qt::black);
-        const QRect band(inner.left() + m_picture.width() + kPanelPadding, inner.top(),
-                         inner.width() - m_picture.width() - kPanelPadding, m_picture.height());
+        const QRect band(inner.left() + pictureWidth() + kPanelPadding, inner.top(),
+                         inner.width() - pictureWidth() - kPanelPadding, pictureHeight());
         p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    QString::fromUtf8(loadString(strings::kDidYouKnow)));
     }
 
 private:
+    QSize pictureSize() const { return m_picture.deviceIndependentSize().toSize(); }
+
     QPixmap m_picture;
 };
 

@@ -17,7 +17,7 @@ CSplashDlg::CSplashDlg(QWidget* parent, int milliseconds) : QDialog(parent), m_p
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("splashPicture"));
-    picture->setPixmap(loadPixmap(kSplashPath));
+    picture->setPixmap(loadPixmap(kSplashPath, devicePixelRatioF()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picture);

@@ -18,6 +18,7 @@
 #include "res/ResourceIds.h"
 #include "res/Texts.h"
 #include "select/ui/SelectByDialogs.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/CSortingDlg.h"
 
 #include <QAction>
@@ -116,6 +117,8 @@ void CAreaEditorDlg::buildControls()
     CAreaListBox* list = m_listView.get();
     list->setObjectName(QStringLiteral("areaList"));
     list->setMinimumSize(320, 300);
+    nameAfter(*list, *label);
+    nameAfter(*m_toolBar, *label);
     m_model = std::make_unique<AreaListModel>(m_controller->list(), m_desktop.codePages, this);
     list->setModel(m_model.get());
     auto* delegate = new AreaListDelegate(*m_model, list);
@@ -142,6 +145,9 @@ void CAreaEditorDlg::buildControls()
     for (const ButtonSpec& spec : kButtons) {
         auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
         button->setObjectName(commandObjectName(spec.command, "Button"));
+        // "Move" and "Swap" alone say little to a screen reader's user: the
+        // description is the command's menu item with its key.
+        button->setAccessibleDescription(QString::fromStdString(commandTip(commandRow(spec.command))));
         followAction(*button, *m_actions.at(spec.command));
         if (spec.command == EditorCommand::Save)
             buttons->addStretch(1);

@@ -17,11 +17,13 @@ CAreaToolBar::CAreaToolBar(QWidget* parent) : QToolBar(parent)
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setContentsMargins(0, 0, 0, 0);
     for (const ToolBarButton& button : toolBarButtons()) {
-        QAction* action = addAction(QIcon(toolBarImage(button.image)), QString());
+        // The buttons show only their pictures; the text is what a screen
+        // reader says for one. The tip names the command and its key, and
+        // the window's status bar shows it too while the pointer is there.
+        const CommandRow& row = commandRow(button.command);
+        QAction* action = addAction(toolBarIcon(button.image), QString::fromStdString(commandName(row)));
         action->setObjectName(commandObjectName(button.command, "ToolAction"));
-        // The buttons show no text; the tip names the command and its key,
-        // and the window's status bar shows it too while the pointer is there.
-        const QString tip = QString::fromStdString(commandTip(commandRow(button.command)));
+        const QString tip = QString::fromStdString(commandTip(row));
         action->setToolTip(tip);
         action->setStatusTip(tip);
         const EditorCommand which = button.command;
@@ -31,6 +33,10 @@ CAreaToolBar::CAreaToolBar(QWidget* parent) : QToolBar(parent)
             widget->setFocusPolicy(Qt::NoFocus);
         }
     }
+    // The button that shows the buttons a narrow window leaves out: read by
+    // a screen reader even while hidden.
+    if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("More buttons"));
 }
 
 } // namespace quarvel::ui

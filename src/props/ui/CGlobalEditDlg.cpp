@@ -5,6 +5,7 @@
 #include "props/ui/BoxEdit.h"
 #include "res/Strings.h"
 #include "ui_CGlobalEditDlg.h"
+#include "widgets/AccessibleNames.h"
 
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -87,11 +88,14 @@ CGlobalEditDlg::CGlobalEditDlg(const std::vector<std::string>& groups, UserPromp
 CGlobalEditDlg::~CGlobalEditDlg() = default;
 
 // The controls beside a check box are enabled exactly while it is checked;
-// a disabled box keeps its text.
+// a disabled box keeps its text. A lone control beside it has no label of
+// its own and reads as the check box.
 void CGlobalEditDlg::enableWith(QWidget* check, std::initializer_list<QWidget*> controls)
 {
     auto* box = static_cast<QCheckBox*>(check);
     const std::vector<QWidget*> beside(controls);
+    if (beside.size() == 1)
+        nameAfter(*beside.front(), *box);
     connect(box, &QCheckBox::toggled, this, [beside](bool on) {
         for (QWidget* w : beside)
             w->setEnabled(on);

@@ -5,6 +5,7 @@
 #include "props/ui/BoxEdit.h"
 #include "res/Texts.h"
 #include "ui_CPropFileGroup.h"
+#include "widgets/AccessibleNames.h"
 
 #include <QAbstractItemView>
 #include <QStandardItemModel>
@@ -34,6 +35,8 @@ CPropFileGroup::CPropFileGroup(const CodePages& pages, QWidget* parent)
         // The scroll bar stays, even when every entry fits.
         groupList(slot)->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         connect(usedCheck(slot), &QCheckBox::clicked, this, [this, slot] { slotClicked(slot); });
+        // The list has no label of its own: it reads as the check box that switches it on.
+        nameAfter(*groupList(slot), *usedCheck(slot));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "areas/GroupDefinitions.h"
 #include "ui_CSelectGroupDlg.h"
+#include "widgets/AccessibleNames.h"
 
 #include <QKeyEvent>
 
@@ -28,6 +29,7 @@ CSelectGroupDlg::CSelectGroupDlg(const std::vector<std::string>& groups, const C
     m_ui->groupList->setCurrentIndex(QModelIndex());
     m_ui->groupList->installEventFilter(this);
     m_ui->groupList->setFocus();
+    nameAfterBuddies(*this); // the list reads as its label
 }
 
 bool CSelectGroupDlg::eventFilter(QObject* watched, QEvent* event)

@@ -1,15 +1,20 @@
 // The images in the resource file, and the menus as data with their items' texts.
 #include "editor/CommandTable.h"
+#include "editor_fixture.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
 #include "widgets/CAnimationLabel.h"
+#include "widgets/QtPrompt.h"
 #include "widgets/ResourcePaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "screenshots.h"
@@ -27,6 +32,14 @@ QImage enlarged(const QPixmap& pixmap, int scale)
     QPainter p(&out);
     p.drawPixmap(out.rect(), pixmap);
     return out;
+}
+
+// The image's pixels alone, whatever its format and device pixel ratio.
+QImage pixelsOf(const QImage& image)
+{
+    QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    pixels.setDevicePixelRatio(1);
+    return pixels;
 }
 
 const MenuItem* findCommand(const std::vector<MenuItem>& items, int command)
@@ -59,6 +72,7 @@ private slots:
     void toolBarImagesAreDistinctOnGrey();
     void clipsPlayInALoop();
     void windowsIconHoldsTheIconInEachSize();
+    void messageBoxesShowTheDesktopThemesIcons();
     void areaEditorMenu_data();
     void areaEditorMenu();
     void menuBarOrderAndSeparators();
@@ -70,27 +84,48 @@ void ResourcesTest::imagesHaveTheirSizes_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("launcher icon") << kLauncherIconPath << QSize(32, 32);
-    QTest::newRow("about icon") << kAboutIconPath << QSize(32, 32);
-    QTest::newRow("tool bar") << kToolBarStripPath << QSize(96, 15);
-    QTest::newRow("splash") << kSplashPath << QSize(520, 317);
-    QTest::newRow("tip") << kTipPicturePath << QSize(40, 53);
-    QTest::newRow("working clip") << kWorkingClip.path << QSize(17 * 260, 40);
-    QTest::newRow("sorting clip") << kSortingClip.path << QSize(29 * 80, 48);
+    QTest::addColumn<bool>("pixelArt"); // drawn on whole pixels, no curve smoothed
+    QTest::newRow("launcher icon") << kLauncherIconPath << QSize(32, 32) << true;
+    QTest::newRow("about icon") << kAboutIconPath << QSize(32, 32) << false;
+    QTest::newRow("tool bar") << kToolBarStripPath << QSize(96, 15) << false; // the page's outline stays thin
+    QTest::newRow("splash") << kSplashPath << QSize(520, 317) << false;
+    QTest::newRow("tip") << kTipPicturePath << QSize(40, 53) << false;
+    QTest::newRow("working clip") << kWorkingClip.path << QSize(17 * 260, 40) << false;
+    QTest::newRow("sorting clip") << kSortingClip.path << QSize(29 * 80, 48) << false;
 }
 
+// Each picture at one pixel a point and, for a screen of twice the density,
+// drawn at twice the pixels in the same points; Qt takes that drawing, not an
+// enlargement of the other, from the picture's icon.
 void ResourcesTest::imagesHaveTheirSizes()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
-    QCOMPARE(loadPixmap(path.toLatin1().constData()).size(), size);
+    QFETCH(bool, pixelArt);
+    const QByteArray name = path.toLatin1();
+    const QPixmap plain = loadPixmap(name.constData());
+    QCOMPARE(plain.size(), size);
+    QCOMPARE(plain.devicePixelRatio(), 1.0);
+    const QPixmap doubled = loadPixmap(name.constData(), 2);
+    QCOMPARE(doubled.size(), size * 2);
+    QCOMPARE(doubled.deviceIndependentSize().toSize(), size);
+    const QImage enlargement = pixelsOf(plain.toImage().scaled(size * 2));
+    const QImage drawn = pixelsOf(doubled.toImage());
+    // The pixel art keeps its pixels, each now a square of four; the rest has finer detail.
+    if (pixelArt)
+        QCOMPARE(drawn, enlargement);
+    else
+        QVERIFY(drawn != enlargement);
+    const QPixmap picked = loadIcon(name.constData()).pixmap(size, 2.0);
+    QCOMPARE(pixelsOf(picked.toImage()), drawn);
+    QCOMPARE(pixelsOf(loadIcon(name.constData()).pixmap(size, 1.0).toImage()), pixelsOf(plain.toImage()));
 }
 
 void ResourcesTest::toolBarImagesAreDistinctOnGrey()
 {
     QList<QImage> images;
     for (int i = 0; i < kToolBarImageCount; ++i) {
-        const QImage image = toolBarImage(i).toImage();
+        const QImage image = pixelsOf(toolBarImage(i).toImage());
         QCOMPARE(image.size(), QSize(16, 15));
         QCOMPARE(image.pixelColor(0, 14), QColor(192, 192, 192)); // the light grey ground
         for (const QImage& earlier : images) {
@@ -99,6 +134,14 @@ void ResourcesTest::toolBarImagesAreDistinctOnGrey()
         images << image;
     }
     QVERIFY(toolBarImage(6).isNull());
+    // Each button's icon holds its image at both densities: the right cut of each strip.
+    const QImage doubledStrip = pixelsOf(loadPixmap(kToolBarStripPath, 2).toImage());
+    for (int i = 0; i < kToolBarImageCount; ++i) {
+        QCOMPARE(pixelsOf(toolBarIcon(i).pixmap(QSize(16, 15), 1.0).toImage()), images[i]);
+        const QPixmap doubled = toolBarIcon(i).pixmap(QSize(16, 15), 2.0);
+        QCOMPARE(doubled.size(), QSize(32, 30));
+        QCOMPARE(pixelsOf(doubled.toImage()), doubledStrip.copy(i * 32, 0, 32, 30));
+    }
 }
 
 void ResourcesTest::clipsPlayInALoop()
@@ -108,6 +151,38 @@ void ResourcesTest::clipsPlayInALoop()
     QVERIFY(clip.open());
     QTRY_VERIFY_WITH_TIMEOUT(clip.frame() > 0, 2000);
     QVERIFY(clip.frame() < kSortingClip.frames);
+}
+
+// Where the desktop's icon theme has the standard icon of a message box, the
+// box shows the theme's, at the theme's sizes.
+void ResourcesTest::messageBoxesShowTheDesktopThemesIcons()
+{
+    quarvel::test::TempDir dir;
+    const QDir themes(QString::fromStdString(dir.path()));
+    QVERIFY(themes.mkpath(QStringLiteral("desk/32x32/status")));
+    dir.write("desk/index.theme", "[Icon Theme]\nName=desk\nDirectories=32x32/status\n\n"
+                                  "[32x32/status]\nSize=32\nType=Fixed\n");
+    QImage warning(32, 32, QImage::Format_ARGB32);
+    warning.fill(Qt::magenta);
+    QVERIFY(warning.save(themes.filePath(QStringLiteral("desk/32x32/status/dialog-warning.png"))));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(theme);
+    });
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("desk"));
+
+    QColor shown;
+    quarvel::test::WhenModal<QMessageBox> look([&](QMessageBox& box) {
+        if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            shown = icon->pixmap().toImage().pixelColor(icon->pixmap().rect().center());
+    });
+    QtPrompt prompt;
+    prompt.show({.text = "Careful", .caption = "Quarvel", .icon = MessageIcon::Exclamation});
+    QVERIFY(look.ran());
+    QCOMPARE(shown, QColor(Qt::magenta));
 }
 
 void ResourcesTest::areaEditorMenu_data()

@@ -392,7 +392,7 @@ void EditorCommandsTest::windowLayout()
     for (const char* name : {"moveUpToolButton", "moveDownToolButton", "insertToolButton", "deleteToolButton",
                              "cloneToolButton", "clearToolButton"}) {
         auto* tb = w.dlg().findChild<QToolButton*>(name);
-        QVERIFY(tb && tb->isEnabled() && tb->text().isEmpty() && !tb->toolTip().isEmpty());
+        QVERIFY(tb && tb->isEnabled() && tb->toolButtonStyle() == Qt::ToolButtonIconOnly && !tb->toolTip().isEmpty());
     }
     QStringList menus;
     for (QAction* action : w.dlg().findChild<QMenuBar*>("menuBar")->actions())

@@ -108,7 +108,9 @@ void EditorDesktopTest::keysAndTipsOfTheCommandTable()
             QVERIFY2(button != nullptr, qPrintable(name));
             QCOMPARE(button->toolTip(), QString::fromStdString(commandTip(row)));
             QCOMPARE(button->statusTip(), button->toolTip());
-            QVERIFY(button->text().isEmpty());
+            // Shown as a picture alone; the text is for a screen reader.
+            QCOMPARE(button->text(), QString::fromStdString(commandName(row)));
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
         }
         if (row.keys.empty())
             continue;
