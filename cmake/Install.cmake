@@ -81,6 +81,22 @@ if(QUARVEL_BUILD_UI)
   install(FILES ${QUARVEL_ICON_DIR}/${QUARVEL_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 
+# A stripped install (the package's) also drops the compiler's note of its
+# own version, .comment, as Debian's own packages are stripped: strip keeps it.
+if(CMAKE_OBJCOPY AND NOT WIN32)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      foreach(program quarvel quarvel-cli)
+        set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+        if(EXISTS \"\${file}\")
+          execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+        endif()
+      endforeach()
+    endif()")
+endif()
+# What lintian is told to pass over in the package, each with its reason.
+install(FILES ${packaging}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quarvel)
+
 # cpack -G DEB: quarvel_VERSION_ARCH.deb, its dependencies computed from the
 # shared libraries the programs link.
 set(CPACK_GENERATOR DEB)
