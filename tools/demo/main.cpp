@@ -251,13 +251,14 @@ int main(int argc, char** argv)
             style = PathStyle::Dos;
         } else if (arg == "-h" || arg == "--help") {
             printUsage(std::cout);
-            std::cout << "Writes a demo Velkaran system directory to DIR. Its records hold " << kDefaultStyleText
-                      << ";\n"
-                         "with --relative, DOS paths relative to DIR (C\\VELKARAN\\FILES\\...), the same bytes on "
-                         "every system,\n"
-                         "for programs run in DIR; with --dos, DOS paths on drive C: (C:\\VELKARAN\\FILES\\...) on every "
-                         "system,\n"
-                         "the board of a real BBS. --force overwrites its QUARVEL.PRO.\n";
+            std::cout
+                << "Writes a demo Velkaran system directory to DIR. Its records hold " << kDefaultStyleText
+                << ";\n"
+                   "with --relative, DOS paths relative to DIR (C\\VELKARAN\\FILES\\...), the same bytes on "
+                   "every system,\n"
+                   "for programs run in DIR; with --dos, DOS paths on drive C: (C:\\VELKARAN\\FILES\\...) on every "
+                   "system,\n"
+                   "the board of a real BBS. --force overwrites its QUARVEL.PRO.\n";
             return 0;
         } else if (dir.empty() && !arg.empty() && arg[0] != '-') {
             dir = arg;
