@@ -5,8 +5,10 @@ set -eu
 PACKAGES="cmake ninja-build g++ clang clang-format libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev"
 # Packaging and what checks the installed files: cpack's dependency list
 # (dpkg-shlibdeps, file), the desktop entry, the AppStream file, the manual
-# pages, the completion, lintian.
+# pages, the completion, lintian, and hardening-check (devscripts) that reads
+# the programs' hardening back.
 PACKAGES="$PACKAGES dpkg-dev file fakeroot desktop-file-utils appstream man-db groff-base bash-completion lintian"
+PACKAGES="$PACKAGES devscripts"
 # The windows preset: MinGW-w64, GoogleTest's sources to build for it, Wine to run its tests.
 PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix googletest wine wine64"
 # The desktop editor for Windows (scripts/build-windows.sh): dpkg-dev for

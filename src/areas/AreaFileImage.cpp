@@ -31,17 +31,10 @@ std::vector<std::uint8_t> areaFileBytes(const AreaFileImage& image)
 
 Result<AreaFileImage> readAreaFileImage(const std::string& path)
 {
-    auto file = SharedFile::open(path, FileAccess::Read, FileShare::DenyWrite);
-    if (!file)
-        return file.status();
-    auto length = file->length();
-    if (!length)
-        return length.status();
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(*length));
-    if (Status s = file->readExactly(bytes.data(), bytes.size()); !s)
-        return s;
-    (void)file->close();
-    return areaFileImageOf(bytes);
+    auto bytes = readWholeFile(path);
+    if (!bytes)
+        return bytes.status();
+    return areaFileImageOf({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
 }
 
 Result<AreaFileDigest> digestAreaFile(const std::string& path)

@@ -466,18 +466,7 @@ private:
 
 Result<std::string> readImportText(const std::string& path)
 {
-    auto file = SharedFile::open(path, FileAccess::Read, FileShare::DenyWrite);
-    if (!file)
-        return file.status();
-    auto length = file->length();
-    if (!length)
-        return length.status();
-    if (*length > kMaxImportTextBytes)
-        return Status::failure(tooLarge(path));
-    std::string text(static_cast<std::size_t>(*length), '\0');
-    if (Status s = file->readExactly(text.data(), text.size()); !s)
-        return s;
-    return text;
+    return readWholeFile(path, kMaxImportTextBytes, tooLarge(path));
 }
 
 Result<std::string> readImportText(std::istream& in, std::string_view name)

@@ -12,8 +12,6 @@ namespace quarvel::cli {
 
 namespace {
 
-inline constexpr int kExitFindings = 3; // the check ran and found something
-
 class CheckCommand final : public Command {
 public:
     std::string_view name() const override { return "check"; }

@@ -62,6 +62,22 @@ Status SharedFile::readExactly(void* buffer, std::size_t size)
     return Status::success();
 }
 
+Result<std::string> readWholeFile(const std::string& path, std::uint64_t maxBytes, std::string_view tooLong)
+{
+    auto file = SharedFile::open(path, FileAccess::Read, FileShare::DenyWrite);
+    if (!file)
+        return file.status();
+    auto length = file->length();
+    if (!length)
+        return length.status();
+    if (*length > maxBytes)
+        return Status::failure(std::string(tooLong));
+    std::string bytes(static_cast<std::size_t>(*length), '\0');
+    if (Status s = file->readExactly(bytes.data(), bytes.size()); !s)
+        return s;
+    return bytes;
+}
+
 Status SharedFile::write(const void* buffer, std::size_t size)
 {
     std::size_t total = 0;

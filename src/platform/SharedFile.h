@@ -16,7 +16,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 
 namespace quarvel {
 
@@ -152,6 +154,15 @@ private:
     std::uint64_t m_lengthAtOpen = 0;
     NativeFile m_file = kNoFile;
 };
+
+// The whole of the file at path, opened for reading under deny-write sharing,
+// so that no writer changes it meanwhile: its length, then exactly that many
+// bytes (a file cut short while being read, by a program that takes no lock,
+// is refused). A file longer than maxBytes is refused with the text tooLong
+// before any byte is read.
+Result<std::string> readWholeFile(const std::string& path,
+                                  std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max(),
+                                  std::string_view tooLong = {});
 
 // "Cannot open FILE: REASON" style texts share one form.
 std::string fileErrorText(const std::string& verb, const std::string& path, const std::string& reason);

@@ -1,7 +1,10 @@
 #!/bin/sh
 # Makes the Debian package in the build tree BUILD and inspects it: the files
 # it holds, the dependencies computed from the libraries the programs link,
-# and lintian's verdict.
+# that both programs are built hardened (hardening-check), that the manual
+# pages render without a warning of groff's (-ww), and lintian's verdict at
+# its most pedantic, every tag it would give either mended or overridden with
+# its reason (packaging/lintian-overrides).
 #   tests/install/check_package.sh BUILD
 set -eu
 build="$1"
@@ -28,7 +31,25 @@ for d in libc6 libstdc++6 libqt6widgets6; do
         ;;
     esac
 done
-if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning "$deb"
+unpacked="$(mktemp -d)"
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+# PIE, stack protector, checked libc calls, read-only relocations and
+# immediate binding: hardening-check exits non-zero when one of them is not
+# there. Control-flow protection is not checked: no program linked with
+# Debian 12's C start files can carry its mark (see cmake/Hardening.cmake).
+if ! hardening-check --nocfprotection "$unpacked/usr/bin/quarvel" "$unpacked/usr/bin/quarvel-cli"; then
+    echo "the programs are not built hardened"
+    exit 1
 fi
+for page in "$unpacked"/usr/share/man/man1/*.1.gz; do
+    warnings="$(gzip -dc "$page" | LC_ALL=C.UTF-8 groff -ww -man -z 2>&1)"
+    if [ -n "$warnings" ]; then
+        echo "groff warns of $(basename "$page"):"
+        echo "$warnings"
+        exit 1
+    fi
+done
+# An override the build no longer needs (a text changed) is no fault of the package.
+lintian --display-info --pedantic --suppress-tags unused-override --fail-on error,warning,info,pedantic "$deb"
 echo "$(basename "$deb"): $(printf '%s\n' "$files" | wc -l) entries; Depends: $depends"

@@ -150,6 +150,29 @@ TEST(SharedFileTest, MissingFileAndDirectoryFailWithTheirPath)
     EXPECT_EQ(folder.message(), fileErrorText("open", dir.path(), "Is a directory"));
 }
 
+TEST(SharedFileTest, ReadWholeFileGivesEveryByteUpToItsLimit)
+{
+    test::TempDir dir;
+    const std::string bytes("A\0\xFF\r\nZ", 6);
+    dir.write("FILE", bytes);
+    auto all = readWholeFile(dir.file("FILE"));
+    ASSERT_TRUE(all.ok()) << all.message();
+    EXPECT_EQ(*all, bytes);
+    auto atLimit = readWholeFile(dir.file("FILE"), bytes.size(), "too long");
+    ASSERT_TRUE(atLimit.ok()) << atLimit.message();
+    EXPECT_EQ(*atLimit, bytes);
+    auto overLimit = readWholeFile(dir.file("FILE"), bytes.size() - 1, "too long");
+    ASSERT_FALSE(overLimit.ok());
+    EXPECT_EQ(overLimit.message(), "too long");
+    dir.write("EMPTY", "");
+    auto empty = readWholeFile(dir.file("EMPTY"));
+    ASSERT_TRUE(empty.ok()) << empty.message();
+    EXPECT_TRUE(empty->empty());
+    auto missing = readWholeFile(dir.file("NONE"));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.message(), fileErrorText("open", dir.file("NONE"), "No such file or directory"));
+}
+
 TEST(FileSystemTest, SystemFilePathJoinsWithOneSeparator)
 {
 #ifdef _WIN32

@@ -1,6 +1,10 @@
 #include "props/ui/BoxEdit.h"
 
+#include "areas/GroupDefinitions.h"
+
+#include <QComboBox>
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -101,6 +105,13 @@ std::string boxText(const QLineEdit& edit, const CodePages& pages)
 std::string boxText(const QLineEdit& edit, const std::string& given, const CodePages& pages)
 {
     return edit.text() == fromAnsi(given, pages) ? given : boxText(edit, pages);
+}
+
+void disableEntryBeyondGroups(QComboBox& list)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(list.model());
+    if (model && model->rowCount() > kMaxGroupNumber)
+        model->item(kMaxGroupNumber)->setEnabled(false);
 }
 
 } // namespace quarvel::ui

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+class QComboBox;
 class QLineEdit;
 
 namespace quarvel::ui {
@@ -44,5 +45,10 @@ std::string boxText(const QLineEdit& edit, const CodePages& pages);
 // The same, but given back byte for byte while the box still shows it:
 // bytes that have no character of their own on the screen survive.
 std::string boxText(const QLineEdit& edit, const std::string& given, const CodePages& pages);
+
+// A group list's entry at position 255 is the note that FGROUPS.VK holds more
+// records than group numbers (groupChooserEntries): shown, never chosen. For
+// the lists of the Groups page and of the Global Area Editor.
+void disableEntryBeyondGroups(QComboBox& list);
 
 } // namespace quarvel::ui

@@ -8,20 +8,10 @@
 #include "widgets/AccessibleNames.h"
 
 #include <QPushButton>
-#include <QStandardItemModel>
 
 namespace quarvel::ui {
 
 namespace {
-
-// A group list's entry at position 255 is the note that FGROUPS.VK holds more
-// records than group numbers (groupChooserEntries): shown, never chosen.
-void disableEntryBeyondGroups(QComboBox& list)
-{
-    auto* model = qobject_cast<QStandardItemModel*>(list.model());
-    if (model && model->rowCount() > kMaxGroupNumber)
-        model->item(kMaxGroupNumber)->setEnabled(false);
-}
 
 TriState triStateOf(const QCheckBox& box)
 {

@@ -8,22 +8,8 @@
 #include "widgets/AccessibleNames.h"
 
 #include <QAbstractItemView>
-#include <QStandardItemModel>
 
 namespace quarvel::ui {
-
-namespace {
-
-// A group list's entry at position 255 is the note that FGROUPS.VK holds more
-// records than group numbers (groupChooserEntries): shown, never chosen.
-void disableEntryBeyondGroups(QComboBox& list)
-{
-    auto* model = qobject_cast<QStandardItemModel*>(list.model());
-    if (model && model->rowCount() > kMaxGroupNumber)
-        model->item(kMaxGroupNumber)->setEnabled(false);
-}
-
-} // namespace
 
 CPropFileGroup::CPropFileGroup(const CodePages& pages, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CPropFileGroup>()), m_pages(pages)
