@@ -11,7 +11,7 @@ AreaListEntry makeCloneOf(const AreaListEntry& source)
     AreaListEntry clone;
     clone.text = source.text;
     clone.sourceIndex = source.sourceIndex + kNewAreaTag;
-    if (source.origin.kind == RowOrigin::Kind::Clone)
+    if (source.origin.kind == RowOrigin::Kind::Clone || source.origin.kind == RowOrigin::Kind::Made)
         clone.origin = source.origin;
     else if (source.origin.kind == RowOrigin::Kind::FileRecord || source.sourceIndex < kNewAreaTag)
         clone.origin = RowOrigin::cloneOf(source.sourceIndex);
@@ -23,6 +23,8 @@ AreaListEntry makeCloneOf(const AreaListEntry& source)
 std::optional<std::uint64_t> savedRecordIndex(const AreaListEntry& entry, std::uint64_t oldCount)
 {
     std::uint64_t t = entry.sourceIndex;
+    if (entry.origin.kind == RowOrigin::Kind::Made)
+        return std::nullopt;
     if (entry.origin.kind == RowOrigin::Kind::Clone) {
         if (entry.origin.record == kNoRecord)
             return std::nullopt;

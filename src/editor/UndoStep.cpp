@@ -17,10 +17,11 @@ bool sameContent(const AreaListEntry& a, const AreaListEntry& b)
     return a.text == b.text && a.sourceIndex == b.sourceIndex && a.origin == b.origin;
 }
 
-// The heap bytes of a text too long to lie in its row.
+// The heap bytes of a text too long to lie in its row, and of a record made whole.
 std::size_t textBytes(const AreaListEntry& entry)
 {
-    return entry.text.size() > RowText::kInlineCapacity ? entry.text.size() + 1 : 0;
+    return (entry.text.size() > RowText::kInlineCapacity ? entry.text.size() + 1 : 0) +
+           (entry.origin.made ? sizeof(AreaRecordBytes) : 0);
 }
 
 std::size_t entriesBytes(const std::vector<AreaListEntry>& entries)
