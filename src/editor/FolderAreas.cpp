@@ -1,8 +1,7 @@
 #include "editor/FolderAreas.h"
 
-#include "areas/OemUnicodeMap.h"
+#include "areas/OemHostNames.h"
 #include "platform/FileSystem.h"
-#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -50,44 +49,6 @@ std::string joined(const std::string& folder, const std::string& name)
     if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\'))
         return folder + name;
     return folder + '/' + name;
-}
-
-bool isUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = utf8SequenceLength(text, i);
-        if (n == 0)
-            return false;
-        i += n;
-    }
-    return true;
-}
-
-// A host name or path in the OEM page: UTF-8 through the page's map, other
-// bytes as they are (a DOS disk mounted as it is names files in the page
-// already). exact: nothing else will do (a path); else a character the page
-// lacks becomes its look-alike through the ANSI page (a name).
-std::optional<std::string> toOem(std::string_view host, const CodePages& pages, bool exact)
-{
-    if (!isUtf8(host))
-        return std::string(host);
-    const auto map = OemUnicodeMap::forPage(pages.oemPage());
-    if (!map)
-        return exact ? std::nullopt : std::optional(pages.ansiToOem(pages.utf8ToAnsi(host)));
-    std::string oem;
-    for (std::size_t i = 0; i < host.size();) {
-        const std::size_t n = utf8SequenceLength(host, i);
-        const std::string_view one = host.substr(i, n);
-        i += n;
-        OemUnicodeMap::Encoded encoded = map->fromUtf8(one);
-        if (!encoded.missing)
-            oem += encoded.bytes;
-        else if (exact)
-            return std::nullopt;
-        else
-            oem += pages.ansiToOem(pages.utf8ToAnsi(one));
-    }
-    return oem;
 }
 
 struct Listed {
@@ -172,6 +133,7 @@ Result<FolderAreas> collectFolderAreas(const AreaFolderChoice& choice, PathResol
     const std::string top = absoluteFolder(choice.folder);
     if (!paths.storedPathOf(top))
         return Status::failure(outsideDriveMap(top));
+    const OemHostNames oem(pages);
     FolderAreas found;
     // Depth first without recursion: a tree as deep as the disk allows.
     std::vector<std::string> pending{top};
@@ -192,15 +154,15 @@ Result<FolderAreas> collectFolderAreas(const AreaFolderChoice& choice, PathResol
         auto filesPath = paths.storedPathOf(folder);
         if (filesPath && filesPath->back() != '\\')
             *filesPath += '\\';
-        const auto listingOem = listingPath ? toOem(*listingPath, pages, true) : std::nullopt;
-        const auto filesOem = filesPath ? toOem(*filesPath, pages, true) : std::nullopt;
+        const auto listingOem = listingPath ? oem.exact(*listingPath) : std::nullopt;
+        const auto filesOem = filesPath ? oem.exact(*filesPath) : std::nullopt;
         if (!listingOem || !filesOem || listingOem->size() > kAreaTextMaxLength ||
             filesOem->size() > kAreaTextMaxLength) {
             ++found.unnamed;
             continue;
         }
         AreaDefinition area;
-        area.setName(toOem(lastName(folder), pages, false).value_or(std::string()));
+        area.setName(oem.lookAlike(lastName(folder)));
         area.setListingPath(*listingOem);
         area.setFilesPath(*filesOem);
         area.setCopyLocal(choice.cdRom ? 1 : 0);
