@@ -152,6 +152,29 @@ struct PlantCase {
     Found found; // in area order, then by code
 };
 
+// The same on every system, Windows included: paths stored as the host names
+// them, and a listing in the folder whose name no listing line gives.
+TEST(BoardCheck, theFilesOfAFolderStoredAsTheHostNamesIt)
+{
+    TempDir dir;
+    ASSERT_TRUE(dir.makeFolder("F"));
+    dir.write("F/AREA.LST", "A.ZIP  in other case on disk\r\nC.ZIP  not there\r\n");
+    dir.write("F/a.zip", "");
+    dir.write("F/B.ZIP", "");
+    AreaDefinition area;
+    area.setName("Host paths");
+    area.setListingPath(dir.file("F/AREA.LST"));
+    area.setFilesPath(dir.file("F"));
+    dir.write(std::string(kAreaFileName), recordsToBytes({area.bytes()}));
+    auto findings = checkBoard(dir.path(), CodePages::defaults(), DriveMap(), {.files = true});
+    ASSERT_TRUE(findings) << findings.message();
+    EXPECT_EQ(codesOf(*findings), (Found{{1, CheckCode::FileMissing}, {1, CheckCode::FileUnlisted}}))
+        << describe(*findings);
+    ASSERT_EQ(findings->size(), 2u);
+    EXPECT_EQ(findings->at(0).text.substr(0, 5), "C.ZIP");
+    EXPECT_EQ(findings->at(1).text.substr(0, 5), "B.ZIP");
+}
+
 TEST(BoardCheck, aCleanBoardHasNoFinding)
 {
 #ifdef _WIN32
