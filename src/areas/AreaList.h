@@ -92,6 +92,10 @@ public:
     void addRow(AreaListEntry entry);             // appends; keeps its selected flag
     void insertRow(int row, AreaListEntry entry); // before row; inserted unselected
     void removeRow(int row);
+    // A block of rows before row, inserted unselected, and the block taken
+    // out again: one move of the rows after it, one change for the view.
+    void insertRows(int row, std::vector<AreaListEntry> entries);
+    void removeRows(int row, int count);
     void reset(); // removes all rows
     bool reserve(std::size_t rows);
 

@@ -28,17 +28,18 @@ void AreaEditorController::addAreasFromFolders()
     if (!found->areas.empty()) {
         const StepScope scope(*this);
         const int first = std::max(0, m_list.caret());
-        step().reserve(found->areas.size() + 1);
-        m_list.setAllSelected(false);
-        int at = first;
+        std::vector<AreaListEntry> rows;
+        rows.reserve(found->areas.size());
         for (const AreaDefinition& area : found->areas) {
-            AreaListEntry entry;
+            AreaListEntry& entry = rows.emplace_back();
             entry.text = areaRowText(area, m_services.codePages);
             entry.sourceIndex = kNewAreaTag;
             entry.origin = RowOrigin::madeOf(area);
-            step().insertRow(m_list, at, std::move(entry));
-            m_list.setSelected(at++, true);
         }
+        const int added = static_cast<int>(rows.size());
+        m_list.setAllSelected(false);
+        step().insertRows(m_list, first, std::move(rows));
+        m_list.selectRange(first, first + added - 1);
         m_list.setCaret(first);
         m_services.view.scrollToRow(first);
         setDirty(true);

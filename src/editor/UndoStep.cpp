@@ -66,6 +66,17 @@ void UndoStep::insertRow(AreaList& list, int row, AreaListEntry entry)
     addMove(Insert{row, std::move(entry)});
 }
 
+void UndoStep::insertRows(AreaList& list, int row, std::vector<AreaListEntry> entries)
+{
+    if (entries.empty())
+        return;
+    row = std::clamp(row, 0, list.count());
+    for (AreaListEntry& entry : entries)
+        entry.selected = false;
+    list.insertRows(row, entries);
+    addMove(InsertMany{row, std::move(entries)});
+}
+
 void UndoStep::removeRow(AreaList& list, int row)
 {
     if (row < 0 || row >= list.count())
@@ -184,6 +195,7 @@ void UndoStep::undoEdit(AreaList& list, Edit& edit)
 {
     std::visit(Overloaded{
                    [&](const Insert& e) { list.removeRow(e.row); },
+                   [&](const InsertMany& e) { list.removeRows(e.row, static_cast<int>(e.entries.size())); },
                    [&](const Remove& e) {
                        list.insertRow(e.row, e.entry);
                        if (e.entry.selected)
@@ -222,6 +234,7 @@ void UndoStep::redoEdit(AreaList& list, Edit& edit)
 {
     std::visit(Overloaded{
                    [&](const Insert& e) { list.insertRow(e.row, e.entry); },
+                   [&](const InsertMany& e) { list.insertRows(e.row, e.entries); },
                    [&](const Remove& e) { list.removeRow(e.row); },
                    [&](Content& e) { tradeContent(list, e.row, e.other); },
                    [&](const Selects& e) { replaySelectionChanges(list, e.changes); },
@@ -260,6 +273,7 @@ std::size_t UndoStep::bytes() const
         bytes += std::visit(
             Overloaded{
                 [](const Insert& e) { return textBytes(e.entry); },
+                [](const InsertMany& e) { return entriesBytes(e.entries); },
                 [](const Remove& e) { return textBytes(e.entry); },
                 [](const Content& e) { return textBytes(e.other); },
                 [](const Selects& e) { return e.changes.capacity() * sizeof(SelectionChange); },

@@ -112,7 +112,8 @@ std::optional<AreaFolderChoice> QtFileChooser::chooseAreaFolder()
     m_options = nullptr;
     if (!confirmed)
         return std::nullopt;
-    return AreaFolderChoice{folder.toStdString(), listing->text().trimmed().toStdString(), cdRom->isChecked()};
+    return AreaFolderChoice{QDir::toNativeSeparators(folder).toStdString(), listing->text().trimmed().toStdString(),
+                            cdRom->isChecked()};
 }
 
 } // namespace quarvel::ui
