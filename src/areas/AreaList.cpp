@@ -11,7 +11,7 @@ AreaListEntry makeCloneOf(const AreaListEntry& source)
     AreaListEntry clone;
     clone.text = source.text;
     clone.sourceIndex = source.sourceIndex + kNewAreaTag;
-    if (source.origin.kind == RowOrigin::Kind::Clone)
+    if (source.origin.kind == RowOrigin::Kind::Clone || source.origin.kind == RowOrigin::Kind::Made)
         clone.origin = source.origin;
     else if (source.origin.kind == RowOrigin::Kind::FileRecord || source.sourceIndex < kNewAreaTag)
         clone.origin = RowOrigin::cloneOf(source.sourceIndex);
@@ -23,6 +23,8 @@ AreaListEntry makeCloneOf(const AreaListEntry& source)
 std::optional<std::uint64_t> savedRecordIndex(const AreaListEntry& entry, std::uint64_t oldCount)
 {
     std::uint64_t t = entry.sourceIndex;
+    if (entry.origin.kind == RowOrigin::Kind::Made)
+        return std::nullopt;
     if (entry.origin.kind == RowOrigin::Kind::Clone) {
         if (entry.origin.record == kNoRecord)
             return std::nullopt;
@@ -71,6 +73,36 @@ void AreaList::removeRow(int row)
     clampCaret();
     if (m_observer)
         m_observer->rowsRemoved(row, 1);
+}
+
+void AreaList::insertRows(int row, std::vector<AreaListEntry> entries)
+{
+    if (entries.empty())
+        return;
+    row = std::clamp(row, 0, count());
+    for (AreaListEntry& entry : entries)
+        entry.selected = false;
+    const bool wasEmpty = m_rows.empty();
+    m_rows.insert(m_rows.begin() + row, std::make_move_iterator(entries.begin()),
+                  std::make_move_iterator(entries.end()));
+    if (wasEmpty)
+        m_caret = 0;
+    if (m_observer)
+        m_observer->rowsInserted(row, static_cast<int>(entries.size()));
+}
+
+void AreaList::removeRows(int row, int n)
+{
+    n = std::min(n, count() - row);
+    if (row < 0 || n <= 0)
+        return;
+    const auto first = m_rows.begin() + row;
+    m_selectedCount -=
+        static_cast<int>(std::count_if(first, first + n, [](const AreaListEntry& e) { return e.selected; }));
+    m_rows.erase(first, first + n);
+    clampCaret();
+    if (m_observer)
+        m_observer->rowsRemoved(row, n);
 }
 
 void AreaList::reset()

@@ -3,10 +3,12 @@
 // selection and caret of an extended-selection list. The operations are those
 // of a list box, and each costs in proportion to what it changes. A view
 // bound to the list hears of every change through an AreaListObserver.
+#include "areas/AreaDefinition.h"
 #include "areas/RowText.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,12 +34,20 @@ struct RowOrigin {
         // all-zero record for kNoRecord, a clone of a new row. This keeps
         // clones of row 0 and clones of clones apart from new rows.
         Clone,
+        // A row made whole by a command (Add Areas from Folders): Save
+        // writes `made`, which its clones share.
+        Made,
     };
     Kind kind = Kind::ByTag;
     std::uint32_t record = kNoRecord; // for a clone
+    std::shared_ptr<const AreaRecordBytes> made = {};
 
-    static constexpr RowOrigin fileRecord() { return {Kind::FileRecord, kNoRecord}; }
-    static constexpr RowOrigin cloneOf(std::uint32_t record) { return {Kind::Clone, record}; }
+    static RowOrigin fileRecord() { return {Kind::FileRecord, kNoRecord}; }
+    static RowOrigin cloneOf(std::uint32_t record) { return {Kind::Clone, record}; }
+    static RowOrigin madeOf(const AreaDefinition& record)
+    {
+        return {Kind::Made, kNoRecord, std::make_shared<const AreaRecordBytes>(record.bytes())};
+    }
     bool operator==(const RowOrigin&) const = default;
 };
 
@@ -51,7 +61,7 @@ struct AreaListEntry {
 // A row that Save will write as a copy of what the source row stands for.
 AreaListEntry makeCloneOf(const AreaListEntry& source);
 // The record of a file of oldCount records that Save copies for this row, or
-// nothing when Save writes an all-zero record.
+// nothing when Save writes the row's own record (made) or an all-zero one.
 std::optional<std::uint64_t> savedRecordIndex(const AreaListEntry& entry, std::uint64_t oldCount);
 
 class AreaListObserver {
@@ -82,6 +92,10 @@ public:
     void addRow(AreaListEntry entry);             // appends; keeps its selected flag
     void insertRow(int row, AreaListEntry entry); // before row; inserted unselected
     void removeRow(int row);
+    // A block of rows before row, inserted unselected, and the block taken
+    // out again: one move of the rows after it, one change for the view.
+    void insertRows(int row, std::vector<AreaListEntry> entries);
+    void removeRows(int row, int count);
     void reset(); // removes all rows
     bool reserve(std::size_t rows);
 

@@ -32,7 +32,8 @@ std::string progressTextOf(const AreaRecordBytes& record, const CodePages& pages
 }
 
 // Writes every row's record to target, a window of records at a time:
-// copied from source (the old file whole) by its sourceIndex, or zeros.
+// copied from source (the old file whole) by its sourceIndex, its own
+// record for a row made whole, or zeros.
 Status writeRows(const AreaList& list, std::span<const std::uint8_t> source, SharedFile& target, ProgressSink& progress,
                  const CodePages& pages)
 {
@@ -43,6 +44,9 @@ Status writeRows(const AreaList& list, std::span<const std::uint8_t> source, Sha
     for (const AreaListEntry& row : list.rows()) {
         if (const auto index = savedRecordIndex(row, old)) {
             std::memcpy(record.data(), source.data() + *index * kAreaRecordSize, kAreaRecordSize);
+            progress.setText(progressTextOf(record, pages));
+        } else if (row.origin.made) {
+            record = *row.origin.made;
             progress.setText(progressTextOf(record, pages));
         } else {
             record.fill(0);

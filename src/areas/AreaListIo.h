@@ -31,7 +31,8 @@ enum class SaveFailure {
 using SaveOutcome = Outcome<SaveFailure, FileStamp>;
 
 // Rebuilds QUARVEL.PRO from the rows in order: a row's record is copied from
-// the old file by its sourceIndex, or written as zeros for a new row. The new
+// the old file by its sourceIndex, written as its own record for a row made
+// whole (Add Areas from Folders), or written as zeros for a new row. The new
 // file is written to QUARVEL.BIN, flushed to the disk, then renamed over
 // QUARVEL.PRO in one step, so QUARVEL.PRO is always either the old file or
 // the complete new one. Shows no message of its own; on failure the list is

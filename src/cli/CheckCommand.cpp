@@ -16,7 +16,7 @@ class CheckCommand final : public Command {
 public:
     std::string_view name() const override { return "check"; }
     std::string_view summary() const override { return "Report what is wrong with the areas; changes nothing"; }
-    std::string_view usage() const override { return "[--json]"; }
+    std::string_view usage() const override { return "[--files] [--json]"; }
     std::string_view details() const override
     {
         return "One finding a line: AREA<TAB>LEVEL<TAB>CODE<TAB>TEXT, AREA numbered as list numbers\n"
@@ -29,6 +29,11 @@ public:
                "listing-shared (warnings; a finding of the last two names the first three of the\n"
                "other areas). Stored DOS paths resolve through the drive map (--drives,\n"
                "QUARVEL_DRIVES).\n"
+               "--files: also each area's folder against its listing, names compared case-blind as\n"
+               "DOS compares them: file-missing (error: a file the listing names that the folder\n"
+               "lacks) and file-unlisted (warning: a file of the folder the listing does not name;\n"
+               "the listing itself, FILES.BBS and DESCRIPT.ION are not counted). An area whose files\n"
+               "path is a CD-ROM control file is not looked at.\n"
                "Exit codes: 0 nothing found, 3 findings reported, 1 the check could not run,\n"
                "2 usage error.\n";
     }
@@ -36,9 +41,9 @@ public:
     int run(const std::vector<std::string>& args, CommandContext& context) override
     {
         std::vector<bool> seen;
-        if (auto bad = parseFlags(args, {"--json"}, seen))
+        if (auto bad = parseFlags(args, {"--json", "--files"}, seen))
             return usageError(context, "unknown argument '" + *bad + "'");
-        const auto findings = checkBoard(context.systemDir, context.codePages, context.drives);
+        const auto findings = checkBoard(context.systemDir, context.codePages, context.drives, {.files = seen[1]});
         if (!findings)
             return failure(context, findings.message());
         context.out << (seen[0] ? jsonText(findings.value()) : lines(findings.value()));

@@ -74,7 +74,7 @@ private:
     // be written fails a run that would otherwise have succeeded.
     static int runScript(std::istream& script, CommandContext& context)
     {
-        ScriptRunner runner(context.systemDir, context.out, context.err, context.codePages);
+        ScriptRunner runner(context.systemDir, context.out, context.err, context.codePages, context.drives);
         const int code = runner.run(script);
         const int written = finishOutput(context);
         return code == kExitSuccess ? written : code;

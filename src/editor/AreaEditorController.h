@@ -9,6 +9,7 @@
 #include "editor/CommandTable.h"
 #include "editor/FileChooser.h"
 #include "editor/UndoHistory.h"
+#include "platform/DrivePaths.h"
 #include "platform/ProgressSink.h"
 #include "platform/SharedFile.h"
 #include "platform/UserPrompt.h"
@@ -89,8 +90,11 @@ struct AreaEditorServices {
     SelectTypePort& selectType;
     // The OEM and ANSI code pages of names, as the face's setting names them.
     CodePages codePages = CodePages::defaults();
-    // The file dialogs of Export and Import.
+    // The file dialogs of Export, Import and Add Areas from Folders.
     FileChooserPort& fileChooser = noFileChooser();
+    // The folders of the DOS drives the records name: where Add Areas from
+    // Folders finds the paths the BBS reads.
+    const DriveMap& drives = kNoDriveMap;
 };
 
 class AreaEditorController {
@@ -213,6 +217,11 @@ public:
     // that tells what would change (Yes the default), it replaces
     // QUARVEL.PRO and the list is loaded from the new file.
     void importAreas();
+    // Edit / Add Areas from Folders...: a new area, inserted at the caret,
+    // for each folder of the tree chosen that holds a listing, in the order
+    // of collectFolderAreas. One step of the history; the new rows come out
+    // selected. Beyond kMaxAreas nothing is added.
+    void addAreasFromFolders();
 
     // Where showStardate takes the local date and time from (the system clock
     // unless set).

@@ -40,6 +40,7 @@ enum class EditorCommand : std::uint8_t {
     EditCurrent,
     Clone,
     Pack,
+    AddFolderAreas,
     Global,
     MoveDown,
     MoveUp,

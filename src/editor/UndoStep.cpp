@@ -17,10 +17,11 @@ bool sameContent(const AreaListEntry& a, const AreaListEntry& b)
     return a.text == b.text && a.sourceIndex == b.sourceIndex && a.origin == b.origin;
 }
 
-// The heap bytes of a text too long to lie in its row.
+// The heap bytes of a text too long to lie in its row, and of a record made whole.
 std::size_t textBytes(const AreaListEntry& entry)
 {
-    return entry.text.size() > RowText::kInlineCapacity ? entry.text.size() + 1 : 0;
+    return (entry.text.size() > RowText::kInlineCapacity ? entry.text.size() + 1 : 0) +
+           (entry.origin.made ? sizeof(AreaRecordBytes) : 0);
 }
 
 std::size_t entriesBytes(const std::vector<AreaListEntry>& entries)
@@ -63,6 +64,17 @@ void UndoStep::insertRow(AreaList& list, int row, AreaListEntry entry)
     list.insertRow(row, entry);
     entry.selected = false; // as the list inserts it
     addMove(Insert{row, std::move(entry)});
+}
+
+void UndoStep::insertRows(AreaList& list, int row, std::vector<AreaListEntry> entries)
+{
+    if (entries.empty())
+        return;
+    row = std::clamp(row, 0, list.count());
+    for (AreaListEntry& entry : entries)
+        entry.selected = false;
+    list.insertRows(row, entries);
+    addMove(InsertMany{row, std::move(entries)});
 }
 
 void UndoStep::removeRow(AreaList& list, int row)
@@ -183,6 +195,7 @@ void UndoStep::undoEdit(AreaList& list, Edit& edit)
 {
     std::visit(Overloaded{
                    [&](const Insert& e) { list.removeRow(e.row); },
+                   [&](const InsertMany& e) { list.removeRows(e.row, static_cast<int>(e.entries.size())); },
                    [&](const Remove& e) {
                        list.insertRow(e.row, e.entry);
                        if (e.entry.selected)
@@ -221,6 +234,7 @@ void UndoStep::redoEdit(AreaList& list, Edit& edit)
 {
     std::visit(Overloaded{
                    [&](const Insert& e) { list.insertRow(e.row, e.entry); },
+                   [&](const InsertMany& e) { list.insertRows(e.row, e.entries); },
                    [&](const Remove& e) { list.removeRow(e.row); },
                    [&](Content& e) { tradeContent(list, e.row, e.other); },
                    [&](const Selects& e) { replaySelectionChanges(list, e.changes); },
@@ -259,6 +273,7 @@ std::size_t UndoStep::bytes() const
         bytes += std::visit(
             Overloaded{
                 [](const Insert& e) { return textBytes(e.entry); },
+                [](const InsertMany& e) { return entriesBytes(e.entries); },
                 [](const Remove& e) { return textBytes(e.entry); },
                 [](const Content& e) { return textBytes(e.other); },
                 [](const Selects& e) { return e.changes.capacity() * sizeof(SelectionChange); },

@@ -47,6 +47,7 @@ public:
     // The changes of the command, each made on the list and kept. A content
     // equal to the row's own is no change.
     void insertRow(AreaList& list, int row, AreaListEntry entry);
+    void insertRows(AreaList& list, int row, std::vector<AreaListEntry> entries);
     void removeRow(AreaList& list, int row);
     void setRowContent(AreaList& list, int row, AreaListEntry content);
     // Removes every row that `remove` is true for, the rest keeping their
@@ -84,6 +85,10 @@ private:
         int row;
         AreaListEntry entry;
     };
+    struct InsertMany {
+        int row;
+        std::vector<AreaListEntry> entries; // unselected, as the list inserts them
+    };
     struct Remove {
         int row;
         AreaListEntry entry; // with its selection
@@ -106,7 +111,7 @@ private:
         std::vector<int> order;
         std::vector<int> selected; // the rows selected before, where they stood
     };
-    using Edit = std::variant<Insert, Remove, Content, Selects, RemoveMany, Reorder>;
+    using Edit = std::variant<Insert, InsertMany, Remove, Content, Selects, RemoveMany, Reorder>;
 
     void addMove(Edit edit); // an edit that moves rows: later selection changes go after it
     static void undoEdit(AreaList& list, Edit& edit);

@@ -2,13 +2,18 @@
 
 #include "areas/AreaFile.h"
 #include "areas/GroupDefinitions.h"
+#include "areas/OemHostNames.h"
+#include "index/FileIndexEntry.h"
+#include "index/ListingReader.h"
 #include "platform/FileSystem.h"
 #include "platform/SharedFile.h"
 #include "res/CheckTexts.h"
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <unordered_map>
 
 namespace quarvel {
@@ -33,6 +38,8 @@ constexpr std::array kCodes = {
     CodeFacts{CheckCode::NameDuplicate, "name-duplicate", FindingLevel::Warning},
     CodeFacts{CheckCode::ListingShared, "listing-shared", FindingLevel::Warning},
     CodeFacts{CheckCode::PartialRecord, "partial-record", FindingLevel::Error},
+    CodeFacts{CheckCode::FileMissing, "file-missing", FindingLevel::Error},
+    CodeFacts{CheckCode::FileUnlisted, "file-unlisted", FindingLevel::Warning},
 };
 
 constexpr bool inCodeOrder()
@@ -122,6 +129,44 @@ std::string_view whyNoFilesPath(const std::string& host)
     return fileMissing(host) ? texts::kPathDoesNotExist : texts::kPathCannotBeLookedAt;
 }
 
+// The files of a folder by their names' capitals in the OEM page, as a
+// listing names them; a name the page cannot hold keys on its host form
+// behind a byte no listing name holds, and so is never named.
+struct FolderFile {
+    std::string host; // the name as the folder spells it
+    std::string path; // the whole host path
+    bool named = false;
+};
+using FolderFiles = std::unordered_map<std::string, FolderFile>;
+
+std::string hostNameOf(const std::filesystem::path& name)
+{
+#ifdef _WIN32
+    return utf8Path(name.wstring());
+#else
+    return name.string();
+#endif
+}
+
+// False when the folder could not be listed whole.
+bool listFolderFiles(const std::string& folder, const OemHostNames& oem, FolderFiles& files)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator it(fileSystemPath(folder), error);
+    for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
+        std::error_code statusError;
+        if (!it->is_regular_file(statusError))
+            continue; // subfolders are no files of the area
+        std::string host = hostNameOf(it->path().filename());
+        const auto inPage = oem.exact(host);
+        std::string key = inPage ? asciiCapitals(*inPage) : "\n" + host;
+        std::string path = folder + (folder.ends_with('/') || folder.ends_with('\\') ? "" : "/") + host;
+        files.emplace(std::move(key), FolderFile{std::move(host), std::move(path)});
+    }
+    return !error;
+}
+
 // The areas that share one name or one listing file.
 struct Sharer {
     std::uint64_t area;
@@ -132,8 +177,9 @@ using Sharers = std::unordered_map<std::string, std::vector<Sharer>>;
 
 class BoardChecker {
 public:
-    BoardChecker(const CodePages& pages, const DriveMap& drives, GroupFile groups)
-        : m_pages(pages), m_paths(drives, pages.oemCharacters()), m_groups(std::move(groups))
+    BoardChecker(const CodePages& pages, const DriveMap& drives, GroupFile groups, CheckOptions options)
+        : m_pages(pages), m_paths(drives, pages.oemCharacters()), m_groups(std::move(groups)), m_options(options),
+          m_oem(pages)
     {
     }
 
@@ -155,10 +201,10 @@ public:
             return;
         }
         m_byName[asciiCapitals(record.name())].push_back({area, shown(areaDisplayName(record, m_pages))});
-        if (!listing.empty())
-            checkListing(area, listing);
-        if (!files.empty())
-            checkFilesPath(area, files);
+        const auto listingHost = listing.empty() ? std::nullopt : checkListing(area, listing);
+        const auto filesHost = files.empty() ? std::nullopt : checkFilesPath(area, files);
+        if (m_options.files && listingHost && filesHost && isDirectory(*filesHost))
+            checkFiles(area, listing, *listingHost, files, *filesHost);
         checkGroups(area, record);
         if (record.dateFormat() > kMaxDateFormat)
             add(area, CheckCode::DateFormat, texts::dateFormatUnknown(record.dateFormat()));
@@ -200,31 +246,93 @@ private:
         return std::nullopt;
     }
 
-    void checkListing(std::uint64_t area, const std::string& stored)
+    // The listing's host path when the index build could read it.
+    std::optional<std::string> checkListing(std::uint64_t area, const std::string& stored)
     {
         const auto host = hostPath(area, texts::kListingPathField, stored);
         if (!host)
-            return;
+            return std::nullopt;
         const std::string_view why = whyNoListing(*host);
-        if (!why.empty())
+        bool readable = why.empty();
+        if (!why.empty()) {
             add(area, CheckCode::ListingMissing, texts::listingNotFound(shown(stored), *host, why));
-        else if (Status opened = openAsTheIndexDoes(*host); !opened)
+        } else if (Status opened = openAsTheIndexDoes(*host); !opened) {
             add(area, CheckCode::ListingUnreadable, texts::listingNotOpened(shown(stored), *host, opened.message()));
+            readable = false;
+        }
         // One file under two spellings (a link, two drives mapped to one
         // folder) is one listing; a missing one is known by its path.
         std::string key = "path " + *host;
         if (auto stamp = fileStampAt(*host); why.empty() && stamp)
             key = "file " + std::to_string(stamp->volume) + ":" + std::to_string(stamp->file);
         m_byListing[key].push_back({area, shown(stored), *host});
+        return readable ? host : std::nullopt;
     }
 
-    void checkFilesPath(std::uint64_t area, const std::string& stored)
+    // The files path's host path when it names a folder or a file.
+    std::optional<std::string> checkFilesPath(std::uint64_t area, const std::string& stored)
     {
         const auto host = hostPath(area, texts::kFilesPathField, stored);
         if (!host)
-            return;
-        if (const std::string_view why = whyNoFilesPath(*host); !why.empty())
+            return std::nullopt;
+        if (const std::string_view why = whyNoFilesPath(*host); !why.empty()) {
             add(area, CheckCode::FilesPathMissing, texts::filesPathNotFound(shown(stored), *host, why));
+            return std::nullopt;
+        }
+        return host;
+    }
+
+    // The listing read line by line as the index build reads it, against
+    // the folder's names; the listing is not held, the folder's names are.
+    void checkFiles(std::uint64_t area, const std::string& listingStored, const std::string& listingHost,
+                    const std::string& filesStored, const std::string& filesHost)
+    {
+        FolderFiles files;
+        if (!listFolderFiles(filesHost, m_oem, files))
+            return; // a folder that cannot be listed whole tells nothing of its files
+        // Not files of the area: the description files, and the listing
+        // where it lies in the folder (whatever it is called there).
+        for (const char* description : {"FILES.BBS", "DESCRIPT.ION"}) {
+            if (const auto found = files.find(description); found != files.end())
+                found->second.named = true;
+        }
+        const std::string listingName = hostNameOf(fileSystemPath(listingHost).filename());
+        const auto listingKey = m_oem.exact(listingName);
+        if (const auto found = listingKey ? files.find(asciiCapitals(*listingKey)) : files.end();
+            found != files.end()) {
+            auto inFolder = fileStampAt(found->second.path);
+            auto listing = fileStampAt(listingHost);
+            found->second.named = found->second.named || (inFolder && listing && *inFolder == *listing);
+        }
+        if (!m_reader.open(listingHost))
+            return; // the listing's own finding tells why
+        const std::string shownFiles = shown(filesStored);
+        for (std::string_view head; m_reader.nextLine(head);) {
+            IndexName name{};
+            const std::size_t length = listingEntryName(head, name);
+            if (length == 0)
+                continue;
+            const std::string oemName(name.data(), length);
+            if (const auto found = files.find(oemName); found != files.end())
+                found->second.named = true;
+            else
+                add(area, CheckCode::FileMissing,
+                    texts::fileNotInFolder(shown(m_pages.oemToAnsi(oemName)), shownFiles, filesHost));
+        }
+        m_reader.close();
+        std::vector<const FolderFile*> unnamed;
+        for (const auto& [key, file] : files) {
+            if (!file.named)
+                unnamed.push_back(&file);
+        }
+        std::sort(unnamed.begin(), unnamed.end(), [](const FolderFile* a, const FolderFile* b) {
+            const std::string ca = asciiCapitals(a->host);
+            const std::string cb = asciiCapitals(b->host);
+            return ca != cb ? ca < cb : a->host < b->host;
+        });
+        const std::string shownListing = shown(listingStored);
+        for (const FolderFile* file : unnamed)
+            add(area, CheckCode::FileUnlisted, texts::fileNotListed(file->host, shownFiles, shownListing));
     }
 
     void checkGroups(std::uint64_t area, const AreaDefinition& record)
@@ -266,6 +374,9 @@ private:
     const CodePages& m_pages;
     PathResolver m_paths; // each folder is listed once in a check
     GroupFile m_groups;
+    CheckOptions m_options;
+    OemHostNames m_oem;
+    ListingReader m_reader; // its buffer kept from listing to listing
     std::vector<Finding> m_findings;
     Sharers m_byName;    // by the name in ASCII capitals
     Sharers m_byListing; // by the listing file
@@ -288,7 +399,8 @@ std::string_view findingLevelName(FindingLevel level)
     return level == FindingLevel::Error ? "error" : "warning";
 }
 
-Result<std::vector<Finding>> checkBoard(std::string_view systemDir, const CodePages& pages, const DriveMap& drives)
+Result<std::vector<Finding>> checkBoard(std::string_view systemDir, const CodePages& pages, const DriveMap& drives,
+                                        CheckOptions options)
 {
     auto areas = AreaFile::open(areaFilePath(systemDir), AreaFileUse::Load);
     if (!areas)
@@ -297,7 +409,7 @@ Result<std::vector<Finding>> checkBoard(std::string_view systemDir, const CodePa
     auto stamp = areas->stamp();
     if (!stamp)
         return stamp.status();
-    BoardChecker checker(pages, drives, lookAtGroupFile(systemDir));
+    BoardChecker checker(pages, drives, lookAtGroupFile(systemDir), options);
     checker.checkPartialRecord(areas->path(), stamp->length % kAreaRecordSize, stamp->length / kAreaRecordSize);
     std::uint64_t area = 0;
     for (;;) {

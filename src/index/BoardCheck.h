@@ -31,6 +31,17 @@ enum class CheckCode {
     NameDuplicate,    // warning: the name of another non-empty area too (case-blind); on each
     ListingShared,    // warning: the listing file of another area too; on each
     PartialRecord,    // error: QUARVEL.PRO or FGROUPS.VK ends in a partial record
+    // With CheckOptions::files, case-blind as DOS finds names:
+    FileMissing,  // error: a file the listing names that the files path's folder lacks
+    FileUnlisted, // warning: a file of that folder the listing does not name
+};
+
+struct CheckOptions {
+    // The files of each area's folder against the names of its listing (not
+    // counted: the listing itself, and the description files FILES.BBS and
+    // DESCRIPT.ION). An area whose files path is a file (a CD-ROM control
+    // file) is not looked at. One folder's names are held at a time.
+    bool files = false;
 };
 
 // "listing-missing", ...
@@ -51,6 +62,7 @@ struct Finding {
 // without a name but with a path is only that. Fails (naming the file and
 // the reason) when QUARVEL.PRO cannot be opened or read, held for writing by
 // another program included.
-Result<std::vector<Finding>> checkBoard(std::string_view systemDir, const CodePages& pages, const DriveMap& drives);
+Result<std::vector<Finding>> checkBoard(std::string_view systemDir, const CodePages& pages, const DriveMap& drives,
+                                        CheckOptions options = {});
 
 } // namespace quarvel

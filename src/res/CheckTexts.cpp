@@ -53,6 +53,16 @@ std::string filesPathNotFound(std::string_view stored, std::string_view host, st
     return "files path " + storedAndHost(stored, host) + " " + text(why);
 }
 
+std::string fileNotInFolder(std::string_view name, std::string_view filesStored, std::string_view filesHost)
+{
+    return text(name) + " is named by the listing but is not in " + storedAndHost(filesStored, filesHost);
+}
+
+std::string fileNotListed(std::string_view name, std::string_view filesStored, std::string_view listingStored)
+{
+    return text(name) + " in " + text(filesStored) + " is not named by the listing " + text(listingStored);
+}
+
 std::string groupUndefined(int group, std::uint64_t groupRecords)
 {
     return "group " + std::to_string(group) + " has no record in FGROUPS.VK, which holds " +

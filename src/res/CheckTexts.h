@@ -28,6 +28,10 @@ std::string listingNotOpened(std::string_view stored, std::string_view host, std
 // ("drive E: is not mapped").
 std::string pathUnresolved(std::string_view field, std::string_view stored, std::string_view reason);
 std::string filesPathNotFound(std::string_view stored, std::string_view host, std::string_view why);
+// "FOO.ZIP is named by the listing but is not in C:\FILES\A\: /srv/dos/c/FILES/A"
+std::string fileNotInFolder(std::string_view name, std::string_view filesStored, std::string_view filesHost);
+// "foo.zip in C:\FILES\A\ is not named by the listing C:\FILES\A\FILES.BBS"
+std::string fileNotListed(std::string_view name, std::string_view filesStored, std::string_view listingStored);
 // groupRecords: the whole records of FGROUPS.VK.
 std::string groupUndefined(int group, std::uint64_t groupRecords);
 // The group's record in FGROUPS.VK is an empty slot.

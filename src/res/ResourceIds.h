@@ -108,6 +108,7 @@ inline constexpr int kCmdUndo = 32860;
 inline constexpr int kCmdRedo = 32861;
 inline constexpr int kCmdFindNext = 32862;
 inline constexpr int kCmdFindPrevious = 32863;
+inline constexpr int kCmdAddFolderAreas = 32870;
 
 // Items of kAreaContextMenu
 inline constexpr int kCtxInsert = 32812;

@@ -183,6 +183,9 @@ const ArgumentVerb kArgumentVerbs[] = {
     {EditorCommand::SortPopup, kSortArguments, "the Sort button's popup: Ascending or Descending", runSort},
     {EditorCommand::Export, kExportArguments, "to FILE: JSON that import reads back, or CSV", runExportCommand},
     {EditorCommand::Import, kImportArguments, "from FILE, written by export", runImportCommand},
+    {EditorCommand::AddFolderAreas, kAddAreasArguments,
+     "at the caret, an area for each folder of FOLDER's tree that holds FILES.BBS (or NAME), whatever its case",
+     runAddAreasCommand},
 };
 
 // The script's own verbs.

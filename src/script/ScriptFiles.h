@@ -3,6 +3,8 @@
 // file in place of the window's file dialog:
 //   export FILE [--csv]   QUARVEL.PRO to FILE, as JSON or as CSV
 //   import FILE           QUARVEL.PRO replaced with the records of FILE
+//   add-areas FOLDER [--cdrom] [--listing NAME]
+//                         an area for each folder of FOLDER's tree with a listing
 // A FILE with blanks is written in double quotes.
 #include "editor/FileChooser.h"
 #include "script/ScriptCommands.h"
@@ -15,22 +17,27 @@ namespace quarvel {
 
 inline constexpr std::string_view kExportArguments = "FILE [--csv]";
 inline constexpr std::string_view kImportArguments = "FILE";
+inline constexpr std::string_view kAddAreasArguments = "FOLDER [--cdrom] [--listing NAME]";
 
 // The file dialogs, answered from the line: each gives what the line set, once.
 class ScriptFileChooser final : public FileChooserPort {
 public:
     void setExportChoice(ExportChoice choice) { m_export = std::move(choice); }
     void setImportFile(std::string path) { m_import = std::move(path); }
+    void setAreaFolder(AreaFolderChoice choice) { m_folder = std::move(choice); }
 
     std::optional<ExportChoice> chooseExportFile() override;
     std::optional<std::string> chooseImportFile() override;
+    std::optional<AreaFolderChoice> chooseAreaFolder() override;
 
 private:
     std::optional<ExportChoice> m_export;
     std::optional<std::string> m_import;
+    std::optional<AreaFolderChoice> m_folder;
 };
 
 Status runExportCommand(const std::vector<ScriptWord>& words, ScriptContext& context);
 Status runImportCommand(const std::vector<ScriptWord>& words, ScriptContext& context);
+Status runAddAreasCommand(const std::vector<ScriptWord>& words, ScriptContext& context);
 
 } // namespace quarvel

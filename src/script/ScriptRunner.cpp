@@ -78,8 +78,9 @@ std::optional<std::string> wholeScriptFault(std::istream& script)
 }
 } // namespace
 
-ScriptRunner::ScriptRunner(std::string systemDir, std::ostream& out, std::ostream& err, const CodePages& pages)
-    : m_systemDir(std::move(systemDir)), m_out(out), m_err(err), m_pages(pages)
+ScriptRunner::ScriptRunner(std::string systemDir, std::ostream& out, std::ostream& err, const CodePages& pages,
+                           DriveMap drives)
+    : m_systemDir(std::move(systemDir)), m_out(out), m_err(err), m_pages(pages), m_drives(std::move(drives))
 {
 }
 
@@ -103,7 +104,8 @@ int ScriptRunner::run(std::istream& script)
                                       .selectLevel = selectDialogs,
                                       .selectType = selectDialogs,
                                       .codePages = m_pages,
-                                      .fileChooser = fileChooser};
+                                      .fileChooser = fileChooser,
+                                      .drives = m_drives};
     AreaEditorController controller(m_systemDir, services);
     if (m_clock)
         controller.setClock(m_clock);

@@ -30,9 +30,10 @@ inline constexpr std::size_t kMaxPipedScriptBytes = 64 * 1024 * 1024;
 
 class ScriptRunner {
 public:
-    // pages: the OEM and ANSI code pages of the names.
+    // pages: the OEM and ANSI code pages of the names; drives: the folders
+    // of the DOS drives the records name (add-areas).
     ScriptRunner(std::string systemDir, std::ostream& out, std::ostream& err,
-                 const CodePages& pages = CodePages::defaults());
+                 const CodePages& pages = CodePages::defaults(), DriveMap drives = {});
 
     // The clock of the stardate command (the system's local time unless set).
     void setClock(std::function<LocalDateTime()> clock) { m_clock = std::move(clock); }
@@ -49,6 +50,7 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     CodePages m_pages;
+    DriveMap m_drives;
     std::function<LocalDateTime()> m_clock;
 };
 

@@ -80,7 +80,7 @@ public:
         }
         auto drives = DriveMap::parse(mapText + "C=" + dir.file("C"));
         EXPECT_TRUE(drives) << drives.message();
-        auto findings = checkBoard(dir.path(), CodePages::defaults(), *drives);
+        auto findings = checkBoard(dir.path(), CodePages::defaults(), *drives, options);
         EXPECT_TRUE(findings) << findings.message();
         return findings ? *findings : std::vector<Finding>();
     }
@@ -91,6 +91,7 @@ public:
     std::string areaFileTail, groupFileTail;                 // bytes after the whole records
     std::string mapText;                                     // more of the drive map, before C
     std::unique_ptr<HeldByOtherProcess> writer;              // a listing held open for writing
+    CheckOptions options;
 };
 
 using Found = std::vector<std::pair<std::uint64_t, CheckCode>>;
@@ -111,11 +112,68 @@ std::string describe(const std::vector<Finding>& findings)
     return text;
 }
 
+// The files of each folder against its listing, case-blind: a listing line
+// that names a file the folder lacks, a file no line names; description
+// lines, comments, subfolders, description files and the listing itself in
+// its own folder are none of these. The clean board's listings name files
+// its folders lack: the check of files is asked for, not made by default.
+TEST(BoardCheck, theFilesOfEachFolderAgainstItsListing)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the board check resolves DOS paths through the drive map, which Windows does not use";
+#endif
+    Board board;
+    board.options.files = true;
+    board.dir.write("C/BBS/utils.bbs", "FILE.ZIP A file\r\n    more of its text\r\n; a comment\r\n"
+                                       "GONE.ZIP  not there\r\nfile.zip  twice, in other case\r\n");
+    for (const char* file : {"file.zip", "Extra.txt", "files.bbs", "DESCRIPT.ION"})
+        board.dir.write(std::string("C/BBS/FILES/UTILS/") + file, "");
+    fs::create_directories(board.dir.file("C/BBS/FILES/UTILS/SUB"));
+    board.areas[1].setListingPath("C:\\BBS\\FILES\\GAMES\\GAMES.LST");
+    board.dir.write("C/BBS/FILES/GAMES/games.lst", "GAME.ZIP A game\r\n");
+    board.dir.write("C/BBS/FILES/GAMES/GAME.ZIP", "");
+    const std::vector<Finding> findings = board.check();
+    EXPECT_EQ(codesOf(findings), (Found{{1, CheckCode::FileMissing}, {1, CheckCode::FileUnlisted}}))
+        << describe(findings);
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0].text, "GONE.ZIP is named by the listing but is not in C:\\BBS\\FILES\\UTILS\\: " +
+                                    board.dir.file("C/BBS/FILES/UTILS") + "/");
+    EXPECT_EQ(findings[1].text, "Extra.txt in C:\\BBS\\FILES\\UTILS\\ is not named by the listing C:\\BBS\\UTILS.BBS");
+    EXPECT_EQ(checkCodeLevel(CheckCode::FileMissing), FindingLevel::Error);
+    EXPECT_EQ(checkCodeLevel(CheckCode::FileUnlisted), FindingLevel::Warning);
+
+    board.options.files = false;
+    EXPECT_TRUE(board.check().empty());
+}
+
 struct PlantCase {
     const char* name;
     std::function<void(Board&)> plant;
     Found found; // in area order, then by code
 };
+
+// The same on every system, Windows included: paths stored as the host names
+// them, and a listing in the folder whose name no listing line gives.
+TEST(BoardCheck, theFilesOfAFolderStoredAsTheHostNamesIt)
+{
+    TempDir dir;
+    ASSERT_TRUE(dir.makeFolder("F"));
+    dir.write("F/AREA.LST", "A.ZIP  in other case on disk\r\nC.ZIP  not there\r\n");
+    dir.write("F/a.zip", "");
+    dir.write("F/B.ZIP", "");
+    AreaDefinition area;
+    area.setName("Host paths");
+    area.setListingPath(dir.file("F/AREA.LST"));
+    area.setFilesPath(dir.file("F"));
+    dir.write(std::string(kAreaFileName), recordsToBytes({area.bytes()}));
+    auto findings = checkBoard(dir.path(), CodePages::defaults(), DriveMap(), {.files = true});
+    ASSERT_TRUE(findings) << findings.message();
+    EXPECT_EQ(codesOf(*findings), (Found{{1, CheckCode::FileMissing}, {1, CheckCode::FileUnlisted}}))
+        << describe(*findings);
+    ASSERT_EQ(findings->size(), 2u);
+    EXPECT_EQ(findings->at(0).text.substr(0, 5), "C.ZIP");
+    EXPECT_EQ(findings->at(1).text.substr(0, 5), "B.ZIP");
+}
 
 TEST(BoardCheck, aCleanBoardHasNoFinding)
 {

@@ -76,7 +76,8 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
                                       .selectLevel = desktop.selectLevel ? *desktop.selectLevel : *m_selectDialogs,
                                       .selectType = desktop.selectType ? *desktop.selectType : *m_selectDialogs,
                                       .codePages = desktop.codePages,
-                                      .fileChooser = *m_fileChooser};
+                                      .fileChooser = *m_fileChooser,
+                                      .drives = desktop.drives};
     m_controller = std::make_unique<AreaEditorController>(std::move(systemDir), services);
     buildActions();
     buildControls();

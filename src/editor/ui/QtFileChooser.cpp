@@ -1,8 +1,14 @@
 #include "editor/ui/QtFileChooser.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace quarvel::ui {
 
@@ -62,6 +68,53 @@ std::optional<std::string> QtFileChooser::chooseImportFile()
     if (!file)
         return std::nullopt;
     return file->toStdString();
+}
+
+std::optional<AreaFolderChoice> QtFileChooser::chooseAreaFolder()
+{
+    QFileDialog dialog(m_owner, QStringLiteral("Add Areas from Folders"));
+    dialog.setObjectName(QStringLiteral("areaFolderDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setDirectory(m_folder);
+    m_open = &dialog;
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    m_open = nullptr;
+    if (!chosen)
+        return std::nullopt;
+    const QString folder = dialog.selectedFiles().front();
+    m_folder = folder;
+
+    QDialog options(m_owner);
+    options.setObjectName(QStringLiteral("areaFolderOptions"));
+    options.setWindowTitle(QStringLiteral("Add Areas from Folders"));
+    auto* layout = new QFormLayout(&options);
+    auto* listing = new QLineEdit(QStringLiteral("FILES.BBS"), &options);
+    listing->setObjectName(QStringLiteral("listingNameEdit"));
+    listing->setMaxLength(12); // a DOS 8.3 name
+    auto* cdRom = new QCheckBox(QStringLiteral("&CD-ROM or network (files copied to the local disk first)"), &options);
+    cdRom->setObjectName(QStringLiteral("cdRomCheck"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &options);
+    layout->addRow(QStringLiteral("Folder:"), new QLabel(QDir::toNativeSeparators(folder), &options));
+    layout->addRow(QStringLiteral("&Listing file name:"), listing);
+    layout->addRow(cdRom);
+    layout->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &options, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &options, &QDialog::reject);
+    // A name, not a path: each folder's own listing is looked for.
+    QObject::connect(listing, &QLineEdit::textChanged, &options, [buttons](const QString& text) {
+        buttons->button(QDialogButtonBox::Ok)
+            ->setEnabled(!text.trimmed().isEmpty() && !text.contains(QLatin1Char('/')) &&
+                         !text.contains(QLatin1Char('\\')));
+    });
+    m_options = &options;
+    const bool confirmed = options.exec() == QDialog::Accepted;
+    m_options = nullptr;
+    if (!confirmed)
+        return std::nullopt;
+    return AreaFolderChoice{QDir::toNativeSeparators(folder).toStdString(), listing->text().trimmed().toStdString(),
+                            cdRom->isChecked()};
 }
 
 } // namespace quarvel::ui

@@ -1,5 +1,5 @@
-// File / Export... and File / Import... of the File Areas window through
-// Qt's file dialogs.
+// File / Export..., File / Import... and Edit / Add Areas from Folders... of
+// the File Areas window through Qt's file dialogs.
 #include "editor_fixture.h"
 
 #include "areas/AreaExport.h"
@@ -7,6 +7,7 @@
 #include "editor/ui/CAreaStatusBar.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -82,6 +83,7 @@ private slots:
     void exportWritesTheChosenFileInTheChosenForm();
     void importLoadsTheListFromTheNewFile();
     void theDialogsOpenInTheSystemDirectoryThenWhereTheLastFileWas();
+    void addAreasTakesTheChosenFolderAndItsOptions();
 };
 
 void EditorFileDialogsTest::exportWritesTheChosenFileInTheChosenForm()
@@ -167,6 +169,57 @@ void EditorFileDialogsTest::theDialogsOpenInTheSystemDirectoryThenWhereTheLastFi
         QVERIFY(chosen.ran());
     }
     QCOMPARE(opened, QDir(QString::fromStdString(elsewhere.path())).absolutePath());
+}
+
+void EditorFileDialogsTest::addAreasTakesTheChosenFolderAndItsOptions()
+{
+    EditorWindow w({"Alpha", "Beta"}, "C=@/C");
+    for (const char* folder : {"C", "C/CD", "C/CD/Sub", "C/CD/Other"})
+        QVERIFY(w.dir().makeFolder(folder));
+    w.dir().write("C/CD/FILES.BBS", "");
+    w.dir().write("C/CD/Sub/areas.lst", "");
+    w.click(1);
+    QAction* add = w.menuAction("addFolderAreasAction");
+    QCOMPARE(add->text(), QString("Add Areas from &Folders..."));
+    QString optionsFolder;
+    std::optional<WhenModal<QDialog>> options;
+    {
+        const WhenModal<QFileDialog> folder([&](QFileDialog& dialog) {
+            QCOMPARE(dialog.fileMode(), QFileDialog::Directory);
+            // The options come next, over the window: the listing's name and the CD-ROM flag.
+            options.emplace([&](QDialog& shown) {
+                QCOMPARE(shown.objectName(), QString("areaFolderOptions"));
+                auto* name = shown.findChild<QLineEdit*>(QStringLiteral("listingNameEdit"));
+                auto* cdRom = shown.findChild<QCheckBox*>(QStringLiteral("cdRomCheck"));
+                QVERIFY(name != nullptr && cdRom != nullptr);
+                QCOMPARE(name->text(), QString("FILES.BBS"));
+                name->setText(QStringLiteral("AREAS.LST"));
+                cdRom->setChecked(true);
+                shown.accept();
+            });
+            dialog.setDirectory(QString::fromStdString(w.dir().file("C/CD")));
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->clear();
+            static_cast<QDialog&>(dialog).accept();
+        });
+        add->trigger();
+        QVERIFY(folder.ran());
+    }
+    QVERIFY(options && options->ran());
+    QCOMPARE(w.texts(), (Texts{"Alpha", "Sub", "Beta"}));
+    QVERIFY(w.viewAgrees());
+    QCOMPARE(w.listSelection(), (std::vector<int>{1}));
+    QVERIFY(w.dlg().isWindowModified());
+    QCOMPARE(w.prompt().shown.size(), size_t(1));
+    QVERIFY2(w.prompt().shown[0].text.rfind("1 area added from ", 0) == 0, w.prompt().shown[0].text.c_str());
+    w.press("saveButton");
+    const std::string bytes = w.dir().read("QUARVEL.PRO");
+    QCOMPARE(bytes.size(), 3 * kAreaRecordSize);
+    const AreaDefinition added =
+        decodeAreaDefinition(reinterpret_cast<const std::uint8_t*>(bytes.data()) + kAreaRecordSize);
+    QCOMPARE(added.copyLocal(), std::uint8_t(1));
+#ifndef _WIN32
+    QCOMPARE(added.listingPath(), std::string("C:\\CD\\SUB\\AREAS.LST"));
+#endif
 }
 
 QTEST_MAIN(EditorFileDialogsTest)
