@@ -51,10 +51,13 @@ int envNumber(const char* name, int fallback)
 // The commands a sequence runs from the menu, the tool bar and the context
 // menu: those whose dialogs are the controller's ports or none. Edit Current,
 // the Global Area Editor, Export, Import, Exit and the Help items open real
-// windows of their own, and change no row or selection.
+// windows of their own, and change no row or selection. Add Areas from
+// Folders opens the folder chooser, a real window too; its rows are tested on
+// their own (AddAreasFromFolders, and the window's file dialog test).
 bool sequenceRuns(EditorCommand c)
 {
     switch (c) {
+    case EditorCommand::AddFolderAreas:
     case EditorCommand::EditCurrent:
     case EditorCommand::Global:
     case EditorCommand::Export:
