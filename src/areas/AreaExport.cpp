@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Json.h"
 #include "platform/ReplacingWrite.h"
+#include "platform/SharedFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +15,10 @@ namespace fn = field_names;
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
+
+// The records a JSON export reads and writes at a time: their text is some
+// 400 bytes each, so that neither side is ever whole in memory.
+constexpr std::size_t kExportBlockRecords = 256;
 
 bool allZero(Bytes bytes)
 {
@@ -183,6 +188,35 @@ std::string fileNameOf(const std::string& path)
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// The JSON form a record at a time: its head, the records in file order,
+// then its end with the partial tail.
+class AreasJsonText {
+public:
+    AreasJsonText(std::string& out, const OemUnicodeMap& oem) : m_out(out), m_writer(out, oem)
+    {
+        m_out += "{\n  \"format\": \"" + std::string(kAreasFormatName) +
+                 "\",\n  \"version\": " + std::to_string(kAreasFormatVersion) + ",\n  \"codePage\": \"" +
+                 std::to_string(oem.page()) + "\",\n  \"areas\": [";
+    }
+    void add(const AreaRecordBytes& record)
+    {
+        m_out += m_count == 0 ? "\n" : ",\n";
+        m_writer.write(++m_count, record);
+    }
+    void finish(Bytes partialTail)
+    {
+        m_out += m_count == 0 ? "]" : "\n  ]";
+        if (!partialTail.empty())
+            m_out += ",\n  \"" + std::string(kPartialTailKey) + "\": \"" + hexOf(partialTail) + "\"";
+        m_out += "\n}\n";
+    }
+
+private:
+    std::string& m_out;
+    JsonRecordWriter m_writer;
+    std::size_t m_count = 0;
+};
+
 } // namespace
 
 std::string hexOf(std::span<const std::uint8_t> bytes)
@@ -199,19 +233,12 @@ std::string hexOf(std::span<const std::uint8_t> bytes)
 
 std::string areasJson(const AreaFileImage& image, const OemUnicodeMap& oem)
 {
-    std::string out = "{\n  \"format\": \"" + std::string(kAreasFormatName) +
-                      "\",\n  \"version\": " + std::to_string(kAreasFormatVersion) + ",\n  \"codePage\": \"" +
-                      std::to_string(oem.page()) + "\",\n  \"areas\": [";
-    out.reserve(out.size() + image.records.size() * 400);
-    JsonRecordWriter writer(out, oem);
-    for (std::size_t i = 0; i < image.records.size(); ++i) {
-        out += i == 0 ? "\n" : ",\n";
-        writer.write(i + 1, encodeAreaDefinition(image.records[i]));
-    }
-    out += image.records.empty() ? "]" : "\n  ]";
-    if (!image.partialTail.empty())
-        out += ",\n  \"" + std::string(kPartialTailKey) + "\": \"" + hexOf(image.partialTail) + "\"";
-    out += "\n}\n";
+    std::string out;
+    out.reserve(200 + image.records.size() * 400);
+    AreasJsonText text(out, oem);
+    for (const AreaDefinition& record : image.records)
+        text.add(encodeAreaDefinition(record));
+    text.finish(image.partialTail);
     return out;
 }
 
@@ -260,6 +287,46 @@ Status writeExportFile(const std::string& path, std::string_view text)
         return Status::failure(made.message());
     if (Status written = replace.newFile().write(text.data(), text.size()); !written)
         return written;
+    if (const ReplaceOutcome committed = replace.commit(); !committed)
+        return Status::failure(committed.message());
+    return Status::success();
+}
+
+Status writeAreasJsonFile(const std::string& areaFile, const std::string& path, const OemUnicodeMap& oem)
+{
+    auto source = SharedFile::open(areaFile, FileAccess::Read, FileShare::DenyWrite);
+    if (!source)
+        return source.status();
+    ReplacingWrite replace(path, exportTempName(path));
+    if (const ReplaceOutcome held = replace.holdOriginal(Original::MayBeMissing); !held)
+        return Status::failure(held.message());
+    if (const ReplaceOutcome made = replace.createNewFile(); !made)
+        return Status::failure(made.message());
+    // A block of records read, its text written: a read fills the block
+    // unless the file ends, so only the last block holds the partial tail.
+    std::vector<std::uint8_t> block(kExportBlockRecords * kAreaRecordSize);
+    std::string out;
+    out.reserve(kExportBlockRecords * 1200);
+    AreasJsonText text(out, oem);
+    AreaRecordBytes record{};
+    for (;;) {
+        auto got = source->read(block.data(), block.size());
+        if (!got)
+            return got.status();
+        const std::size_t whole = *got / kAreaRecordSize;
+        for (std::size_t i = 0; i < whole; ++i) {
+            std::memcpy(record.data(), block.data() + i * kAreaRecordSize, kAreaRecordSize);
+            text.add(record);
+        }
+        if (*got < block.size())
+            text.finish(Bytes(block.data() + whole * kAreaRecordSize, *got - whole * kAreaRecordSize));
+        if (Status written = replace.newFile().write(out.data(), out.size()); !written)
+            return written;
+        out.clear();
+        if (*got < block.size())
+            break;
+    }
+    (void)source->close();
     if (const ReplaceOutcome committed = replace.commit(); !committed)
         return Status::failure(committed.message());
     return Status::success();

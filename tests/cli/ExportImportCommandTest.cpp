@@ -382,6 +382,22 @@ TEST(ExportImport, ImportKeepsThePermissionsAndTheLinkAndMakesAMissingFile)
 #endif
 }
 
+// The file is written a block of records at a time: a board of many blocks
+// whose last is cut short by a partial record, and one that ends on a
+// block's edge, give the bytes standard output shows.
+TEST(ExportImport, JsonOutputFileHoldsWhatStandardOutputShows)
+{
+    for (const auto& [records, tail] : {std::pair<std::uint32_t, std::uint32_t>{2100, 100}, {1024, 0}, {0, 5}}) {
+        TempDir dir;
+        dir.write("QUARVEL.PRO", randomAreaFile(records + 1, records, tail));
+        const CliRun written = cli(dir, {"export", "--output", dir.file("areas.json")});
+        ASSERT_EQ(written.code, 0) << written.err;
+        const CliRun printed = cli(dir, {"export"});
+        ASSERT_EQ(printed.code, 0) << printed.err;
+        EXPECT_EQ(dir.read("areas.json"), printed.out) << records << " records";
+    }
+}
+
 TEST(ExportImport, OutputIsReplacedAsSaveReplacesItsFile)
 {
     TempDir dir;
