@@ -4,18 +4,24 @@
 // whole in memory first and then written, as the export did. Peak memory
 // (VmHWM) of each in a child process of its own, against a child that
 // does nothing. Then the growth at 1x, 2x, 4x and 8x of 8,192 areas.
+// Then quarvel-cli import of an export over a board whose records all
+// differ from it, against a durable copy of the import file, with its
+// memory against the file's length, at 1x, 2x, 4x and 8x of 1,250 areas (8x:
+// 10,000, the most an import takes).
 // The directory is $QUARVEL_BENCH_DIR (made when missing) or a fresh one
 // under /tmp.
 #include "Paired.h"
 #include "areas/AreaExport.h"
 #include "areas/AreaFile.h"
 #include "areas/AreaFileImage.h"
+#include "areas/AreaImport.h"
 #include "platform/FileSystem.h"
 #include "platform/SharedFile.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -48,9 +54,9 @@ void writeSystem(const std::string& dir, int records)
     }
 }
 
-void durableCopy(const std::string& dir)
+void durableCopy(const std::string& dir, const std::string& from = "QUARVEL.PRO")
 {
-    auto in = SharedFile::open(areaFilePath(dir), FileAccess::Read, FileShare::DenyWrite);
+    auto in = SharedFile::open(systemFilePath(dir, from), FileAccess::Read, FileShare::DenyWrite);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(*in->length()));
     (void)in->read(bytes.data(), bytes.size());
     const std::string temp = systemFilePath(dir, "COPY.TMP");
@@ -106,6 +112,7 @@ template <class Work> long peakRssKb(Work work)
         std::exit(1);
     const pid_t child = fork();
     if (child == 0) {
+        malloc_trim(0); // the heap the parent freed goes back, so that the work's own pages count
         if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
             std::fputs("5", clear);
             std::fclose(clear);
@@ -172,6 +179,42 @@ int main()
             "KB\n",
             times, records, t.operation, t.operation * 1000 / records, t.floor, t.ratio(),
             peakRssKb([&] { streamed(dir); }));
+    }
+
+    std::printf("import of an export over a board whose records all differ from it, against a durable copy of the "
+                "export\n");
+    for (int times : {1, 2, 4, 8}) {
+        const int records = 1250 * times; // 8x: 10,000, the most an import takes
+        writeSystem(dir, records);
+        streamed(dir);
+        const std::string json = systemFilePath(dir, "areas.json");
+        const auto length = std::filesystem::file_size(json);
+        // Every record other than the file's: a name each that the export has not.
+        const auto differ = [&] {
+            auto file = SharedFile::open(areaFilePath(dir), FileAccess::Write, FileShare::Exclusive,
+                                         FileCreation::CreateOrTruncate);
+            for (int i = 0; i < records; ++i) {
+                AreaDefinition d;
+                d.setName("Other area " + std::to_string(i));
+                (void)file->write(d.bytes().data(), kAreaRecordSize);
+            }
+        };
+        const auto import = [&] {
+            auto text = readImportText(json);
+            auto areas = text ? parseAreasJson(*text) : Result<ImportedAreas>(text.status());
+            if (!areas || !importAreaFile(dir, areas->image)) {
+                std::fprintf(stderr, "the import failed\n");
+                std::exit(1);
+            }
+        };
+        const PairedTimes t = paired(
+            kRounds, import, [&] { durableCopy(dir, "areas.json"); }, differ, [] {});
+        differ();
+        const long kb = peakRssKb(import);
+        std::printf("  %dx %6d areas, %8ju bytes: import %8.2f ms (%5.1f us an area)   copy %7.2f ms   ratio %5.2fx   "
+                    "added peak %ld KB (%.2fx the file)\n",
+                    times, records, static_cast<std::uintmax_t>(length), t.operation, t.operation * 1000 / records,
+                    t.floor, t.ratio(), kb, static_cast<double>(kb) * 1024.0 / static_cast<double>(length));
     }
     for (const char* name : {"COPY.PRO", "areas.json", "areas-whole.json"})
         std::remove(systemFilePath(dir, name).c_str());

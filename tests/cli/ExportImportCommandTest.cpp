@@ -191,6 +191,36 @@ TEST_P(BadImport, IsRefusedWithItsMessageAndTheFileUntouched)
 INSTANTIATE_TEST_SUITE_P(Cli, BadImport, ::testing::ValuesIn(badCases()),
                          [](const ::testing::TestParamInfo<BadCase>& param) { return param.param.name; });
 
+// The records are read as they come once the format, version and code page
+// are known; a document that gives its code page after them is read with it
+// all the same, and the root's problems are told before the records' either
+// way.
+TEST(ExportImport, TheRootsMembersMayComeInAnyOrder)
+{
+    const std::string record = goodRecordWith("\"Games\"", "\"Caf\u00d8\"");
+    const std::string late =
+        "{\"format\": \"quarvel-areas\", \"version\": 1,\n \"areas\": [\n" + record + "\n],\n \"codePage\": \"850\"}";
+    TempDir dir;
+    const CliRun run = cli(dir, {"import", "-"}, late);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(dir.read("QUARVEL.PRO").substr(0, 5), std::string("Caf\x9D\0", 5)); // Ø in code page 850, not in 437
+    EXPECT_EQ(dir.read("QUARVEL.PRO").size(), kAreaRecordSize);
+
+    for (const bool early : {true, false}) {
+        const std::string bad = goodRecordWith("\"minAge\": 0", "\"minAge\": 300");
+        const std::string top = "\"format\": \"quarvel-areas\", \"version\": 1, \"codePage\": \"437\"";
+        const std::string doc = early ? "{" + top + ",\n \"areas\": [\n" + bad + "\n],\n \"extra\": 1}"
+                                      : "{\"areas\": [\n" + bad + "\n],\n \"extra\": 1, " + top + "}";
+        const CliRun refused = cli(dir, {"import", "-"}, doc);
+        EXPECT_EQ(refused.code, 1);
+        const auto extra = refused.err.find(": extra: not a key of this format");
+        const auto minAge = refused.err.find(": areas[0] (number 7): minAge:");
+        EXPECT_NE(extra, std::string::npos) << refused.err;
+        EXPECT_LT(extra, minAge) << refused.err;
+        EXPECT_NE(minAge, std::string::npos) << refused.err;
+    }
+}
+
 TEST(ExportImport, ManyProblemsAreToldUpToALimitAndCounted)
 {
     TempDir dir;
