@@ -169,7 +169,8 @@ private:
             if (peek() == '}') {
                 ++m_at;
                 m_lastCount = count;
-                members.shrink_to_fit(); // the tree keeps no room to grow
+                if (!m_onItem) // a tree kept whole keeps no room to grow; a streamed item is let go soon
+                    members.shrink_to_fit();
                 return true;
             }
             return fault("expected ',' or '}'");
@@ -225,7 +226,8 @@ private:
             if (peek() == ']') {
                 ++m_at;
                 m_lastCount = count;
-                items.shrink_to_fit();
+                if (!m_onItem)
+                    items.shrink_to_fit();
                 return true;
             }
             return fault("expected ',' or ']'");
