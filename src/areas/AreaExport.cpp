@@ -4,8 +4,10 @@
 #include "platform/Json.h"
 #include "platform/ReplacingWrite.h"
 #include "platform/SharedFile.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace quarvel {
@@ -40,7 +42,7 @@ std::string_view textAt(const AreaRecordBytes& record, std::size_t offset)
 
 class JsonRecordWriter {
 public:
-    JsonRecordWriter(std::string& out, const OemUnicodeMap& oem) : m_out(out), m_oem(oem) {}
+    JsonRecordWriter(std::string& out, const OemUnicodeMap& oem) : m_out(out), m_oem(oem), m_plain(plainBytes(oem)) {}
 
     void write(std::size_t number, const AreaRecordBytes& record)
     {
@@ -55,34 +57,84 @@ public:
         }
         const AreaDefinition def(record);
         member(fn::kEmpty, "false");
-        for (const AreaTextField& text : kAreaTextFields)
-            member(text.key, jsonString(m_oem.toUtf8(textAt(record, text.offset))));
-        member(fn::kAccessLevel, std::to_string(def.accessLevel()));
-        member(fn::kCopyLocal, std::to_string(def.copyLocal()));
-        member(fn::kMaxFilesPerDay, std::to_string(def.maxFilesPerDay()));
-        member(fn::kMaxKbPerDay, std::to_string(def.maxKbPerDay()));
-        member(fn::kExcludeFromTops, std::to_string(def.excludeFromTops()));
-        member(fn::kFreeDownload, std::to_string(def.freeDownload()));
-        std::string groups = "[";
-        for (std::size_t slot = 0; slot < kAreaGroupSlots; ++slot)
-            groups += (slot ? ", " : "") + std::to_string(def.group(slot));
-        member(fn::kGroups, groups + "]");
-        member(fn::kAllGroups, std::to_string(def.allGroups()));
-        member(fn::kMinAge, std::to_string(def.minAge()));
-        member(fn::kDateFormat, std::to_string(def.dateFormat()));
+        for (const AreaTextField& text : kAreaTextFields) {
+            key(text.key);
+            appendText(textAt(record, text.offset));
+        }
+        numberMember(fn::kAccessLevel, def.accessLevel());
+        numberMember(fn::kCopyLocal, def.copyLocal());
+        numberMember(fn::kMaxFilesPerDay, def.maxFilesPerDay());
+        numberMember(fn::kMaxKbPerDay, def.maxKbPerDay());
+        numberMember(fn::kExcludeFromTops, def.excludeFromTops());
+        numberMember(fn::kFreeDownload, def.freeDownload());
+        key(fn::kGroups);
+        m_out += '[';
+        for (std::size_t slot = 0; slot < kAreaGroupSlots; ++slot) {
+            if (slot)
+                m_out += ", ";
+            appendNumber(def.group(slot));
+        }
+        m_out += ']';
+        numberMember(fn::kAllGroups, def.allGroups());
+        numberMember(fn::kMinAge, def.minAge());
+        numberMember(fn::kDateFormat, def.dateFormat());
         writeRaw(record);
         m_out += '}';
     }
 
 private:
-    void member(std::string_view key, const std::string& value)
+    void key(std::string_view name)
     {
         if (m_out.back() != '{')
             m_out += ", ";
         m_out += '"';
-        m_out += key;
+        m_out += name;
         m_out += "\": ";
+    }
+    void member(std::string_view name, std::string_view value)
+    {
+        key(name);
         m_out += value;
+    }
+    void numberMember(std::string_view name, unsigned value)
+    {
+        key(name);
+        appendNumber(value);
+    }
+    void appendNumber(unsigned value)
+    {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        m_out.append(digits, end);
+    }
+    // The OEM text as a JSON string, as jsonString(m_oem.toUtf8(oem)) gives
+    // it: runs of bytes that stand for themselves (plain ASCII, no quote or
+    // backslash) as they are, any other a character at a time.
+    void appendText(std::string_view oem)
+    {
+        m_out += '"';
+        for (std::size_t at = 0; at < oem.size();) {
+            std::size_t end = at;
+            while (end < oem.size() && m_plain[static_cast<std::uint8_t>(oem[end])])
+                ++end;
+            m_out.append(oem.substr(at, end - at));
+            if (end == oem.size())
+                break;
+            std::string utf8;
+            appendUtf8(utf8, m_oem.character(static_cast<std::uint8_t>(oem[end])));
+            const std::string quoted = jsonString(utf8);
+            m_out.append(quoted, 1, quoted.size() - 2);
+            at = end + 1;
+        }
+        m_out += '"';
+    }
+
+    static std::array<bool, 256> plainBytes(const OemUnicodeMap& oem)
+    {
+        std::array<bool, 256> plain{};
+        for (char32_t b = 0x20; b < 0x7F; ++b) // DEL is written as an escape
+            plain[b] = oem.character(static_cast<std::uint8_t>(b)) == b && b != '"' && b != '\\';
+        return plain;
     }
 
     void writeRaw(const AreaRecordBytes& record)
@@ -117,6 +169,7 @@ private:
 
     std::string& m_out;
     const OemUnicodeMap& m_oem;
+    std::array<bool, 256> m_plain; // the bytes a JSON string holds as they are
 };
 
 // A field as RFC 4180 writes it: in double quotes, with each quote doubled,
