@@ -177,5 +177,7 @@ int main()
     }
     for (const char* name : {"PLAIN.BIN", "PLAIN.PRO"})
         std::remove(systemFilePath(dir, name).c_str());
+    if (!std::getenv("QUARVEL_BENCH_DIR"))
+        std::filesystem::remove_all(dir); // the fresh folder this run made
     return 0;
 }

@@ -218,5 +218,7 @@ int main()
     }
     for (const char* name : {"COPY.PRO", "areas.json", "areas-whole.json"})
         std::remove(systemFilePath(dir, name).c_str());
+    if (!std::getenv("QUARVEL_BENCH_DIR"))
+        std::filesystem::remove_all(dir); // the fresh folder this run made
     return 0;
 }
