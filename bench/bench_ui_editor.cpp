@@ -1,10 +1,13 @@
 // The File Areas window on 10,000 areas, offscreen: opening (Load with the
 // model and view filled and painted), Save, Pack (5,000 empty definitions)
 // and a sorted move of all rows, each against the same operation in the core
-// alone (loadAreaList / saveAreaList / the controller without a window).
+// alone (loadAreaList / saveAreaList / the controller without a window). The
+// two sides take turns round by round, each from the same state: the open
+// and the core Load each into a list of their own made that round.
 #include "DefaultPrompt.h"
 #include "NoDialogs.h"
 #include "NoSettings.h"
+#include "Paired.h"
 #include "areas/AreaDefinition.h"
 #include "areas/AreaListIo.h"
 #include "editor/AreaEditorController.h"
@@ -14,17 +17,16 @@
 #include <QApplication>
 #include <QListView>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 using namespace quarvel;
+using quarvel::bench::paired;
 
 namespace {
 
@@ -44,20 +46,6 @@ void writeAreas(const std::string& dir, bool holes)
         const AreaRecordBytes bytes = encodeAreaDefinition(definition);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-}
-
-double millis(const std::function<void()>& setUp, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        setUp();
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 void report(const char* name, double core, double window)
@@ -110,79 +98,96 @@ int main(int argc, char** argv)
 
     writeAreas(dir, false);
     {
-        AreaList list;
-        const double core = millis([&] { list.reset(); },
-                                   [&] {
-                                       NullProgress progress;
-                                       (void)loadAreaList(list, dir, progress, CodePages::defaults());
-                                   });
+        std::unique_ptr<AreaList> list;
         std::unique_ptr<WindowEditor> w;
-        const double window = millis([&] { w.reset(); },
-                                     [&] {
-                                         w = std::make_unique<WindowEditor>(dir);
-                                         w->open();
-                                         w->paint();
-                                     });
-        report("open (Load, list filled, painted)", core, window);
+        const auto t = paired(
+            kRuns,
+            [&] {
+                w = std::make_unique<WindowEditor>(dir);
+                w->open();
+                w->paint();
+            },
+            [&] {
+                list = std::make_unique<AreaList>();
+                NullProgress progress;
+                (void)loadAreaList(*list, dir, progress, CodePages::defaults());
+            },
+            [&] {
+                list.reset();
+                w.reset();
+            },
+            [&] {
+                list.reset();
+                w.reset();
+            });
+        report("open (Load, list filled, painted)", t.floor, t.operation);
     }
     {
-        CoreEditor c(dir);
+        // Each on a board of its own: a Save of one would change the file
+        // under the other, which then refuses to save.
+        const std::string coreDir = dir + "-core";
+        std::filesystem::create_directories(coreDir);
+        std::filesystem::copy_file(dir + "/QUARVEL.PRO", coreDir + "/QUARVEL.PRO",
+                                   std::filesystem::copy_options::overwrite_existing);
+        CoreEditor c(coreDir);
         c.controller.open();
-        const double core = millis([] {}, [&] { c.controller.save(); });
         WindowEditor w(dir);
         w.open();
-        const double window = millis([] {},
-                                     [&] {
-                                         w.dlg.controller().save();
-                                         w.paint();
-                                     });
-        report("Save", core, window);
+        const auto t = paired(
+            kRuns,
+            [&] {
+                w.dlg.controller().save();
+                w.paint();
+            },
+            [&] { c.controller.save(); });
+        report("Save", t.floor, t.operation);
+        std::filesystem::remove_all(coreDir);
     }
 
     writeAreas(dir, true);
     {
         std::unique_ptr<CoreEditor> c;
-        const double core = millis(
-            [&] {
-                c = std::make_unique<CoreEditor>(dir);
-                c->controller.open();
-            },
-            [&] { c->controller.packAllAreas(); });
         std::unique_ptr<WindowEditor> w;
-        const double window = millis(
+        const auto t = paired(
+            kRuns,
+            [&] {
+                w->dlg.controller().packAllAreas();
+                w->paint();
+            },
+            [&] { c->controller.packAllAreas(); },
             [&] {
                 w = std::make_unique<WindowEditor>(dir);
                 w->open();
             },
             [&] {
-                w->dlg.controller().packAllAreas();
-                w->paint();
+                c = std::make_unique<CoreEditor>(dir);
+                c->controller.open();
             });
-        report("Pack (5,000 empty definitions)", core, window);
+        report("Pack (5,000 empty definitions)", t.floor, t.operation);
     }
 
     writeAreas(dir, false);
     {
         std::unique_ptr<CoreEditor> c;
-        const double core = millis(
-            [&] {
-                c = std::make_unique<CoreEditor>(dir);
-                c->controller.open();
-                c->controller.selectAll(); // the anchor is the caret, row 0
-            },
-            [&] { c->controller.sortedMoveSelected(true); });
         std::unique_ptr<WindowEditor> w;
-        const double window = millis(
+        const auto t = paired(
+            kRuns,
+            [&] {
+                w->dlg.controller().sortedMoveSelected(true);
+                w->paint();
+            },
+            [&] { c->controller.sortedMoveSelected(true); },
             [&] {
                 w = std::make_unique<WindowEditor>(dir);
                 w->open();
                 w->dlg.controller().selectAll();
             },
             [&] {
-                w->dlg.controller().sortedMoveSelected(true);
-                w->paint();
+                c = std::make_unique<CoreEditor>(dir);
+                c->controller.open();
+                c->controller.selectAll(); // the anchor is the caret, row 0
             });
-        report("sorted move of all rows", core, window);
+        report("sorted move of all rows", t.floor, t.operation);
     }
     std::filesystem::remove_all(dir);
     return 0;

@@ -3,8 +3,11 @@
 #include "platform/FileSystem.h"
 #include "platform/Json.h"
 #include "platform/ReplacingWrite.h"
+#include "platform/SharedFile.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace quarvel {
@@ -14,6 +17,10 @@ namespace fn = field_names;
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
+
+// The records a JSON export reads and writes at a time: their text is some
+// 400 bytes each, so that neither side is ever whole in memory.
+constexpr std::size_t kExportBlockRecords = 256;
 
 bool allZero(Bytes bytes)
 {
@@ -35,7 +42,7 @@ std::string_view textAt(const AreaRecordBytes& record, std::size_t offset)
 
 class JsonRecordWriter {
 public:
-    JsonRecordWriter(std::string& out, const OemUnicodeMap& oem) : m_out(out), m_oem(oem) {}
+    JsonRecordWriter(std::string& out, const OemUnicodeMap& oem) : m_out(out), m_oem(oem), m_plain(plainBytes(oem)) {}
 
     void write(std::size_t number, const AreaRecordBytes& record)
     {
@@ -50,34 +57,84 @@ public:
         }
         const AreaDefinition def(record);
         member(fn::kEmpty, "false");
-        for (const AreaTextField& text : kAreaTextFields)
-            member(text.key, jsonString(m_oem.toUtf8(textAt(record, text.offset))));
-        member(fn::kAccessLevel, std::to_string(def.accessLevel()));
-        member(fn::kCopyLocal, std::to_string(def.copyLocal()));
-        member(fn::kMaxFilesPerDay, std::to_string(def.maxFilesPerDay()));
-        member(fn::kMaxKbPerDay, std::to_string(def.maxKbPerDay()));
-        member(fn::kExcludeFromTops, std::to_string(def.excludeFromTops()));
-        member(fn::kFreeDownload, std::to_string(def.freeDownload()));
-        std::string groups = "[";
-        for (std::size_t slot = 0; slot < kAreaGroupSlots; ++slot)
-            groups += (slot ? ", " : "") + std::to_string(def.group(slot));
-        member(fn::kGroups, groups + "]");
-        member(fn::kAllGroups, std::to_string(def.allGroups()));
-        member(fn::kMinAge, std::to_string(def.minAge()));
-        member(fn::kDateFormat, std::to_string(def.dateFormat()));
+        for (const AreaTextField& text : kAreaTextFields) {
+            key(text.key);
+            appendText(textAt(record, text.offset));
+        }
+        numberMember(fn::kAccessLevel, def.accessLevel());
+        numberMember(fn::kCopyLocal, def.copyLocal());
+        numberMember(fn::kMaxFilesPerDay, def.maxFilesPerDay());
+        numberMember(fn::kMaxKbPerDay, def.maxKbPerDay());
+        numberMember(fn::kExcludeFromTops, def.excludeFromTops());
+        numberMember(fn::kFreeDownload, def.freeDownload());
+        key(fn::kGroups);
+        m_out += '[';
+        for (std::size_t slot = 0; slot < kAreaGroupSlots; ++slot) {
+            if (slot)
+                m_out += ", ";
+            appendNumber(def.group(slot));
+        }
+        m_out += ']';
+        numberMember(fn::kAllGroups, def.allGroups());
+        numberMember(fn::kMinAge, def.minAge());
+        numberMember(fn::kDateFormat, def.dateFormat());
         writeRaw(record);
         m_out += '}';
     }
 
 private:
-    void member(std::string_view key, const std::string& value)
+    void key(std::string_view name)
     {
         if (m_out.back() != '{')
             m_out += ", ";
         m_out += '"';
-        m_out += key;
+        m_out += name;
         m_out += "\": ";
+    }
+    void member(std::string_view name, std::string_view value)
+    {
+        key(name);
         m_out += value;
+    }
+    void numberMember(std::string_view name, unsigned value)
+    {
+        key(name);
+        appendNumber(value);
+    }
+    void appendNumber(unsigned value)
+    {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        m_out.append(digits, end);
+    }
+    // The OEM text as a JSON string, as jsonString(m_oem.toUtf8(oem)) gives
+    // it: runs of bytes that stand for themselves (plain ASCII, no quote or
+    // backslash) as they are, any other a character at a time.
+    void appendText(std::string_view oem)
+    {
+        m_out += '"';
+        for (std::size_t at = 0; at < oem.size();) {
+            std::size_t end = at;
+            while (end < oem.size() && m_plain[static_cast<std::uint8_t>(oem[end])])
+                ++end;
+            m_out.append(oem.substr(at, end - at));
+            if (end == oem.size())
+                break;
+            std::string utf8;
+            appendUtf8(utf8, m_oem.character(static_cast<std::uint8_t>(oem[end])));
+            const std::string quoted = jsonString(utf8);
+            m_out.append(quoted, 1, quoted.size() - 2);
+            at = end + 1;
+        }
+        m_out += '"';
+    }
+
+    static std::array<bool, 256> plainBytes(const OemUnicodeMap& oem)
+    {
+        std::array<bool, 256> plain{};
+        for (char32_t b = 0x20; b < 0x7F; ++b) // DEL is written as an escape
+            plain[b] = oem.character(static_cast<std::uint8_t>(b)) == b && b != '"' && b != '\\';
+        return plain;
     }
 
     void writeRaw(const AreaRecordBytes& record)
@@ -112,6 +169,7 @@ private:
 
     std::string& m_out;
     const OemUnicodeMap& m_oem;
+    std::array<bool, 256> m_plain; // the bytes a JSON string holds as they are
 };
 
 // A field as RFC 4180 writes it: in double quotes, with each quote doubled,
@@ -183,6 +241,35 @@ std::string fileNameOf(const std::string& path)
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// The JSON form a record at a time: its head, the records in file order,
+// then its end with the partial tail.
+class AreasJsonText {
+public:
+    AreasJsonText(std::string& out, const OemUnicodeMap& oem) : m_out(out), m_writer(out, oem)
+    {
+        m_out += "{\n  \"format\": \"" + std::string(kAreasFormatName) +
+                 "\",\n  \"version\": " + std::to_string(kAreasFormatVersion) + ",\n  \"codePage\": \"" +
+                 std::to_string(oem.page()) + "\",\n  \"areas\": [";
+    }
+    void add(const AreaRecordBytes& record)
+    {
+        m_out += m_count == 0 ? "\n" : ",\n";
+        m_writer.write(++m_count, record);
+    }
+    void finish(Bytes partialTail)
+    {
+        m_out += m_count == 0 ? "]" : "\n  ]";
+        if (!partialTail.empty())
+            m_out += ",\n  \"" + std::string(kPartialTailKey) + "\": \"" + hexOf(partialTail) + "\"";
+        m_out += "\n}\n";
+    }
+
+private:
+    std::string& m_out;
+    JsonRecordWriter m_writer;
+    std::size_t m_count = 0;
+};
+
 } // namespace
 
 std::string hexOf(std::span<const std::uint8_t> bytes)
@@ -199,19 +286,12 @@ std::string hexOf(std::span<const std::uint8_t> bytes)
 
 std::string areasJson(const AreaFileImage& image, const OemUnicodeMap& oem)
 {
-    std::string out = "{\n  \"format\": \"" + std::string(kAreasFormatName) +
-                      "\",\n  \"version\": " + std::to_string(kAreasFormatVersion) + ",\n  \"codePage\": \"" +
-                      std::to_string(oem.page()) + "\",\n  \"areas\": [";
-    out.reserve(out.size() + image.records.size() * 400);
-    JsonRecordWriter writer(out, oem);
-    for (std::size_t i = 0; i < image.records.size(); ++i) {
-        out += i == 0 ? "\n" : ",\n";
-        writer.write(i + 1, encodeAreaDefinition(image.records[i]));
-    }
-    out += image.records.empty() ? "]" : "\n  ]";
-    if (!image.partialTail.empty())
-        out += ",\n  \"" + std::string(kPartialTailKey) + "\": \"" + hexOf(image.partialTail) + "\"";
-    out += "\n}\n";
+    std::string out;
+    out.reserve(200 + image.records.size() * 400);
+    AreasJsonText text(out, oem);
+    for (const AreaDefinition& record : image.records)
+        text.add(encodeAreaDefinition(record));
+    text.finish(image.partialTail);
     return out;
 }
 
@@ -260,6 +340,46 @@ Status writeExportFile(const std::string& path, std::string_view text)
         return Status::failure(made.message());
     if (Status written = replace.newFile().write(text.data(), text.size()); !written)
         return written;
+    if (const ReplaceOutcome committed = replace.commit(); !committed)
+        return Status::failure(committed.message());
+    return Status::success();
+}
+
+Status writeAreasJsonFile(const std::string& areaFile, const std::string& path, const OemUnicodeMap& oem)
+{
+    auto source = SharedFile::open(areaFile, FileAccess::Read, FileShare::DenyWrite);
+    if (!source)
+        return source.status();
+    ReplacingWrite replace(path, exportTempName(path));
+    if (const ReplaceOutcome held = replace.holdOriginal(Original::MayBeMissing); !held)
+        return Status::failure(held.message());
+    if (const ReplaceOutcome made = replace.createNewFile(); !made)
+        return Status::failure(made.message());
+    // A block of records read, its text written: a read fills the block
+    // unless the file ends, so only the last block holds the partial tail.
+    std::vector<std::uint8_t> block(kExportBlockRecords * kAreaRecordSize);
+    std::string out;
+    out.reserve(kExportBlockRecords * 1200);
+    AreasJsonText text(out, oem);
+    AreaRecordBytes record{};
+    for (;;) {
+        auto got = source->read(block.data(), block.size());
+        if (!got)
+            return got.status();
+        const std::size_t whole = *got / kAreaRecordSize;
+        for (std::size_t i = 0; i < whole; ++i) {
+            std::memcpy(record.data(), block.data() + i * kAreaRecordSize, kAreaRecordSize);
+            text.add(record);
+        }
+        if (*got < block.size())
+            text.finish(Bytes(block.data() + whole * kAreaRecordSize, *got - whole * kAreaRecordSize));
+        if (Status written = replace.newFile().write(out.data(), out.size()); !written)
+            return written;
+        out.clear();
+        if (*got < block.size())
+            break;
+    }
+    (void)source->close();
     if (const ReplaceOutcome committed = replace.commit(); !committed)
         return Status::failure(committed.message());
     return Status::success();

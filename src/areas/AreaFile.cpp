@@ -114,6 +114,22 @@ Result<std::span<const AreaDefinition>> AreaFile::nextRecords()
     return std::span<const AreaDefinition>(m_records.data(), whole);
 }
 
+Result<std::span<const std::uint8_t>> AreaFile::nextBlock(std::size_t records)
+{
+    if (!m_block || m_blockRecords != records) {
+        if (Status s = m_file.seek(m_scanOffset); !s)
+            return s;
+        m_block = std::make_unique_for_overwrite<std::uint8_t[]>(records * kAreaRecordSize);
+        m_blockRecords = records;
+    }
+    auto got = m_file.read(m_block.get(), records * kAreaRecordSize);
+    if (!got)
+        return got.status();
+    const std::size_t whole = *got / kAreaRecordSize * kAreaRecordSize;
+    m_scanOffset += whole;
+    return std::span<const std::uint8_t>(m_block.get(), whole);
+}
+
 Result<bool> AreaFile::readNextRecord(AreaRecordBytes& record)
 {
     auto next = nextRecord();

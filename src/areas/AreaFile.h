@@ -7,6 +7,7 @@
 #include "platform/SharedFile.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +49,12 @@ public:
     // whole records of the next window, valid until the next call, or none at
     // the end. A partial record at the end is left out.
     Result<std::span<const AreaDefinition>> nextRecords();
+    // The same scan in blocks of up to records, each one read that goes on
+    // where the last ended (no seek: nothing else may use the file while the
+    // scan runs), into one buffer kept for the scan: the whole records of the
+    // next block, valid until the next call, or none at the end. A partial
+    // record at the end is left out.
+    Result<std::span<const std::uint8_t>> nextBlock(std::size_t records);
     Status close();
 
 private:
@@ -62,7 +69,9 @@ private:
     std::vector<std::uint8_t> m_buffer;
     std::size_t m_bufferLength = 0; // valid bytes in m_buffer
     std::uint64_t m_bufferStart = 0;
-    std::vector<AreaDefinition> m_records; // the window of nextRecords
+    std::vector<AreaDefinition> m_records;   // the window of nextRecords
+    std::unique_ptr<std::uint8_t[]> m_block; // the bytes of nextBlock
+    std::size_t m_blockRecords = 0;
 };
 
 } // namespace quarvel

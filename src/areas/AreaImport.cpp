@@ -14,8 +14,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <istream>
 #include <optional>
+#include <span>
+#include <type_traits>
 
 namespace quarvel {
 
@@ -47,6 +50,18 @@ std::string shown(const JsonValue& value)
     default:
         return std::string(JsonValue::kindName(value.kind()));
     }
+}
+
+// The number of a code page as "codePage" writes it, or -1.
+int codePageId(std::string_view text)
+{
+    int id = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || id > 100000)
+            return -1;
+        id = id * 10 + (c - '0');
+    }
+    return id;
 }
 
 std::optional<std::vector<std::uint8_t>> parseHex(std::string_view hex)
@@ -119,13 +134,46 @@ struct RawBytes {
     std::array<bool, kAreaTextFields.size()> unterminated{};
 };
 
-// Checks the document and collects the records, noting each problem.
+// Checks the document and collects the records, noting each problem. The
+// records come one at a time as the document is read (onItem), and are
+// read at once when the root's format, version and code page came before
+// them, as an export writes them; otherwise they are kept until the whole
+// root is known. The problems of the root are told before those of the
+// records either way.
 class AreasReader {
 public:
+    explicit AreasReader(std::size_t records) { m_result.image.records.reserve(records); }
+
+    void onItem(const JsonValue& rootSoFar, std::size_t index, JsonValue&& item)
+    {
+        if (!m_started) {
+            m_started = true;
+            m_streaming = topIsReadable(rootSoFar);
+        }
+        if (m_streaming)
+            readItem(index, item);
+        else
+            m_pending.push_back(std::move(item));
+    }
+
     Result<ImportedAreas> read(const JsonValue& document)
     {
-        if (readTop(document))
-            readAreas(*document.find("areas"));
+        // The problems of records read as they came wait behind the root's.
+        std::vector<std::string> streamed = std::move(m_problems);
+        const std::size_t streamedUnlisted = m_unlisted;
+        m_problems.clear();
+        m_unlisted = 0;
+        if (readTop(document)) {
+            for (std::size_t i = 0; i < m_pending.size(); ++i)
+                readItem(i, m_pending[i]);
+            for (std::string& problem : streamed) {
+                if (m_problems.size() < kMaxImportProblems)
+                    m_problems.push_back(std::move(problem));
+                else
+                    ++m_unlisted;
+            }
+            m_unlisted += streamedUnlisted;
+        }
         if (m_problems.empty())
             return std::move(m_result);
         std::string text;
@@ -149,6 +197,21 @@ private:
                 text += std::string(part) + ": ";
         }
         m_problems.push_back(text + what);
+    }
+
+    // Whether the root read so far gives the format, the version and a code
+    // page that readTop takes without a problem.
+    bool topIsReadable(const JsonValue& root)
+    {
+        const JsonValue* format = root.find("format");
+        const JsonValue* version = root.find("version");
+        const JsonValue* page = root.find("codePage");
+        if (!format || format->kind() != Kind::String || format->text() != kAreasFormatName || !version ||
+            version->integer() != kAreasFormatVersion || !page || page->kind() != Kind::String)
+            return false;
+        const int id = codePageId(page->text());
+        m_oem = OemUnicodeMap::forPage(id);
+        return m_oem.has_value();
     }
 
     bool readTop(const JsonValue& document)
@@ -193,14 +256,7 @@ private:
             problem(page ? *page : document, "codePage", "must be the OEM code page as a string, such as \"437\"");
             return;
         }
-        int id = 0;
-        for (char c : page->text()) {
-            if (c < '0' || c > '9' || id > 100000) {
-                id = -1;
-                break;
-            }
-            id = id * 10 + (c - '0');
-        }
+        const int id = codePageId(page->text());
         m_oem = OemUnicodeMap::forPage(id);
         if (!m_oem)
             problem(*page, "codePage", shown(*page) + " is no OEM code page this program knows");
@@ -218,20 +274,16 @@ private:
             m_result.image.partialTail = std::move(*bytes);
     }
 
-    void readAreas(const JsonValue& areas)
+    void readItem(std::size_t i, const JsonValue& item)
     {
-        m_result.image.records.reserve(areas.items().size());
-        for (std::size_t i = 0; i < areas.items().size(); ++i) {
-            const JsonValue& item = areas.items()[i];
-            m_where = "areas[" + std::to_string(i) + "]";
-            if (const JsonValue* number = item.kind() == Kind::Object ? item.find(fn::kNumber) : nullptr) {
-                if (const auto n = number->integer(); n && *n >= 1)
-                    m_where += " (number " + std::to_string(*n) + ")";
-                else
-                    problem(*number, fn::kNumber, "must be a whole number from 1, not " + shown(*number));
-            }
-            m_result.image.records.push_back(readRecord(item));
+        m_where = "areas[" + std::to_string(i) + "]";
+        if (const JsonValue* number = item.kind() == Kind::Object ? item.find(fn::kNumber) : nullptr) {
+            if (const auto n = number->integer(); n && *n >= 1)
+                m_where += " (number " + std::to_string(*n) + ")";
+            else
+                problem(*number, fn::kNumber, "must be a whole number from 1, not " + shown(*number));
         }
+        m_result.image.records.push_back(readRecord(item));
         m_where.clear();
     }
 
@@ -460,6 +512,9 @@ private:
     std::string m_where; // the record being read: "areas[2] (number 3)"
     std::vector<std::string> m_problems;
     std::size_t m_unlisted = 0;
+    bool m_started = false;           // the first record has come
+    bool m_streaming = false;         // the records are read as they come
+    std::vector<JsonValue> m_pending; // the records that came before the root was known
 };
 
 } // namespace
@@ -496,7 +551,7 @@ constexpr std::size_t kMaxImportValues = 16 + kMaxRecordValues * static_cast<std
 // of the most areas the BBS has: from its outline, before any of its values
 // is kept, so that the memory a document can take stays a small multiple of
 // its length.
-Status checkImportSize(std::string_view text)
+Result<std::size_t> checkImportSize(std::string_view text)
 {
     auto outline = outlineJson(text);
     if (!outline)
@@ -510,7 +565,7 @@ Status checkImportSize(std::string_view text)
         return Status::failure("line 1: the document holds " + std::to_string(outline->values) +
                                " values; an export of " + std::to_string(kMaxAreas) + " areas holds at most " +
                                std::to_string(kMaxImportValues) + " (is this an export of QUARVEL.PRO?)");
-    return Status::success();
+    return areas && areas->kind == Kind::Array ? areas->items : 0;
 }
 
 } // namespace
@@ -525,26 +580,52 @@ Result<ImportedAreas> parseAreasJson(std::string_view text)
     if (start != std::string_view::npos && text[start] != '{' && text[start] != '[')
         return Status::failure("line 1: not an export in JSON, which begins with '{' (a table of export --csv is "
                                "not read back)");
-    if (Status size = checkImportSize(text); !size)
-        return size;
-    auto document = parseJson(text);
+    auto records = checkImportSize(text);
+    if (!records)
+        return records.status();
+    AreasReader reader(*records);
+    auto document =
+        parseJsonStreaming(text, "areas", [&reader](const JsonValue& root, std::size_t i, JsonValue&& item) {
+            reader.onItem(root, i, std::move(item));
+        });
     if (!document)
         return document.status();
-    return AreasReader().read(*document);
+    return reader.read(*document);
 }
+
+namespace {
+
+// The records of before (a file's bytes) against those of after.
+AreaFileChanges compareRecords(std::span<const std::uint8_t> before, std::span<const std::uint8_t> beforeTail,
+                               const AreaFileImage& after)
+{
+    AreaFileChanges changes;
+    changes.recordsBefore = before.size() / kAreaRecordSize;
+    changes.recordsAfter = after.records.size();
+    const std::size_t both = std::min<std::size_t>(changes.recordsBefore, after.records.size());
+    for (std::size_t i = 0; i < both; ++i) {
+        if (std::memcmp(before.data() + i * kAreaRecordSize, after.records[i].bytes().data(), kAreaRecordSize) != 0)
+            changes.changed.push_back(i + 1);
+    }
+    changes.partialTailChanged =
+        !std::equal(beforeTail.begin(), beforeTail.end(), after.partialTail.begin(), after.partialTail.end());
+    return changes;
+}
+
+// An AreaDefinition is its record's bytes and nothing else: the records of
+// an image lie in memory as in the file.
+static_assert(sizeof(AreaDefinition) == kAreaRecordSize && std::is_trivially_copyable_v<AreaDefinition>);
+
+std::span<const std::uint8_t> recordBytes(const AreaFileImage& image)
+{
+    return {reinterpret_cast<const std::uint8_t*>(image.records.data()), image.records.size() * kAreaRecordSize};
+}
+
+} // namespace
 
 AreaFileChanges compareAreaFiles(const AreaFileImage& before, const AreaFileImage& after)
 {
-    AreaFileChanges changes;
-    changes.recordsBefore = before.records.size();
-    changes.recordsAfter = after.records.size();
-    const std::size_t both = std::min(before.records.size(), after.records.size());
-    for (std::size_t i = 0; i < both; ++i) {
-        if (!(before.records[i] == after.records[i]))
-            changes.changed.push_back(i + 1);
-    }
-    changes.partialTailChanged = before.partialTail != after.partialTail;
-    return changes;
+    return compareRecords(recordBytes(before), before.partialTail, after);
 }
 
 Result<AreaFileChanges> previewAreaImport(std::string_view systemDir, const AreaFileImage& image)
@@ -570,14 +651,21 @@ ImportOutcome importAreaFile(std::string_view systemDir, const AreaFileImage& im
     const auto source = replace.readOriginal();
     if (!source)
         return ImportOutcome::failure(ImportFailure::Write, source.message());
-    const AreaFileChanges changes = compareAreaFiles(areaFileImageOf(source.value()), image);
-    const std::vector<std::uint8_t> bytes = areaFileBytes(image);
+    // Compared and written as they lie, with no copy of either file.
+    const std::span<const std::uint8_t> old(source.value());
+    const std::size_t oldWhole = old.size() / kAreaRecordSize * kAreaRecordSize;
+    const AreaFileChanges changes = compareRecords(old.first(oldWhole), old.subspan(oldWhole), image);
+    const std::span<const std::uint8_t> records = recordBytes(image);
     // A file that already holds these bytes is left as it is, its time too.
-    if (replace.holdsOriginal() && source.value() == bytes)
+    if (replace.holdsOriginal() && old.size() == records.size() + image.partialTail.size() &&
+        std::equal(records.begin(), records.end(), old.begin()) &&
+        std::equal(image.partialTail.begin(), image.partialTail.end(), old.begin() + records.size()))
         return changes;
     if (const ReplaceOutcome made = replace.createNewFile(); !made)
         return ImportOutcome::failure(ImportFailure::NewFile, made.message());
-    if (Status written = replace.newFile().write(bytes.data(), bytes.size()); !written)
+    if (Status written = replace.newFile().write(records.data(), records.size()); !written)
+        return ImportOutcome::failure(ImportFailure::Write, written.message());
+    if (Status written = replace.newFile().write(image.partialTail.data(), image.partialTail.size()); !written)
         return ImportOutcome::failure(ImportFailure::Write, written.message());
     if (const ReplaceOutcome committed = replace.commit(); !committed)
         return ImportOutcome::failure(ImportFailure::Write, committed.message());

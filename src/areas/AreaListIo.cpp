@@ -95,6 +95,11 @@ NameExtent nameExtent(const std::uint8_t* record)
 #endif
 }
 
+// Load reads the file in blocks that stay in the processor's cache while
+// their records are taken: one buffer the size of the file would be fresh
+// memory, a page fault every 4 KB, each time.
+constexpr std::size_t kLoadBlockRecords = 1024; // 266 KB
+
 } // namespace
 
 Result<FileStamp> loadAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress,
@@ -112,28 +117,34 @@ Result<FileStamp> loadAreaList(AreaList& list, std::string_view systemDir, Progr
     }
     {
         ProgressScope scope(progress, 0, static_cast<int>(n), 1);
-        for (std::uint32_t index = 0;; ++index) {
-            auto next = file->nextRecord();
-            if (!next)
-                return next.status();
-            const std::uint8_t* record = *next;
-            if (record == nullptr)
+        const bool shown = scope.shown();
+        std::uint32_t index = 0;
+        for (;;) {
+            auto block = file->nextBlock(kLoadBlockRecords);
+            if (!block)
+                return block.status();
+            if (block->empty())
                 break;
-            AreaListEntry& row = rows.emplace_back();
-            row.sourceIndex = index;
-            row.origin = RowOrigin::fileRecord();
-            const NameExtent name = nameExtent(record);
-            if (name.length == 0) { // an empty definition
-                row.text = kEmptyDefinitionText;
-            } else {
-                // Every page keeps ASCII as it is: only other names are converted.
-                static_assert(kAreaRecordSize >= RowText::kInlineCapacity);
-                row.text.assignFromField(reinterpret_cast<const char*>(record), name.length);
-                if (!name.ascii)
-                    pages.oemToAnsi(row.text.data(), name.length, row.text.data());
+            for (const std::uint8_t* record = block->data(); record != block->data() + block->size();
+                 record += kAreaRecordSize, ++index) {
+                AreaListEntry& row = rows.emplace_back();
+                row.sourceIndex = index;
+                row.origin = RowOrigin::fileRecord();
+                const NameExtent name = nameExtent(record);
+                if (name.length == 0) { // an empty definition
+                    row.text = kEmptyDefinitionText;
+                } else {
+                    // Every page keeps ASCII as it is: only other names are converted.
+                    static_assert(kAreaRecordSize >= RowText::kInlineCapacity);
+                    row.text.assignFromField(reinterpret_cast<const char*>(record), name.length);
+                    if (!name.ascii)
+                        pages.oemToAnsi(row.text.data(), name.length, row.text.data());
+                }
+                if (shown) {
+                    progress.setText(name.length == 0 ? texts::kEmptyAreaProgressText : row.text.view());
+                    progress.stepIt();
+                }
             }
-            progress.setText(name.length == 0 ? texts::kEmptyAreaProgressText : row.text.view());
-            progress.stepIt();
         }
     }
     auto stamp = file->stamp();

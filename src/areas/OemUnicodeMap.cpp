@@ -47,6 +47,11 @@ OemUnicodeMap OemUnicodeMap::fromTable(int page, const char16_t* unicode)
         map.m_sorted[static_cast<std::size_t>(b)] = {c, static_cast<std::uint8_t>(b)};
     }
     std::sort(map.m_sorted.begin(), map.m_sorted.end());
+    map.m_asciiBytes.fill(-1);
+    for (const auto& [c, b] : map.m_sorted) {
+        if (c < map.m_asciiBytes.size())
+            map.m_asciiBytes[c] = b;
+    }
     return map;
 }
 
@@ -61,6 +66,10 @@ std::string OemUnicodeMap::toUtf8(std::string_view oem) const
 
 std::optional<std::uint8_t> OemUnicodeMap::byteOf(char32_t c) const
 {
+    if (c < m_asciiBytes.size()) {
+        const std::int16_t b = m_asciiBytes[c];
+        return b < 0 ? std::nullopt : std::optional<std::uint8_t>(static_cast<std::uint8_t>(b));
+    }
     const auto it =
         std::lower_bound(m_sorted.begin(), m_sorted.end(), c,
                          [](const std::pair<char32_t, std::uint8_t>& e, char32_t v) { return e.first < v; });

@@ -50,6 +50,9 @@ private:
     std::array<char32_t, 256> m_characters{};
     // (character, byte), sorted by character, for the way back.
     std::array<std::pair<char32_t, std::uint8_t>, 256> m_sorted{};
+    // The byte of each character below U+0080, or -1: most text is ASCII,
+    // found here without the search.
+    std::array<std::int16_t, 128> m_asciiBytes{};
     std::vector<std::uint8_t> m_fallbacks;
 };
 

@@ -68,6 +68,11 @@ public:
         const auto oem = OemUnicodeMap::forPage(context.codePages.oemPage());
         if (!oem)
             return failure(context, "no byte-for-byte map of code page " + std::to_string(context.codePages.oemPage()));
+        if (output && !csv) {
+            if (Status written = writeAreasJsonFile(areaFilePath(context.systemDir), *output, *oem); !written)
+                return failure(context, texts::areasNotExported(written.message()));
+            return kExitSuccess;
+        }
         auto image = readAreaFileImage(areaFilePath(context.systemDir));
         if (!image)
             return failure(context, texts::areasNotExported(image.message()));

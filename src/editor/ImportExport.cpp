@@ -52,14 +52,14 @@ void AreaEditorController::exportAreas()
     if (!mayDiscardChanges(strings::kSaveBeforeReload))
         return;
     const auto oem = OemUnicodeMap::forPage(m_services.codePages.oemPage());
-    auto image = readAreaFileImage(areaFilePath(m_systemDir));
-    Status written = !image ? image.status()
-                     : !oem ? Status::failure("code page " + std::to_string(m_services.codePages.oemPage()) +
-                                              " has no byte-for-byte map")
-                            : Status::success();
-    if (written) {
-        const std::string text = choice->format == ExportFormat::Csv ? areasCsv(*image, *oem) : areasJson(*image, *oem);
-        written = writeExportFile(choice->path, text);
+    Status written = oem ? Status::success()
+                         : Status::failure("code page " + std::to_string(m_services.codePages.oemPage()) +
+                                           " has no byte-for-byte map");
+    if (written && choice->format == ExportFormat::Csv) {
+        auto image = readAreaFileImage(areaFilePath(m_systemDir));
+        written = image ? writeExportFile(choice->path, areasCsv(*image, *oem)) : image.status();
+    } else if (written) {
+        written = writeAreasJsonFile(areaFilePath(m_systemDir), choice->path, *oem);
     }
     if (!written) {
         noteFileFailure();

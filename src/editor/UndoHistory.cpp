@@ -1,7 +1,7 @@
 #include "editor/UndoHistory.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
 #include <utility>
 
 namespace quarvel {
@@ -19,6 +19,8 @@ public:
 private:
     bool& m_flag;
 };
+
+constexpr std::uint32_t kNoChange = 0xFFFFFFFF; // a row without a change
 
 void append(SelectionChanges& to, const SelectionChanges& changes)
 {
@@ -53,7 +55,10 @@ bool UndoHistory::endStep(const EditorMarks& after)
     if (!step.changesRows()) {
         // Only the selection changed: no step, but the changes count
         // among those made since the last one.
-        append(m_live, step.takeSelectionChanges());
+        if (m_live.empty())
+            m_live = step.takeSelectionChanges();
+        else
+            append(m_live, step.takeSelectionChanges());
         if (m_live.size() > 2 * static_cast<std::size_t>(m_list.count()) + 64)
             compactLiveChanges();
         return false;
@@ -156,18 +161,24 @@ void UndoHistory::selectionChanging(int row, bool wasSelected)
 void UndoHistory::compactLiveChanges()
 {
     // A row's first change holds its state at the start; a row now in that
-    // state again has not changed at all.
-    std::vector<std::size_t> order(m_live.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [this](std::size_t a, std::size_t b) { return m_live[a].row < m_live[b].row; });
+    // state again has not changed at all. The first change of each row is
+    // found in one pass, and the rows kept in their order, with no sort.
+    int rows = m_list.count();
+    for (const SelectionChange& change : m_live)
+        rows = std::max(rows, change.row + 1);
+    std::vector<std::uint32_t> first(static_cast<std::size_t>(rows), kNoChange);
+    for (std::size_t i = 0; i < m_live.size(); ++i) {
+        std::uint32_t& at = first[static_cast<std::size_t>(m_live[i].row)];
+        if (at == kNoChange)
+            at = static_cast<std::uint32_t>(i);
+    }
     SelectionChanges net;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const SelectionChange& first = m_live[order[i]];
-        if (i > 0 && m_live[order[i - 1]].row == first.row)
+    for (std::size_t row = 0; row < first.size(); ++row) {
+        if (first[row] == kNoChange)
             continue;
-        if (m_list.isSelected(first.row) != first.wasSelected)
-            net.push_back(first);
+        const SelectionChange& change = m_live[first[row]];
+        if (m_list.isSelected(change.row) != change.wasSelected)
+            net.push_back(change);
     }
     m_live = std::move(net);
 }

@@ -159,9 +159,13 @@ void UndoStep::noteSelectionChange(int row, bool wasSelected)
 SelectionChanges UndoStep::takeSelectionChanges()
 {
     SelectionChanges changes;
-    for (const Edit& edit : m_edits) {
-        if (const auto* selects = std::get_if<Selects>(&edit))
-            changes.insert(changes.end(), selects->changes.begin(), selects->changes.end());
+    for (Edit& edit : m_edits) {
+        if (auto* selects = std::get_if<Selects>(&edit)) {
+            if (changes.empty())
+                changes = std::move(selects->changes); // most often the only ones: no copy
+            else
+                changes.insert(changes.end(), selects->changes.begin(), selects->changes.end());
+        }
     }
     m_edits.clear();
     m_selects = static_cast<std::size_t>(-1);

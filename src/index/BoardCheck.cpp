@@ -114,14 +114,6 @@ std::string_view whyNoListing(const std::string& host)
     return isDirectory(host) ? texts::kPathIsAFolder : texts::kPathIsNoRegularFile;
 }
 
-// The index build opens a listing for reading, denying writers: one that
-// another program holds open for writing (a user uploading) adds nothing.
-Status openAsTheIndexDoes(const std::string& host)
-{
-    auto file = SharedFile::open(host, FileAccess::Read, FileShare::DenyWrite);
-    return file ? file->close() : file.status();
-}
-
 std::string_view whyNoFilesPath(const std::string& host)
 {
     if (isDirectory(host) || fileExists(host))
@@ -252,19 +244,31 @@ private:
         const auto host = hostPath(area, texts::kListingPathField, stored);
         if (!host)
             return std::nullopt;
-        const std::string_view why = whyNoListing(*host);
-        bool readable = why.empty();
-        if (!why.empty()) {
+        // Opened as the index build opens it, for reading with writers
+        // denied: one that another program holds open for writing (a user
+        // uploading) adds nothing to the index. An open file is a regular
+        // one and gives its identity, so a listing that is there costs no
+        // look at its path; only one that does not open is looked at to tell
+        // why.
+        std::optional<FileStamp> identity;
+        bool readable = false;
+        if (auto file = SharedFile::open(*host, FileAccess::Read, FileShare::DenyWrite)) {
+            if (auto stamp = file->stamp())
+                identity = *stamp;
+            (void)file->close();
+            readable = true;
+        } else if (const std::string_view why = whyNoListing(*host); !why.empty()) {
             add(area, CheckCode::ListingMissing, texts::listingNotFound(shown(stored), *host, why));
-        } else if (Status opened = openAsTheIndexDoes(*host); !opened) {
-            add(area, CheckCode::ListingUnreadable, texts::listingNotOpened(shown(stored), *host, opened.message()));
-            readable = false;
+        } else {
+            add(area, CheckCode::ListingUnreadable, texts::listingNotOpened(shown(stored), *host, file.message()));
+            if (auto stamp = fileStampAt(*host))
+                identity = *stamp;
         }
         // One file under two spellings (a link, two drives mapped to one
         // folder) is one listing; a missing one is known by its path.
-        std::string key = "path " + *host;
-        if (auto stamp = fileStampAt(*host); why.empty() && stamp)
-            key = "file " + std::to_string(stamp->volume) + ":" + std::to_string(stamp->file);
+        const std::string key = identity
+                                    ? "file " + std::to_string(identity->volume) + ":" + std::to_string(identity->file)
+                                    : "path " + *host;
         m_byListing[key].push_back({area, shown(stored), *host});
         return readable ? host : std::nullopt;
     }

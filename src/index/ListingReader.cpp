@@ -70,15 +70,22 @@ constexpr std::size_t kStartsAlways = 2;
 
 // Scan::lineEnds(p): bit i set where byte i of the 64 at p ends a line: an
 // LF. (A CR, alone or before its LF, ends the name the line begins with.)
+// The same pass notes whether any of the bytes since start() is a Ctrl-Z,
+// which any() tells once a stretch, so that the scan takes no branch for it.
 #if QUARVEL_SSE2
 struct ScanSse2 {
-    static std::uint64_t lineEnds(const char* p)
+    __m128i z;
+    void start() { z = _mm_setzero_si128(); }
+    bool any() const { return _mm_movemask_epi8(z) != 0; }
+    std::uint64_t lineEnds(const char* p)
     {
         const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
         std::uint64_t ends = 0;
         for (int i = 0; i < 4; ++i) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
             const __m128i e = _mm_cmpeq_epi8(bytes, lf);
+            z = _mm_or_si128(z, _mm_cmpeq_epi8(bytes, ctrlZ));
             ends |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(e)) & 0xFFFFu) << (16 * i);
         }
         return ends;
@@ -86,11 +93,16 @@ struct ScanSse2 {
 };
 #else
 struct ScanBytes {
-    static std::uint64_t lineEnds(const char* p)
+    bool z = false;
+    void start() { z = false; }
+    bool any() const { return z; }
+    std::uint64_t lineEnds(const char* p)
     {
         std::uint64_t ends = 0;
-        for (std::size_t i = 0; i < kChunk; ++i)
+        for (std::size_t i = 0; i < kChunk; ++i) {
             ends |= std::uint64_t{p[i] == '\n'} << i;
+            z = z || p[i] == kCtrlZ;
+        }
         return ends;
     }
 };
@@ -98,13 +110,18 @@ struct ScanBytes {
 
 #if QUARVEL_AVX2
 struct ScanAvx2 {
-    __attribute__((target("avx2,bmi"))) static std::uint64_t lineEnds(const char* p)
+    __m256i z; // set by start: a member initializer would be compiled without AVX
+    __attribute__((target("avx2,bmi"))) void start() { z = _mm256_setzero_si256(); }
+    __attribute__((target("avx2,bmi"))) bool any() const { return _mm256_movemask_epi8(z) != 0; }
+    __attribute__((target("avx2,bmi"))) std::uint64_t lineEnds(const char* p)
     {
         const __m256i lf = _mm256_set1_epi8('\n');
+        const __m256i ctrlZ = _mm256_set1_epi8(kCtrlZ);
         std::uint64_t ends = 0;
         for (int i = 0; i < 2; ++i) {
             const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * i));
             const __m256i e = _mm256_cmpeq_epi8(bytes, lf);
+            z = _mm256_or_si256(z, _mm256_cmpeq_epi8(bytes, ctrlZ));
             ends |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(e))) << (32 * i);
         }
         return ends;
@@ -114,59 +131,79 @@ struct ScanAvx2 {
 
 // Writes the starts of the lines that begin in buffer[from, to), at most
 // kStretch bytes, and gives the end of those written. lineBegins: whether a
-// line begins at from; then whether one begins behind to.
+// line begins at from; then whether one begins behind to. The file ends at
+// its first Ctrl-Z: found in the stretch, end becomes its place, the block
+// is cut there (zeros behind it as behind the last byte read), and the
+// stretch is scanned again up to it.
 template <class Scan>
-std::uint32_t* findLineStarts(const char* buffer, std::size_t from, std::size_t to, std::uint64_t& lineBegins,
-                              std::uint32_t* starts)
+std::uint32_t* findLineStarts(char* buffer, std::size_t from, std::size_t to, std::size_t& end,
+                              std::uint64_t& lineBegins, std::uint32_t* const first)
 {
     constexpr std::uint64_t kTop = std::uint64_t{1} << 63; // where no start may be left: a plain bit scan serves
-    for (std::size_t chunk = from; chunk < to; chunk += kChunk) {
-        const std::uint64_t ends = Scan::lineEnds(buffer + chunk);
-        std::uint64_t begins = (ends << 1) | lineBegins;
-        lineBegins = ends >> 63;
-        const auto count = static_cast<std::size_t>(std::popcount(begins));
-        const auto at = static_cast<std::uint32_t>(chunk);
-        // Most chunks hold a line or two: their starts are written whatever
-        // the count, and the loop that follows is seldom entered. A start
-        // written past the last one is never read.
-        static_assert(kStartsAlways == 2);
-        starts[0] = at + static_cast<std::uint32_t>(lowestBit(begins | kTop));
-        begins &= begins - 1;
-        starts[1] = at + static_cast<std::uint32_t>(lowestBit(begins | kTop));
-        begins &= begins - 1;
-        for (std::size_t i = kStartsAlways; i < count; ++i) {
-            starts[i] = at + static_cast<std::uint32_t>(lowestBit(begins));
+    const std::uint64_t beganAtFrom = lineBegins;
+    for (;;) {
+        std::uint32_t* starts = first;
+        Scan scan;
+        scan.start();
+        for (std::size_t chunk = from; chunk < to; chunk += kChunk) {
+            const std::uint64_t ends = scan.lineEnds(buffer + chunk);
+            std::uint64_t begins = (ends << 1) | lineBegins;
+            lineBegins = ends >> 63;
+            const auto count = static_cast<std::size_t>(std::popcount(begins));
+            const auto at = static_cast<std::uint32_t>(chunk);
+            // Most chunks hold a line or two: their starts are written whatever
+            // the count, and the loop that follows is seldom entered. A start
+            // written past the last one is never read.
+            static_assert(kStartsAlways == 2);
+            starts[0] = at + static_cast<std::uint32_t>(lowestBit(begins | kTop));
             begins &= begins - 1;
+            starts[1] = at + static_cast<std::uint32_t>(lowestBit(begins | kTop));
+            begins &= begins - 1;
+            for (std::size_t i = kStartsAlways; i < count; ++i) {
+                starts[i] = at + static_cast<std::uint32_t>(lowestBit(begins));
+                begins &= begins - 1;
+            }
+            starts += count;
         }
-        starts += count;
+        if (!scan.any()) [[likely]]
+            return starts;
+        // The chunks end at to, or read the zeros behind the block's last
+        // byte: the Ctrl-Z lies in [from, to).
+        const auto* eof = static_cast<const char*>(std::memchr(buffer + from, kCtrlZ, to - from));
+        if (!eof)
+            return starts;
+        end = static_cast<std::size_t>(eof - buffer);
+        std::memset(buffer + end, 0, kTail);
+        to = end;
+        lineBegins = beganAtFrom;
     }
-    return starts;
 }
 
-using LineStartFinder = std::uint32_t* (*)(const char*, std::size_t, std::size_t, std::uint64_t&, std::uint32_t*);
+using LineStartFinder = std::uint32_t* (*)(char*, std::size_t, std::size_t, std::size_t&, std::uint64_t&,
+                                           std::uint32_t*);
 
 #if QUARVEL_SSE2
-std::uint32_t* findLineStartsSse2(const char* buffer, std::size_t from, std::size_t to, std::uint64_t& lineBegins,
-                                  std::uint32_t* starts)
+std::uint32_t* findLineStartsSse2(char* buffer, std::size_t from, std::size_t to, std::size_t& end,
+                                  std::uint64_t& lineBegins, std::uint32_t* starts)
 {
-    return findLineStarts<ScanSse2>(buffer, from, to, lineBegins, starts);
+    return findLineStarts<ScanSse2>(buffer, from, to, end, lineBegins, starts);
 }
 #else
-std::uint32_t* findLineStartsBytes(const char* buffer, std::size_t from, std::size_t to, std::uint64_t& lineBegins,
-                                   std::uint32_t* starts)
+std::uint32_t* findLineStartsBytes(char* buffer, std::size_t from, std::size_t to, std::size_t& end,
+                                   std::uint64_t& lineBegins, std::uint32_t* starts)
 {
-    return findLineStarts<ScanBytes>(buffer, from, to, lineBegins, starts);
+    return findLineStarts<ScanBytes>(buffer, from, to, end, lineBegins, starts);
 }
 #endif
 
 #if QUARVEL_AVX2
 // Compiled for AVX2 as a whole (flatten), the scan inlined.
-__attribute__((target("avx2,bmi"), flatten)) std::uint32_t* findLineStartsAvx2(const char* buffer, std::size_t from,
-                                                                               std::size_t to,
+__attribute__((target("avx2,bmi"), flatten)) std::uint32_t* findLineStartsAvx2(char* buffer, std::size_t from,
+                                                                               std::size_t to, std::size_t& end,
                                                                                std::uint64_t& lineBegins,
                                                                                std::uint32_t* starts)
 {
-    return findLineStarts<ScanAvx2>(buffer, from, to, lineBegins, starts);
+    return findLineStarts<ScanAvx2>(buffer, from, to, end, lineBegins, starts);
 }
 #endif
 
@@ -205,19 +242,13 @@ bool appendStartEntries(const char* buffer, const std::uint32_t* starts, const s
 // The entries of every line of buffer[0, end), zeros lying behind it.
 bool appendBlockEntries(char* buffer, std::size_t end, std::uint16_t areaNumber, IndexWriter& index, ListingScan scan)
 {
-    // The file ends at its first Ctrl-Z: the block is cut there, zeros
-    // behind it as behind the last byte read.
-    if (const auto* eof = static_cast<char*>(std::memchr(buffer, kCtrlZ, end))) {
-        end = static_cast<std::size_t>(eof - buffer);
-        std::memset(buffer + end, 0, kTail);
-    }
     const LineStartFinder findStarts = lineStartFinder(scan);
     const EntryEncoder encoder(areaNumber);
     std::uint32_t starts[kStretch + kStartsAlways];
     std::uint8_t* out = index.entrySlot();
     std::uint64_t lineBegins = 1; // at byte 0
     for (std::size_t from = 0; from < end; from += kStretch) {
-        const std::uint32_t* last = findStarts(buffer, from, std::min(end, from + kStretch), lineBegins, starts);
+        const std::uint32_t* last = findStarts(buffer, from, std::min(end, from + kStretch), end, lineBegins, starts);
         if (!appendStartEntries(buffer, starts, last, encoder, index, out))
             return false;
     }

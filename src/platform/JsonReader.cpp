@@ -2,6 +2,7 @@
 
 #include "platform/Utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_set>
 
@@ -21,6 +22,12 @@ public:
     // outline: the values are counted and let go, and the root's members
     // noted, in place of the tree.
     explicit JsonParser(std::string_view text, JsonOutline* outline = nullptr) : m_text(text), m_outline(outline) {}
+    // The items of the root's array member key go to onItem in place of the tree.
+    void streamItems(std::string_view key, const JsonItemSink& onItem)
+    {
+        m_streamedKey = key;
+        m_onItem = &onItem;
+    }
 
     Result<JsonValue> parseDocument()
     {
@@ -79,7 +86,7 @@ private:
         return value.m_kind == JsonValue::Kind::Array || value.m_kind == JsonValue::Kind::Object;
     }
 
-    bool parseValue(JsonValue& value, int depth)
+    bool parseValue(JsonValue& value, int depth, const JsonValue* streamedFrom = nullptr)
     {
         if (!keeping())
             ++m_outline->values;
@@ -91,7 +98,7 @@ private:
         case '{':
             return parseObject(value, depth + 1);
         case '[':
-            return parseArray(value, depth + 1);
+            return parseArray(value, depth + 1, streamedFrom);
         case '"':
             value.m_kind = JsonValue::Kind::String;
             return parseString(value.m_content.emplace<std::string>());
@@ -123,7 +130,10 @@ private:
             ++m_at;
             return true;
         }
-        std::unordered_set<std::string> keys; // a set: an object may have many members
+        // The keys so far are compared one by one while they are few, as
+        // in a record, and through a set once they are many.
+        constexpr std::size_t kFewKeys = 16;
+        std::unordered_set<std::string> keys;
         auto& members = value.m_content.emplace<std::vector<JsonMember>>();
         std::size_t count = 0;
         for (;;) {
@@ -135,14 +145,15 @@ private:
             const int keyColumn = column();
             if (!parseString(member.key))
                 return false;
-            if (keeping() && !keys.insert(member.key).second)
+            if (keeping() && isGivenAlready(members, keys, member.key, kFewKeys))
                 return faultAt(keyLine, keyColumn, "the key \"" + member.key + "\" is given twice");
             skipBlanks();
             if (peek() != ':')
                 return fault("expected ':' after the key");
             ++m_at;
             skipBlanks();
-            if (!parseValue(member.value, depth))
+            const bool streamed = depth == 1 && m_onItem && member.key == m_streamedKey;
+            if (!parseValue(member.value, depth, streamed ? &value : nullptr))
                 return false;
             ++count;
             if (keeping())
@@ -158,14 +169,32 @@ private:
             if (peek() == '}') {
                 ++m_at;
                 m_lastCount = count;
-                members.shrink_to_fit(); // the tree keeps no room to grow
+                if (!m_onItem) // a tree kept whole keeps no room to grow; a streamed item is let go soon
+                    members.shrink_to_fit();
                 return true;
             }
             return fault("expected ',' or '}'");
         }
     }
 
-    bool parseArray(JsonValue& value, int depth)
+    // streamedFrom: the root whose member this is, when its items go to m_onItem.
+    // Whether key is among the members so far, which then take it: compared
+    // one by one while they are few, and through the set of their keys once
+    // they are many.
+    static bool isGivenAlready(const std::vector<JsonMember>& members, std::unordered_set<std::string>& keys,
+                               const std::string& key, std::size_t few)
+    {
+        if (members.size() < few) {
+            return std::any_of(members.begin(), members.end(), [&key](const JsonMember& m) { return m.key == key; });
+        }
+        if (keys.empty()) {
+            for (const JsonMember& m : members)
+                keys.insert(m.key);
+        }
+        return !keys.insert(key).second;
+    }
+
+    bool parseArray(JsonValue& value, int depth, const JsonValue* streamedFrom)
     {
         if (depth > kJsonMaxDepth)
             return fault("nested deeper than " + std::to_string(kJsonMaxDepth) + " levels");
@@ -184,9 +213,11 @@ private:
             JsonValue item;
             if (!parseValue(item, depth))
                 return false;
-            ++count;
-            if (keeping())
+            if (streamedFrom)
+                (*m_onItem)(*streamedFrom, count, std::move(item));
+            else if (keeping())
                 items.push_back(std::move(item));
+            ++count;
             skipBlanks();
             if (peek() == ',') {
                 ++m_at;
@@ -195,7 +226,8 @@ private:
             if (peek() == ']') {
                 ++m_at;
                 m_lastCount = count;
-                items.shrink_to_fit();
+                if (!m_onItem)
+                    items.shrink_to_fit();
                 return true;
             }
             return fault("expected ',' or ']'");
@@ -287,6 +319,18 @@ private:
             }
             if (static_cast<unsigned char>(c) < 0x20)
                 return fault("a control character inside a string (write it as an escape)");
+            if (static_cast<unsigned char>(c) < 0x80) { // a run of plain ASCII, taken at once
+                std::size_t end = m_at + 1;
+                while (end < m_text.size()) {
+                    const auto b = static_cast<unsigned char>(m_text[end]);
+                    if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\')
+                        break;
+                    ++end;
+                }
+                out.append(m_text.substr(m_at, end - m_at));
+                m_at = end;
+                continue;
+            }
             const std::size_t length = utf8SequenceLength(m_text, m_at);
             if (length == 0)
                 return fault("bytes that are not UTF-8");
@@ -331,6 +375,8 @@ private:
 
     std::string_view m_text;
     JsonOutline* m_outline;
+    std::string_view m_streamedKey;
+    const JsonItemSink* m_onItem = nullptr;
     // The items or members of the array or object that ended last: a root
     // member's, once its value is read.
     std::size_t m_lastCount = 0;
@@ -406,6 +452,13 @@ std::string_view JsonValue::kindName(Kind kind)
 Result<JsonValue> parseJson(std::string_view text)
 {
     return JsonParser(text).parseDocument();
+}
+
+Result<JsonValue> parseJsonStreaming(std::string_view text, std::string_view streamedKey, const JsonItemSink& onItem)
+{
+    JsonParser parser(text);
+    parser.streamItems(streamedKey, onItem);
+    return parser.parseDocument();
 }
 
 const JsonOutlineMember* JsonOutline::find(std::string_view key) const

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,15 @@ inline constexpr int kJsonMaxDepth = 64;
 // "line L, column C: WHAT". The values take some 100 bytes each, so a caller
 // that reads what others wrote looks at the document's outline first.
 Result<JsonValue> parseJson(std::string_view text);
+
+// Reads text as parseJson does, but the items of the root object's array
+// member streamedKey are handed to onItem one at a time as each is read,
+// with the root as far as it is read (its members before that one), and
+// not kept: the root comes back with that member an empty array. The
+// memory a document takes is then that of its largest item, not of all.
+// Items before a fault later in the text have been handed on already.
+using JsonItemSink = std::function<void(const JsonValue& rootSoFar, std::size_t index, JsonValue&& item)>;
+Result<JsonValue> parseJsonStreaming(std::string_view text, std::string_view streamedKey, const JsonItemSink& onItem);
 
 // A member of the document's root object as the outline sees it.
 struct JsonOutlineMember {

@@ -40,7 +40,7 @@ class ProgressScope {
 public:
     ProgressScope(ProgressSink& sink, int low, int high, std::optional<int> step = 1) : m_sink(sink)
     {
-        m_sink.create();
+        m_shown = m_sink.create();
         m_sink.setRange(low, high);
         if (step)
             m_sink.setStep(*step);
@@ -49,9 +49,13 @@ public:
     ProgressScope(const ProgressScope&) = delete;
     ProgressScope& operator=(const ProgressScope&) = delete;
     ProgressSink* operator->() { return &m_sink; }
+    // Whether the sink has a window: a pass may leave out the texts and
+    // steps of each item when it has none, since nothing would show them.
+    bool shown() const { return m_shown; }
 
 private:
     ProgressSink& m_sink;
+    bool m_shown = false;
 };
 
 } // namespace quarvel

@@ -4,6 +4,7 @@
 #include "areas/AreaFile.h"
 #include "areas/AreaImport.h"
 #include "areas/CodePage.h"
+#include "platform/Json.h"
 #include "platform/SharedFile.h"
 #include "support/TempDir.h"
 
@@ -31,6 +32,29 @@ TEST(AreaExport, JsonGivesEveryByteOfRandomFilesBackInEveryOemPage)
             ASSERT_TRUE(back) << page << "/" << seed << ": " << back.message().substr(0, 2000);
             EXPECT_EQ(back->codePage, page);
             EXPECT_TRUE(back->image == image) << page << "/" << seed;
+        }
+    }
+}
+
+// Each text is the JSON string of its characters in the page, whatever its
+// bytes: the ones that stand for ASCII as they are, DEL, quotes, backslashes
+// and the page's own characters as jsonString writes them.
+TEST(AreaExport, JsonWritesEveryByteOfATextAsItsCharacter)
+{
+    for (int page : CodePages::knownOemPages()) {
+        const auto oem = OemUnicodeMap::forPage(page);
+        for (int first = 1; first < 256; first += kAreaTextMaxLength) {
+            std::string text;
+            for (int b = first; b < first + static_cast<int>(kAreaTextMaxLength) && b < 256; ++b)
+                text += static_cast<char>(b);
+            AreaRecordBytes bytes{};
+            std::copy(text.begin(), text.end(), bytes.begin() + AreaDefinition::Offsets::filesPath);
+            bytes[0] = 'A';
+            AreaFileImage image;
+            image.records.push_back(decodeAreaDefinition(bytes.data()));
+            const std::string json = areasJson(image, *oem);
+            EXPECT_NE(json.find("\"filesPath\": " + jsonString(oem->toUtf8(text)) + ","), std::string::npos)
+                << "page " << page << ", bytes from " << first;
         }
     }
 }

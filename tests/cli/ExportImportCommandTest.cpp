@@ -193,6 +193,36 @@ TEST_P(BadImport, IsRefusedWithItsMessageAndTheFileUntouched)
 INSTANTIATE_TEST_SUITE_P(Cli, BadImport, ::testing::ValuesIn(badCases()),
                          [](const ::testing::TestParamInfo<BadCase>& param) { return param.param.name; });
 
+// The records are read as they come once the format, version and code page
+// are known; a document that gives its code page after them is read with it
+// all the same, and the root's problems are told before the records' either
+// way.
+TEST(ExportImport, TheRootsMembersMayComeInAnyOrder)
+{
+    const std::string record = goodRecordWith("\"Games\"", "\"Caf\u00d8\"");
+    const std::string late =
+        "{\"format\": \"quarvel-areas\", \"version\": 1,\n \"areas\": [\n" + record + "\n],\n \"codePage\": \"850\"}";
+    TempDir dir;
+    const CliRun run = cli(dir, {"import", "-"}, late);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(dir.read("QUARVEL.PRO").substr(0, 5), std::string("Caf\x9D\0", 5)); // Ø in code page 850, not in 437
+    EXPECT_EQ(dir.read("QUARVEL.PRO").size(), kAreaRecordSize);
+
+    for (const bool early : {true, false}) {
+        const std::string bad = goodRecordWith("\"minAge\": 0", "\"minAge\": 300");
+        const std::string top = "\"format\": \"quarvel-areas\", \"version\": 1, \"codePage\": \"437\"";
+        const std::string doc = early ? "{" + top + ",\n \"areas\": [\n" + bad + "\n],\n \"extra\": 1}"
+                                      : "{\"areas\": [\n" + bad + "\n],\n \"extra\": 1, " + top + "}";
+        const CliRun refused = cli(dir, {"import", "-"}, doc);
+        EXPECT_EQ(refused.code, 1);
+        const auto extra = refused.err.find(": extra: not a key of this format");
+        const auto minAge = refused.err.find(": areas[0] (number 7): minAge:");
+        EXPECT_NE(extra, std::string::npos) << refused.err;
+        EXPECT_LT(extra, minAge) << refused.err;
+        EXPECT_NE(minAge, std::string::npos) << refused.err;
+    }
+}
+
 TEST(ExportImport, ManyProblemsAreToldUpToALimitAndCounted)
 {
     TempDir dir;
@@ -414,6 +444,22 @@ TEST(ExportImport, ImportKeepsThePermissionsAndTheLinkAndMakesAMissingFile)
     EXPECT_EQ(fresh.read("QUARVEL.PRO"), bytes);
     EXPECT_EQ(made.out, "QUARVEL.PRO now holds 4 records (0 before): none changed, 4 added (1-4), none removed.\n");
 #endif
+}
+
+// The file is written a block of records at a time: a board of many blocks
+// whose last is cut short by a partial record, and one that ends on a
+// block's edge, give the bytes standard output shows.
+TEST(ExportImport, JsonOutputFileHoldsWhatStandardOutputShows)
+{
+    for (const auto& [records, tail] : {std::pair<std::uint32_t, std::uint32_t>{2100, 100}, {1024, 0}, {0, 5}}) {
+        TempDir dir;
+        dir.write("QUARVEL.PRO", randomAreaFile(records + 1, records, tail));
+        const CliRun written = cli(dir, {"export", "--output", dir.file("areas.json")});
+        ASSERT_EQ(written.code, 0) << written.err;
+        const CliRun printed = cli(dir, {"export"});
+        ASSERT_EQ(printed.code, 0) << printed.err;
+        EXPECT_EQ(dir.read("areas.json"), printed.out) << records << " records";
+    }
 }
 
 TEST(ExportImport, OutputIsReplacedAsSaveReplacesItsFile)

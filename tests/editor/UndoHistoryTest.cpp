@@ -87,5 +87,42 @@ TEST(UndoHistoryBounds, theOldestStepsGoFirstBeyondTheMemory)
     EXPECT_FALSE(history.undo());
 }
 
+std::vector<int> selectedRows(const AreaList& list)
+{
+    std::vector<int> rows;
+    for (int r = 0; r < list.count(); ++r) {
+        if (list.isSelected(r))
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+// Clicks between two steps, far more than the rows, are kept to the rows
+// whose selection differs (several times over here): an undo still takes
+// them all back first, rows clicked back to their state and rows clicked
+// last among them, and the step's undo then puts its own selection back.
+TEST(UndoHistoryBounds, manyClicksBetweenStepsAreTakenBackExactly)
+{
+    AreaList list;
+    for (int n = 0; n < 10; ++n)
+        list.addRow(row(std::to_string(n)));
+    UndoHistory history(list);
+    list.setSelected(2, true);
+    appendStep(history, list, 10); // row 10 added; rows 2 selected
+    const std::vector<int> afterStep = selectedRows(list);
+    for (int i = 0; i < 1000; ++i) {
+        const int r = (i * 7) % 11;
+        list.setSelected(r, !list.isSelected(r));
+    }
+    list.setSelected(9, true);
+    list.setSelected(2, true); // back as it was
+    ASSERT_NE(selectedRows(list), afterStep);
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(texts(list).size(), 10u);
+    EXPECT_EQ(selectedRows(list), std::vector<int>{2});
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(selectedRows(list), afterStep);
+}
+
 } // namespace
 } // namespace quarvel::test

@@ -120,6 +120,39 @@ TEST(IndexListing, GivesTheEntriesOfAPlainSplitWhateverTheBlockSize)
     }
 }
 
+// The Ctrl-Z that ends a listing read whole, at and around the edges of the
+// 64-byte scan steps and of a stretch of 64 of them, right behind a line end
+// and within a line.
+TEST(IndexListing, EndsAtACtrlZWhereverItLies)
+{
+    TempDir dir;
+    for (const std::size_t at : {0u, 1u, 62u, 63u, 64u, 65u, 127u, 128u, 4095u, 4096u, 4097u}) {
+        for (const bool afterLineEnd : {true, false}) {
+            std::string bytes;
+            while (bytes.size() < at)
+                bytes += bytes.size() % 11 == 0 ? "\n" : "F";
+            if (afterLineEnd && at > 0)
+                bytes.back() = '\n';
+            bytes += "\x1A"
+                     "BEHIND.ZIP\nMORE.ZIP\n" +
+                     std::string(200, 'x');
+            dir.write("FILES.BBS", bytes);
+            for (const ListingScan scan : {ListingScan::Widest, ListingScan::Baseline}) {
+                auto file = SharedFile::open(dir.file("FILESIDX.VK"), FileAccess::Write, FileShare::Exclusive,
+                                             FileCreation::CreateOrTruncate);
+                ASSERT_TRUE(file.ok()) << file.message();
+                IndexWriter index(*file);
+                ListingReader reader(kListingBufferSize, scan);
+                ASSERT_TRUE(indexListing(dir.file("FILES.BBS"), 7, index, reader));
+                ASSERT_TRUE(index.finish());
+                ASSERT_TRUE(file->close());
+                ASSERT_EQ(dir.read("FILESIDX.VK"), expectedEntries(bytes, 7))
+                    << "Ctrl-Z at " << at << (afterLineEnd ? " after a line end" : "");
+            }
+        }
+    }
+}
+
 TEST(BuildFileIndex, NumbersAreasOverAllRecordsAndStepsForEach)
 {
     TempDir dir;

@@ -85,14 +85,50 @@ TEST(JsonReader, TheOutlineCountsTheValuesAndTheRootsMembers)
     EXPECT_TRUE(scalar->members.empty());
 }
 
+// The items of the root's member go to the sink as they are read, with the
+// root's earlier members; that member comes back empty, and nothing else is
+// streamed: an array of that key deeper down, or another root member.
+TEST(JsonReader, StreamingHandsOnTheItemsOfOneRootMember)
+{
+    std::vector<std::string> seen;
+    const auto sink = [&seen](const JsonValue& root, std::size_t index, JsonValue&& item) {
+        seen.push_back(std::to_string(index) + " " + std::to_string(root.members().size()) + " " +
+                       std::to_string(item.line()) + ":" + std::to_string(item.column()) + " " +
+                       std::string(JsonValue::kindName(item.kind())));
+    };
+    auto doc =
+        parseJsonStreaming("{\"a\": {\"list\": [1]},\n \"list\": [{\"x\": [2]},\n  3], \"b\": [4]}", "list", sink);
+    ASSERT_TRUE(doc) << doc.message();
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 1 2:11 an object", "1 1 3:3 a number"}));
+    EXPECT_EQ(doc->find("list")->kind(), JsonValue::Kind::Array);
+    EXPECT_TRUE(doc->find("list")->items().empty());
+    EXPECT_EQ(doc->find("a")->find("list")->items().size(), 1u);
+    EXPECT_EQ(doc->find("b")->items().size(), 1u);
+
+    // A fault after the items still fails the document where it lies.
+    seen.clear();
+    auto twice = parseJsonStreaming("{\"list\": [1, 2],\n \"list\": []}", "list", sink);
+    ASSERT_FALSE(twice);
+    EXPECT_EQ(twice.message(), "line 2, column 2: the key \"list\" is given twice");
+    EXPECT_EQ(seen.size(), 2u);
+}
+
 TEST(JsonReader, RefusesWhatTheStandardDoesNotAllowAndSaysWhere)
 {
     struct Case {
         std::string json;
         std::string fault; // the start of the message
     };
+    // An object of many keys, where the keys so far are looked up in a set.
+    std::string many = "{";
+    for (int k = 0; k < 20; ++k)
+        many += "\"k" + std::to_string(k) + "\": 0, ";
     const Case cases[] = {
         {"", "line 1, column 1: the document ends where a value should be"},
+        {many + "\"k3\": 1}", "line 1, column 192: the key \"k3\" is given twice"},
+        {many.substr(0, many.find("\"k16\"")) + "\"k0\": 1}", "line 1, column 152: the key \"k0\" is given twice"},
+        {"\"ab\ncd\"", "line 1, column 4: a control character inside a string"},
+        {"\"ab\xE9\"", "line 1, column 4: bytes that are not UTF-8"},
         {"{\"a\": 1,}", "line 1, column 9: expected a key"},
         {"[1, 2,]", "line 1, column 7: expected a value"},
         {"[1 2]", "line 1, column 4: expected ',' or ']'"},
