@@ -345,7 +345,7 @@ Status writeExportFile(const std::string& path, std::string_view text)
     return Status::success();
 }
 
-Status writeAreasJsonFile(const std::string& areaFile, const std::string& path, const OemUnicodeMap& oem)
+Result<std::uint64_t> writeAreasJsonFile(const std::string& areaFile, const std::string& path, const OemUnicodeMap& oem)
 {
     auto source = SharedFile::open(areaFile, FileAccess::Read, FileShare::DenyWrite);
     if (!source)
@@ -362,11 +362,13 @@ Status writeAreasJsonFile(const std::string& areaFile, const std::string& path, 
     out.reserve(kExportBlockRecords * 1200);
     AreasJsonText text(out, oem);
     AreaRecordBytes record{};
+    std::uint64_t records = 0;
     for (;;) {
         auto got = source->read(block.data(), block.size());
         if (!got)
             return got.status();
         const std::size_t whole = *got / kAreaRecordSize;
+        records += whole;
         for (std::size_t i = 0; i < whole; ++i) {
             std::memcpy(record.data(), block.data() + i * kAreaRecordSize, kAreaRecordSize);
             text.add(record);
@@ -382,7 +384,7 @@ Status writeAreasJsonFile(const std::string& areaFile, const std::string& path, 
     (void)source->close();
     if (const ReplaceOutcome committed = replace.commit(); !committed)
         return Status::failure(committed.message());
-    return Status::success();
+    return records;
 }
 
 } // namespace quarvel

@@ -83,8 +83,9 @@ Status writeExportFile(const std::string& path, std::string_view text);
 // Writes areasJson of the area file at areaFile to the file at path as
 // writeExportFile writes it, a block of records at a time: neither the
 // records nor the text are ever whole in memory. The area file is held
-// against writers meanwhile.
-Status writeAreasJsonFile(const std::string& areaFile, const std::string& path, const OemUnicodeMap& oem);
+// against writers meanwhile. Gives the number of whole records written.
+Result<std::uint64_t> writeAreasJsonFile(const std::string& areaFile, const std::string& path,
+                                         const OemUnicodeMap& oem);
 // What the name of the new file beside path that writeExportFile writes
 // first is made from (uniqueFileName).
 std::string exportTempName(const std::string& path);

@@ -69,7 +69,7 @@ public:
         if (!oem)
             return failure(context, "no byte-for-byte map of code page " + std::to_string(context.codePages.oemPage()));
         if (output && !csv) {
-            if (Status written = writeAreasJsonFile(areaFilePath(context.systemDir), *output, *oem); !written)
+            if (auto written = writeAreasJsonFile(areaFilePath(context.systemDir), *output, *oem); !written)
                 return failure(context, texts::areasNotExported(written.message()));
             return kExitSuccess;
         }

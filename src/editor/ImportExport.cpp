@@ -55,18 +55,22 @@ void AreaEditorController::exportAreas()
     Status written = oem ? Status::success()
                          : Status::failure("code page " + std::to_string(m_services.codePages.oemPage()) +
                                            " has no byte-for-byte map");
+    std::uint64_t records = 0;
     if (written && choice->format == ExportFormat::Csv) {
         auto image = readAreaFileImage(areaFilePath(m_systemDir));
         written = image ? writeExportFile(choice->path, areasCsv(*image, *oem)) : image.status();
+        records = image ? image->records.size() : 0;
     } else if (written) {
-        written = writeAreasJsonFile(areaFilePath(m_systemDir), choice->path, *oem);
+        auto json = writeAreasJsonFile(areaFilePath(m_systemDir), choice->path, *oem);
+        written = json ? Status::success() : json.status();
+        records = json ? *json : 0;
     }
     if (!written) {
         noteFileFailure();
         showMessage(-1, texts::areasNotExported(written.message()), MessageIcon::Error);
         return;
     }
-    m_services.view.showStatusText(texts::areasExported(image->records.size(), choice->path));
+    m_services.view.showStatusText(texts::areasExported(records, choice->path));
 }
 
 void AreaEditorController::importAreas()
