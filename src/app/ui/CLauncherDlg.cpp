@@ -47,10 +47,10 @@ CLauncherDlg::CLauncherDlg(const DesktopServices& desktop, bool showLogo, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setSpacing(8);
-    m_editButton = addButton("Configure and edit the file &areas...", "editAreasButton");
-    m_indexButton = addButton("Create the filebase &index", "buildIndexButton");
+    m_editButton = addButton(tr("Configure and edit the file &areas..."), "editAreasButton");
+    m_indexButton = addButton(tr("Create the filebase &index"), "buildIndexButton");
     layout->addSpacing(4);
-    m_exitButton = addButton("E&xit", "exitButton");
+    m_exitButton = addButton(tr("E&xit"), "exitButton");
     m_exitButton->setDefault(true);
     m_resultLine = new QLabel(this);
     m_resultLine->setObjectName(QStringLiteral("indexResult"));
@@ -65,9 +65,9 @@ CLauncherDlg::CLauncherDlg(const DesktopServices& desktop, bool showLogo, QWidge
     connect(m_exitButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QPushButton* CLauncherDlg::addButton(const char* text, const char* objectName)
+QPushButton* CLauncherDlg::addButton(const QString& text, const char* objectName)
 {
-    auto* button = new QPushButton(QString::fromLatin1(text), this);
+    auto* button = new QPushButton(text, this);
     button->setObjectName(QString::fromLatin1(objectName));
     button->setFixedSize(kButtonWidth, kButtonHeight);
     layout()->addWidget(button);
@@ -102,12 +102,12 @@ bool CLauncherDlg::initialize()
     m_systemDir = systemDirFromSetting(m_desktop.settings);
     while (m_systemDir.empty()) {
         Message notSet{-1,
-                       std::string(texts::kVelkaranNotSet),
+                       texts::tr(texts::kVelkaranNotSet),
                        std::string(texts::kVelkaranCaption),
                        MessageIcon::Error,
                        MessageButtons::Ok,
                        MessageAnswer::Ok};
-        notSet.otherButton = texts::kChooseSystemDir;
+        notSet.otherButton = texts::tr(texts::kChooseSystemDir);
         if (m_desktop.prompt.show(notSet) != MessageAnswer::Other)
             return false;
         const QString chosen = chooseSystemDir();
@@ -122,7 +122,7 @@ bool CLauncherDlg::initialize()
 
 QString CLauncherDlg::chooseSystemDir()
 {
-    QFileDialog chooser(this, QString::fromUtf8(texts::kSystemDirChooserTitle), QDir::homePath());
+    QFileDialog chooser(this, QString::fromStdString(texts::tr(texts::kSystemDirChooserTitle)), QDir::homePath());
     chooser.setObjectName(QStringLiteral("systemDirChooser"));
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
@@ -222,7 +222,7 @@ void CLauncherDlg::addHelpMenu()
     }
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("menuBar"));
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
     QAction* about = help->addAction(aboutItemText(), this, &CLauncherDlg::showAbout);
     about->setObjectName(QStringLiteral("aboutAction"));

@@ -70,7 +70,7 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items, Place place, cons
             menu.addSeparator();
             break;
         case MenuItem::Kind::Popup: {
-            QMenu* sub = menu.addMenu(QString::fromStdString(item.text));
+            QMenu* sub = menu.addMenu(QCoreApplication::translate("Menus", item.text.c_str()));
             sub->setObjectName(menuName(item.text));
             addItems(*sub, item.items, place, actionFor);
             break;
@@ -93,7 +93,7 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items, Place place, cons
 void fillMenuBar(QMenuBar& bar, const MenuDefinition& definition, const ActionForCommand& actionFor)
 {
     for (const MenuItem& popup : definition.items) {
-        QMenu* menu = bar.addMenu(QString::fromStdString(popup.text));
+        QMenu* menu = bar.addMenu(QCoreApplication::translate("Menus", popup.text.c_str()));
         menu->setObjectName(menuName(popup.text));
         addItems(*menu, popup.items, Place::MenuBar, actionFor);
     }
