@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -52,10 +54,16 @@ CLauncherDlg::CLauncherDlg(const DesktopServices& desktop, bool showLogo, QWidge
     layout->addSpacing(4);
     m_exitButton = addButton(tr("E&xit"), "exitButton");
     m_exitButton->setDefault(true);
+    // The buttons are of one width, wider where a language's text needs it.
+    int width = kButtonWidth;
+    for (QPushButton* button : {m_editButton, m_indexButton, m_exitButton})
+        width = std::max(width, button->sizeHint().width());
+    for (QPushButton* button : {m_editButton, m_indexButton, m_exitButton})
+        button->setFixedSize(width, std::max(kButtonHeight, button->sizeHint().height()));
     m_resultLine = new QLabel(this);
     m_resultLine->setObjectName(QStringLiteral("indexResult"));
     m_resultLine->setWordWrap(true);
-    m_resultLine->setFixedWidth(kButtonWidth);
+    m_resultLine->setFixedWidth(width);
     m_resultLine->hide();
     layout->addWidget(m_resultLine);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -69,7 +77,6 @@ QPushButton* CLauncherDlg::addButton(const QString& text, const char* objectName
 {
     auto* button = new QPushButton(text, this);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setFixedSize(kButtonWidth, kButtonHeight);
     layout()->addWidget(button);
     return button;
 }
