@@ -29,6 +29,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 #include <memory>
@@ -120,6 +121,13 @@ private:
                 fault(window, tabs->tabText(tabs->count() - 1), QStringLiteral("does not fit the row of tabs"));
             for (int i = 0; i < tabs->count(); ++i)
                 translated(window, tabs->tabText(i));
+        } else if (auto* tools = qobject_cast<QToolBar*>(&w)) {
+            // A tool bar too narrow hides its last buttons behind an extension.
+            for (QAction* action : tools->actions()) {
+                QWidget* tool = tools->widgetForAction(action);
+                if (tool && !tool->isVisibleTo(tools))
+                    fault(window, action->toolTip(), QStringLiteral("is hidden: the tool bar is too narrow"));
+            }
         } else if (auto* bar = qobject_cast<QMenuBar*>(&w)) {
             for (QAction* menu : bar->actions()) {
                 if (!bar->rect().contains(bar->actionGeometry(menu)) || bar->actionGeometry(menu).isEmpty())
