@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>&amp;Edit Current...</source>
-        <translation>&amp;Aktuellen bearbeiten...</translation>
+        <translation>&amp;Aktuellen Bereich bearbeiten...</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>C&amp;lone Current</source>
-        <translation>Aktuellen &amp;duplizieren</translation>
+        <translation>Aktuellen Bereich &amp;duplizieren</translation>
     </message>
     <message>
         <source>Clone</source>
@@ -817,7 +817,7 @@ Möchten Sie wirklich alle löschen?</translation>
     </message>
     <message>
         <source>Cannot replace %1: the file is in use by another program (the BBS), which holds it open and does not let it be replaced. Save writes the whole file anew and can put it in place only once that program lets go of the file: close the BBS (or take its nodes down), then save again. Edit Current and the Global Area Editor write in place and work meanwhile</source>
-        <translation>%1 kann nicht ersetzt werden: Die Datei wird von einem anderen Programm (der BBS) verwendet, das sie geöffnet hält und nicht ersetzen lässt. Speichern schreibt die ganze Datei neu und kann sie erst an ihre Stelle setzen, wenn jenes Programm sie freigibt: Beenden Sie die BBS (oder fahren Sie ihre Nodes herunter) und speichern Sie dann erneut. „Aktuellen bearbeiten“ und der Globale Bereichseditor schreiben direkt in die Datei und funktionieren auch jetzt</translation>
+        <translation>%1 kann nicht ersetzt werden: Die Datei wird von einem anderen Programm (der BBS) verwendet, das sie geöffnet hält und nicht ersetzen lässt. Speichern schreibt die ganze Datei neu und kann sie erst an ihre Stelle setzen, wenn jenes Programm sie freigibt: Beenden Sie die BBS (oder fahren Sie ihre Nodes herunter) und speichern Sie dann erneut. „Aktuellen Bereich bearbeiten“ und der Globale Bereichseditor schreiben direkt in die Datei und funktionieren auch jetzt</translation>
     </message>
     <message>
         <source>%1.
