@@ -13,6 +13,13 @@ std::string tx(const char* text)
     return translated("Texts", text);
 }
 
+// The count that picks a plural form; past the int's range every language
+// uses its form for many.
+int pluralCount(std::uint64_t n)
+{
+    return n > 0x7fffffff ? 0x7fffffff : static_cast<int>(n);
+}
+
 std::string number(std::uint64_t n)
 {
     return std::to_string(n);
@@ -22,8 +29,7 @@ std::string number(std::uint64_t n)
 // a translation gives as many plural forms as its language has.
 std::string counted(std::uint64_t n, const char* one, const char* many)
 {
-    const int form = n > 0x7fffffff ? 0x7fffffff : static_cast<int>(n);
-    return filled(n == 1 ? translated("Texts", one) : translated("Texts", many, form), {grouped(n)});
+    return filled(n == 1 ? translated("Texts", one) : translated("Texts", many, pluralCount(n)), {grouped(n)});
 }
 
 std::string programName()
@@ -181,7 +187,7 @@ std::string recordBeyondEnd(std::uint64_t recordIndex, std::uint64_t recordCount
     const std::string holds = recordCount == 1
                                   ? tx(QT_TRANSLATE_NOOP("Texts", "QUARVEL.PRO holds %1 area now"))
                                   : translated("Texts", QT_TRANSLATE_N_NOOP("Texts", "QUARVEL.PRO holds %1 areas now"),
-                                               static_cast<int>(recordCount > 0x7fffffff ? 0x7fffffff : recordCount));
+                                               pluralCount(recordCount));
     return filled(
         tx(QT_TRANSLATE_NOOP("Texts",
                              "%1, and this row stands for area %2: another program has shortened the file since it was "
@@ -221,8 +227,7 @@ std::string countedNumbers(const char* none, const char* some, const std::vector
     if (numbers.empty())
         return translated("Texts", none);
     const auto n = numbers.size();
-    return filled(translated("Texts", some, static_cast<int>(n > 0x7fffffff ? 0x7fffffff : n)),
-                  {grouped(n), numberRuns(numbers)});
+    return filled(translated("Texts", some, pluralCount(n)), {grouped(n), numberRuns(numbers)});
 }
 
 // The numbers first to last, one run; none when last < first.
@@ -234,7 +239,7 @@ std::string countedRange(const char* none, const char* some, std::uint64_t first
     const std::string range =
         first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
     const auto n = last - first + 1;
-    return filled(translated("Texts", some, static_cast<int>(n > 0x7fffffff ? 0x7fffffff : n)), {grouped(n), range});
+    return filled(translated("Texts", some, pluralCount(n)), {grouped(n), range});
 }
 
 } // namespace
