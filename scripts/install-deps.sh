@@ -3,6 +3,9 @@
 # is missing. Runs apt-get through sudo when not root.
 set -eu
 PACKAGES="cmake ninja-build g++ clang clang-format libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev"
+# The translations: lupdate and lrelease (the build), Qt's own translations of
+# its standard buttons and dialogs (the editor loads them).
+PACKAGES="$PACKAGES qt6-l10n-tools qt6-tools-dev qt6-translations-l10n"
 # Packaging and what checks the installed files: cpack's dependency list
 # (dpkg-shlibdeps, file), the desktop entry, the AppStream file, the manual
 # pages, the completion, lintian, and hardening-check (devscripts) that reads

@@ -63,7 +63,7 @@ bool DailyTips::nextTip(std::string& tip)
     for (;;) {
         if (!readPiece(piece)) {
             if (wentRound) {
-                endSearch(std::string(texts::kNoTipsInFile));
+                endSearch(texts::tr(texts::kNoTipsInFile));
                 return false;
             }
             if (!m_file->stream->seek(0)) {

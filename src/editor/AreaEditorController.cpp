@@ -31,7 +31,7 @@ SaveMessage saveMessage(const SaveOutcome& failure)
     case SaveFailure::CannotCreateNew:
         return {strings::kCannotCreateNew, loadString(strings::kCannotCreateNew) + "\n\n" + failure.message()};
     case SaveFailure::Changed:
-        return {-1, std::string(texts::kSaveAfterChange)};
+        return {-1, texts::tr(texts::kSaveAfterChange)};
     case SaveFailure::Write:
         break;
     }
@@ -91,7 +91,7 @@ bool AreaEditorController::fileWorkAllowed(std::string_view notLoaded, std::stri
         refusal = changed;
     }
     noteFileFailure();
-    showMessage(-1, std::string(refusal), MessageIcon::Error);
+    showMessage(-1, texts::tr(refusal), MessageIcon::Error);
     return false;
 }
 
@@ -128,7 +128,7 @@ void AreaEditorController::reportRecordFailure(RecordIoFailure kind, const std::
     if (kind == RecordIoFailure::CannotOpen)
         showMessage(cannotOpen, loadString(cannotOpen), MessageIcon::Stop);
     else if (kind == RecordIoFailure::Changed)
-        showMessage(-1, std::string(texts::kFileWorkAfterChange), MessageIcon::Error);
+        showMessage(-1, texts::tr(texts::kFileWorkAfterChange), MessageIcon::Error);
     else
         showMessage(-1, message, icon);
 }

@@ -131,7 +131,8 @@ bool isWindowsOwn(const CommandRow& row);
 // The text of the command's item in the menu or popup at place (the menu
 // bar, the context menu, the sort popup); empty where the place shows none.
 std::string_view labelAt(const CommandRow& row, Place place);
-// The text the item shows at place: the label, and in the menu bar's menus
+// The text the item shows at place: the label in the user's language, and in
+// the menu bar's menus
 // the first shortcut after a tab ("&Save\tCtrl+S").
 std::string itemText(const CommandRow& row, Place place);
 // The command's name as its menu item reads, without the mnemonic and the

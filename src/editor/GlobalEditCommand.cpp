@@ -18,7 +18,7 @@ void AreaEditorController::applyGlobalEdit()
     auto groups = readGroupNames(m_systemDir, m_services.codePages);
     if (!groups) {
         noteFileFailure();
-        showMessage(-1, std::string(texts::kGroupDefinitionsUnloadable), MessageIcon::Stop);
+        showMessage(-1, texts::tr(texts::kGroupDefinitionsUnloadable), MessageIcon::Stop);
         return; // the dialog closes unapplied
     }
     const std::optional<GlobalEditValues> values =

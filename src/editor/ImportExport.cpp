@@ -22,9 +22,9 @@ std::string importFailureText(const ImportOutcome& failure)
 {
     switch (*failure.kind()) {
     case ImportFailure::Held:
-        return std::string(texts::kImportWhileHeld) + "\n\n" + failure.message();
+        return texts::tr(texts::kImportWhileHeld) + "\n\n" + failure.message();
     case ImportFailure::NewFile:
-        return std::string(texts::kImportNoNewFile) + "\n\n" + failure.message();
+        return texts::tr(texts::kImportNoNewFile) + "\n\n" + failure.message();
     case ImportFailure::Write:
         break;
     }
@@ -93,12 +93,12 @@ void AreaEditorController::importAreas()
     if (!preview) {
         noteFileFailure();
         // It reads QUARVEL.PRO as Load does: a user online stops it first.
-        showMessage(-1, std::string(texts::kImportWhileHeld) + "\n\n" + preview.message(), MessageIcon::Error);
+        showMessage(-1, texts::tr(texts::kImportWhileHeld) + "\n\n" + preview.message(), MessageIcon::Error);
         return;
     }
     const std::string changes = texts::importChanges(preview->recordsBefore, preview->recordsAfter, preview->changed,
                                                      preview->partialTailChanged, false);
-    if (showMessage(-1, changes + "\n\n" + std::string(texts::kImportQuestion), MessageIcon::Question,
+    if (showMessage(-1, changes + "\n\n" + texts::tr(texts::kImportQuestion), MessageIcon::Question,
                     MessageButtons::YesNo, MessageAnswer::Yes) != MessageAnswer::Yes)
         return;
     const ImportOutcome imported = importAreaFile(m_systemDir, areas->image);

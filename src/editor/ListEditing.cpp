@@ -105,7 +105,7 @@ void AreaEditorController::packAllAreas()
         setDirty(true);
         showMessage(-1, texts::areasRemoved(removed), MessageIcon::Information);
     } else {
-        showMessage(-1, std::string(texts::kNoAreasRemoved), MessageIcon::Information);
+        showMessage(-1, texts::tr(texts::kNoAreasRemoved), MessageIcon::Information);
     }
 }
 

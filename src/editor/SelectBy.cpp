@@ -39,7 +39,7 @@ void AreaEditorController::selectMatchingRecords(const std::function<bool(const 
     case SelectScanFailure::Read:
         noteFileFailure();
         updateSelectionState(); // the rows found so far, under the message
-        showMessage(-1, outcome.message() + ".\n\n" + std::string(texts::kSelectScanStopped), MessageIcon::Error);
+        showMessage(-1, outcome.message() + ".\n\n" + texts::tr(texts::kSelectScanStopped), MessageIcon::Error);
         return;
     }
 }
@@ -59,7 +59,7 @@ void AreaEditorController::selectByGroup()
     if (!groups) {
         // The dialog cannot fill its list: it closes as if cancelled.
         noteFileFailure();
-        showMessage(-1, std::string(texts::kGroupFileUnreadable), MessageIcon::Stop);
+        showMessage(-1, texts::tr(texts::kGroupFileUnreadable), MessageIcon::Stop);
     } else if (const auto choice = m_services.selectGroup.chooseGroup(groupChooserEntries(std::move(*groups)))) {
         if (choice->selectedGroup < 0 && !choice->includeAllGroups)
             showMessage(strings::kNoGroupSelected, loadString(strings::kNoGroupSelected), MessageIcon::Exclamation);

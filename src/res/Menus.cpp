@@ -1,6 +1,7 @@
 #include "res/Menus.h"
 
 #include "res/ResourceIds.h"
+#include "res/Translation.h"
 
 #include <map>
 
@@ -27,22 +28,27 @@ MenuDefinition areaEditorMenu()
 {
     return {ids::kAreaEditorMenu,
             {
-                popup("&File", {command(ids::kCmdSave), command(ids::kCmdReload), separator(), command(ids::kCmdExport),
-                                command(ids::kCmdImport), separator(), command(ids::kCmdExit)}),
-                popup("&Select", {command(ids::kCmdFind), command(ids::kCmdFindNext), command(ids::kCmdFindPrevious),
-                                  command(ids::kCmdSelectAll), command(ids::kCmdUnselectAll), separator(),
-                                  popup("&Select by", {command(ids::kCmdSelectByGroup), command(ids::kCmdSelectByLevel),
-                                                       command(ids::kCmdSelectByType)})}),
-                popup("&Edit", {command(ids::kCmdUndo), command(ids::kCmdRedo), separator(),
-                                command(ids::kCmdInsertEmpty), command(ids::kCmdDelete), command(ids::kCmdClear),
-                                command(ids::kCmdEditCurrent), command(ids::kCmdClone), command(ids::kCmdPack),
-                                command(ids::kCmdAddFolderAreas), separator(), command(ids::kCmdGlobal)}),
-                popup("&Arrange",
+                popup(QT_TRANSLATE_NOOP("Menus", "&File"),
+                      {command(ids::kCmdSave), command(ids::kCmdReload), separator(), command(ids::kCmdExport),
+                       command(ids::kCmdImport), separator(), command(ids::kCmdExit)}),
+                popup(QT_TRANSLATE_NOOP("Menus", "&Select"),
+                      {command(ids::kCmdFind), command(ids::kCmdFindNext), command(ids::kCmdFindPrevious),
+                       command(ids::kCmdSelectAll), command(ids::kCmdUnselectAll), separator(),
+                       popup(QT_TRANSLATE_NOOP("Menus", "&Select by"),
+                             {command(ids::kCmdSelectByGroup), command(ids::kCmdSelectByLevel),
+                              command(ids::kCmdSelectByType)})}),
+                popup(QT_TRANSLATE_NOOP("Menus", "&Edit"),
+                      {command(ids::kCmdUndo), command(ids::kCmdRedo), separator(), command(ids::kCmdInsertEmpty),
+                       command(ids::kCmdDelete), command(ids::kCmdClear), command(ids::kCmdEditCurrent),
+                       command(ids::kCmdClone), command(ids::kCmdPack), command(ids::kCmdAddFolderAreas), separator(),
+                       command(ids::kCmdGlobal)}),
+                popup(QT_TRANSLATE_NOOP("Menus", "&Arrange"),
                       {command(ids::kCmdMoveDown), command(ids::kCmdMoveUp), command(ids::kCmdSwap),
                        command(ids::kCmdMoveSelected),
-                       popup("&Sort on Move", {command(ids::kCmdSortAscending), command(ids::kCmdSortDescending)})}),
-                popup("&Help", {command(ids::kCmdTipOfTheDay), command(ids::kCmdStardate), separator(),
-                                command(ids::kCmdAbout)}),
+                       popup(QT_TRANSLATE_NOOP("Menus", "&Sort on Move"),
+                             {command(ids::kCmdSortAscending), command(ids::kCmdSortDescending)})}),
+                popup(QT_TRANSLATE_NOOP("Menus", "&Help"), {command(ids::kCmdTipOfTheDay), command(ids::kCmdStardate),
+                                                            separator(), command(ids::kCmdAbout)}),
             }};
 }
 

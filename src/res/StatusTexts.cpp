@@ -1,15 +1,17 @@
 #include "res/StatusTexts.h"
 
+#include "res/Translation.h"
+
 namespace quarvel::texts {
 
 namespace {
 
-// With a comma between each three digits, as the messages write numbers.
-std::string grouped(int n)
+// With a group separator between each three digits, as the messages write
+// numbers.
+std::string signedGrouped(int n)
 {
-    std::string digits = std::to_string(n < 0 ? -static_cast<long long>(n) : n);
-    for (auto at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, 1, ',');
+    const std::string digits = grouped(n < 0 ? static_cast<unsigned long long>(-static_cast<long long>(n))
+                                             : static_cast<unsigned long long>(n));
     return n < 0 ? "-" + digits : digits;
 }
 
@@ -17,12 +19,19 @@ std::string grouped(int n)
 
 std::string areaCount(int areas)
 {
-    return grouped(areas) + (areas == 1 ? " area" : " areas");
+    return filled(areas == 1 ? translated("Status", QT_TRANSLATE_NOOP("Status", "%1 area"))
+                             : translated("Status", QT_TRANSLATE_N_NOOP("Status", "%1 areas"), areas),
+                  {signedGrouped(areas)});
 }
 
 std::string selectedCount(int rows)
 {
-    return grouped(rows) + " selected";
+    return filled(translated("Status", QT_TRANSLATE_N_NOOP("Status", "%1 selected"), rows), {signedGrouped(rows)});
+}
+
+std::string listModified()
+{
+    return translated("Status", kListModified.data());
 }
 
 } // namespace quarvel::texts

@@ -32,7 +32,8 @@ inline constexpr int kNoGroupSelected = 131;
 
 } // namespace strings
 
-// The string's text, or an empty string for a number the table lacks.
-const std::string& loadString(int id);
+// The string's text in the user's language (the desktop editor's; English in
+// quarvel-cli), or an empty string for a number the table lacks.
+std::string loadString(int id);
 
 } // namespace quarvel

@@ -6,18 +6,30 @@ namespace quarvel::texts {
 
 namespace {
 
-// 4870211 as "4,870,211".
-std::string grouped(std::uint64_t n)
+// Each text is a template in the user's language; the numbers, names and
+// reasons are filled in after it has been translated.
+std::string tx(const char* text)
 {
-    std::string digits = std::to_string(n);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), 1, ',');
-    return digits;
+    return translated("Texts", text);
 }
 
-std::string counted(std::uint64_t n, std::string_view one, std::string_view many)
+// The count that picks a plural form; past the int's range every language
+// uses its form for many.
+int pluralCount(std::uint64_t n)
 {
-    return grouped(n) + " " + std::string(n == 1 ? one : many);
+    return n > 0x7fffffff ? 0x7fffffff : static_cast<int>(n);
+}
+
+std::string number(std::uint64_t n)
+{
+    return std::to_string(n);
+}
+
+// "1 file", "4,870,211 files": one and many are the English forms, which
+// a translation gives as many plural forms as its language has.
+std::string counted(std::uint64_t n, const char* one, const char* many)
+{
+    return filled(n == 1 ? translated("Texts", one) : translated("Texts", many, pluralCount(n)), {grouped(n)});
 }
 
 std::string programName()
@@ -27,24 +39,30 @@ std::string programName()
 
 } // namespace
 
+std::string tr(std::string_view text)
+{
+    // The constants of the header end in a NUL: they are literals.
+    return translated("Texts", text.data());
+}
+
 std::string areaEditorTitle()
 {
-    return programName() + ": File Areas";
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "%1: File Areas")), {programName()});
 }
 
 std::string sortingTitle()
 {
-    return programName() + " is sorting...";
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "%1 is sorting...")), {programName()});
 }
 
 std::string aboutTitle()
 {
-    return "About " + programName();
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "About %1")), {programName()});
 }
 
 std::string aboutHeading()
 {
-    return programName() + " Version " + std::string(kProgramVersion);
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "%1 Version %2")), {programName(), kProgramVersion});
 }
 
 std::string versionLine(std::string_view program, std::string_view buildVersion)
@@ -55,101 +73,126 @@ std::string versionLine(std::string_view program, std::string_view buildVersion)
 
 std::string groupRecordsBeyondNumbers(std::uint64_t count)
 {
-    return "(" + counted(count, "more record", "more records") +
-           " in FGROUPS.VK cannot be chosen: group numbers end at 255)";
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "(%1 in FGROUPS.VK cannot be chosen: group numbers end at 255)")),
+                  {counted(count, QT_TRANSLATE_NOOP("Texts", "%1 more record"),
+                           QT_TRANSLATE_N_NOOP("Texts", "%1 more records"))});
 }
 
 std::string stringNotFound(std::string_view text)
 {
-    return "Could not find the string '" + std::string(text) + "'.";
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "Could not find the string '%1'.")), {text});
 }
 
 std::string areasRemoved(int count)
 {
-    return "Removed " + std::to_string(count) + " areas from the list.";
+    return filled(translated("Texts", QT_TRANSLATE_N_NOOP("Texts", "Removed %1 areas from the list."), count),
+                  {std::to_string(count)});
 }
 
 std::string todaysStardate(std::string_view stardate)
 {
-    return "Today's stardate is " + std::string(stardate);
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "Today's stardate is %1")), {stardate});
 }
 
 std::string numberRefused(std::string_view box, long minimum, long maximum)
 {
-    return "Please enter a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum) +
-           " in the box \"" + std::string(box) + "\".";
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "Please enter a whole number from %1 to %2 in the box \"%3\".")),
+                  {std::to_string(minimum), std::to_string(maximum), box});
 }
 
 std::string textTooLong(std::string_view box, long maximumLength)
 {
-    return "Please enter no more than " + std::to_string(maximumLength) + " characters in the box \"" +
-           std::string(box) + "\".";
+    return filled(translated("Texts",
+                             QT_TRANSLATE_N_NOOP("Texts", "Please enter no more than %1 characters in the box \"%2\"."),
+                             static_cast<int>(maximumLength)),
+                  {std::to_string(maximumLength), box});
 }
 
 std::string notEnoughMemoryForAreas(std::uint64_t count)
 {
-    return "Not enough memory for " + std::to_string(count) + " areas";
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "Not enough memory for %1 areas")), {number(count)});
 }
 
 std::string indexBuilt(std::uint64_t files, std::uint64_t areas, std::uint64_t listingsNotFound,
                        std::uint64_t listingsNotOpened, std::uint64_t areasWithoutListing)
 {
-    std::string line = "Index built: " + counted(files, "file", "files") + " in " + counted(areas, "area", "areas");
+    std::string line =
+        filled(tx(QT_TRANSLATE_NOOP("Texts", "Index built: %1 in %2")),
+               {counted(files, QT_TRANSLATE_NOOP("Texts", "%1 file"), QT_TRANSLATE_N_NOOP("Texts", "%1 files")),
+                counted(areas, QT_TRANSLATE_NOOP("Texts", "%1 area"), QT_TRANSLATE_N_NOOP("Texts", "%1 areas"))});
     std::string unlisted;
     if (listingsNotFound > 0)
-        unlisted = counted(listingsNotFound, "listing", "listings") + " not found";
+        unlisted = counted(listingsNotFound, QT_TRANSLATE_NOOP("Texts", "%1 listing not found"),
+                           QT_TRANSLATE_N_NOOP("Texts", "%1 listings not found"));
     if (listingsNotOpened > 0)
-        unlisted += unlisted.empty() ? counted(listingsNotOpened, "listing", "listings") + " not opened"
-                                     : ", " + grouped(listingsNotOpened) + " not opened";
+        unlisted += unlisted.empty()
+                        ? counted(listingsNotOpened, QT_TRANSLATE_NOOP("Texts", "%1 listing not opened"),
+                                  QT_TRANSLATE_N_NOOP("Texts", "%1 listings not opened"))
+                        : filled(tx(QT_TRANSLATE_NOOP("Texts", ", %1 not opened")), {grouped(listingsNotOpened)});
     if (!unlisted.empty())
-        line += "; " + unlisted + " (quarvel-cli check lists them)";
+        line += filled(tx(QT_TRANSLATE_NOOP("Texts", "; %1 (quarvel-cli check lists them)")), {unlisted});
     if (areasWithoutListing > 0)
-        line += "; " + counted(areasWithoutListing, "area", "areas") + " without a listing";
+        line += counted(areasWithoutListing, QT_TRANSLATE_NOOP("Texts", "; %1 area without a listing"),
+                        QT_TRANSLATE_N_NOOP("Texts", "; %1 areas without a listing"));
     return line;
 }
 
 std::string tooManyAreasToIndex(std::string_view path, std::uint64_t count, std::uint64_t most)
 {
-    return "Cannot index " + std::string(path) + ": it holds " + std::to_string(count) + " areas, more than " +
-           std::to_string(most) + " can be numbered";
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "Cannot index %1: it holds %2 areas, more than %3 can be numbered")),
+                  {path, number(count), number(most)});
 }
 
 std::string indexUnchanged(std::string_view reason, bool hadIndex)
 {
-    return std::string(reason) + (hadIndex ? "; FILESIDX.VK has not been changed" : "; no FILESIDX.VK has been made");
+    return filled(hadIndex ? tx(QT_TRANSLATE_NOOP("Texts", "%1; FILESIDX.VK has not been changed"))
+                           : tx(QT_TRANSLATE_NOOP("Texts", "%1; no FILESIDX.VK has been made")),
+                  {reason});
 }
 
 std::string areaFileHeldAgainstReplace(std::string_view path)
 {
-    return "Cannot replace " + std::string(path) +
-           ": the file is in use by another program (the BBS), which holds it open and does not let it be "
-           "replaced. Save writes the whole file anew and can put it in place only once that program lets go of "
-           "the file: close the BBS (or take its nodes down), then save again. Edit Current and the Global Area "
-           "Editor write in place and work meanwhile";
+    return filled(
+        tx(QT_TRANSLATE_NOOP(
+            "Texts", "Cannot replace %1: the file is in use by another program (the BBS), which holds it open and "
+                     "does not let it be replaced. Save writes the whole file anew and can put it in place only "
+                     "once that program lets go of the file: close the BBS (or take its nodes down), then save "
+                     "again. Edit Current and the Global Area Editor write in place and work meanwhile")),
+        {path});
 }
 
 std::string noAreaChanged(std::string_view reason)
 {
-    return std::string(reason) + ".\n\nNo area was changed; QUARVEL.PRO has not been changed.";
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "%1.\n\nNo area was changed; QUARVEL.PRO has not been changed.")),
+                  {reason});
 }
 
 std::string selectedRowBeyondEnd(std::string_view path, std::uint64_t records, int row)
 {
-    return std::string(path) + " holds " + std::to_string(records) + " areas, but row " + std::to_string(row + 1) +
-           " is selected: another program has shortened it since it was loaded. Reload the areas and try again";
+    return filled(
+        tx(QT_TRANSLATE_NOOP("Texts",
+                             "%1 holds %2 areas, but row %3 is selected: another program has shortened it since it was "
+                             "loaded. Reload the areas and try again")),
+        {path, number(records), std::to_string(row + 1)});
 }
 
 std::string areasNotSaved(std::string_view reason)
 {
-    return std::string(reason) + ".\n\nThe areas were not saved; QUARVEL.PRO has not been changed.";
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "%1.\n\nThe areas were not saved; QUARVEL.PRO has not been changed.")),
+                  {reason});
 }
 
 std::string recordBeyondEnd(std::uint64_t recordIndex, std::uint64_t recordCount)
 {
-    return "QUARVEL.PRO holds " + std::to_string(recordCount) + (recordCount == 1 ? " area" : " areas") +
-           " now, and this row stands for area " + std::to_string(recordIndex + 1) +
-           ": another program has shortened the file since it was loaded. Nothing has been read or written.\n\n"
-           "Choose Reload to load the areas again.";
+    const std::string holds = recordCount == 1
+                                  ? tx(QT_TRANSLATE_NOOP("Texts", "QUARVEL.PRO holds %1 area now"))
+                                  : translated("Texts", QT_TRANSLATE_N_NOOP("Texts", "QUARVEL.PRO holds %1 areas now"),
+                                               pluralCount(recordCount));
+    return filled(
+        tx(QT_TRANSLATE_NOOP("Texts",
+                             "%1, and this row stands for area %2: another program has shortened the file since it was "
+                             "loaded. Nothing has been read or written.\n\nChoose Reload to load the areas again.")),
+        {filled(holds, {number(recordCount)}), number(recordIndex + 1)});
 }
 
 namespace {
@@ -177,83 +220,108 @@ std::string numberRuns(const std::vector<std::uint64_t>& numbers)
     return text;
 }
 
-std::string countedNumbers(std::string_view what, const std::vector<std::uint64_t>& numbers)
+// "none changed", "3 changed (5, 17, 40)": none and some are the templates
+// of the one kind of change.
+std::string countedNumbers(const char* none, const char* some, const std::vector<std::uint64_t>& numbers)
 {
     if (numbers.empty())
-        return "none " + std::string(what);
-    return grouped(numbers.size()) + " " + std::string(what) + " (" + numberRuns(numbers) + ")";
+        return translated("Texts", none);
+    const auto n = numbers.size();
+    return filled(translated("Texts", some, pluralCount(n)), {grouped(n), numberRuns(numbers)});
 }
 
 // The numbers first to last, one run; none when last < first.
-std::string countedRange(std::string_view what, std::uint64_t first, std::uint64_t last)
+std::string countedRange(const char* none, const char* some, std::uint64_t first, std::uint64_t last)
 {
     if (last < first)
-        return "none " + std::string(what);
+        return translated("Texts", none);
     // Record numbers go ungrouped: their list is separated by commas.
     const std::string range =
         first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
-    return grouped(last - first + 1) + " " + std::string(what) + " (" + range + ")";
+    const auto n = last - first + 1;
+    return filled(translated("Texts", some, pluralCount(n)), {grouped(n), range});
 }
 
 } // namespace
 
 std::string importRefused(std::string_view file, std::string_view problems)
 {
-    return std::string(file) + " was not imported, and nothing has been changed:\n" + std::string(problems);
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "%1 was not imported, and nothing has been changed:\n%2")),
+                  {file, problems});
 }
 
 std::string areasNotImported(std::string_view reason)
 {
-    return "The areas were not imported, and QUARVEL.PRO is as it was: " + std::string(reason);
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "The areas were not imported, and QUARVEL.PRO is as it was: %1")),
+                  {reason});
 }
 
 std::string importChanges(std::uint64_t before, std::uint64_t after, const std::vector<std::uint64_t>& changed,
                           bool partialTailChanged, bool done)
 {
-    std::string text =
-        done ? "QUARVEL.PRO now holds " + counted(after, "record", "records") + " (" + grouped(before) + " before): "
-             : "QUARVEL.PRO would hold " + counted(after, "record", "records") + " (" + grouped(before) + " now): ";
-    text += countedNumbers("changed", changed) + ", ";
-    text += countedRange("added", before + 1, after) + ", ";
-    text += countedRange("removed", after + 1, before);
+    const std::string records =
+        counted(after, QT_TRANSLATE_NOOP("Texts", "%1 record"), QT_TRANSLATE_N_NOOP("Texts", "%1 records"));
+    std::string text = filled(done ? tx(QT_TRANSLATE_NOOP("Texts", "QUARVEL.PRO now holds %1 (%2 before): "))
+                                   : tx(QT_TRANSLATE_NOOP("Texts", "QUARVEL.PRO would hold %1 (%2 now): ")),
+                              {records, grouped(before)});
+    text += countedNumbers(QT_TRANSLATE_NOOP("Texts", "none changed"), QT_TRANSLATE_N_NOOP("Texts", "%1 changed (%2)"),
+                           changed) +
+            ", ";
+    text += countedRange(QT_TRANSLATE_NOOP("Texts", "none added"), QT_TRANSLATE_N_NOOP("Texts", "%1 added (%2)"),
+                         before + 1, after) +
+            ", ";
+    text += countedRange(QT_TRANSLATE_NOOP("Texts", "none removed"), QT_TRANSLATE_N_NOOP("Texts", "%1 removed (%2)"),
+                         after + 1, before);
     if (partialTailChanged)
-        text += done ? "; the partial record at its end has changed" : "; the partial record at its end would change";
+        text += done ? tx(QT_TRANSLATE_NOOP("Texts", "; the partial record at its end has changed"))
+                     : tx(QT_TRANSLATE_NOOP("Texts", "; the partial record at its end would change"));
     return text + ".";
 }
 
 std::string areasNotExported(std::string_view reason)
 {
-    return "The areas were not exported: " + std::string(reason);
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "The areas were not exported: %1")), {reason});
 }
 
 std::string exportOverBoardFile(std::string_view path, std::string_view boardFile)
 {
-    return "cannot export to " + std::string(path) + ": it is the board's " + std::string(boardFile) +
-           "; export to a file of its own";
+    return filled(
+        tx(QT_TRANSLATE_NOOP("Texts", "cannot export to %1: it is the board's %2; export to a file of its own")),
+        {path, boardFile});
 }
 
 std::string areasExported(std::uint64_t records, std::string_view file)
 {
-    return counted(records, "record", "records") + " exported to " + std::string(file);
+    return filled(
+        tx(QT_TRANSLATE_NOOP("Texts", "%1 exported to %2")),
+        {counted(records, QT_TRANSLATE_NOOP("Texts", "%1 record"), QT_TRANSLATE_N_NOOP("Texts", "%1 records")), file});
 }
 
 std::string areasImported(std::uint64_t records, std::string_view file)
 {
-    return counted(records, "record", "records") + " imported from " + std::string(file);
+    return filled(
+        tx(QT_TRANSLATE_NOOP("Texts", "%1 imported from %2")),
+        {counted(records, QT_TRANSLATE_NOOP("Texts", "%1 record"), QT_TRANSLATE_N_NOOP("Texts", "%1 records")), file});
 }
 
 std::string listingOutsideDriveMap(std::string_view file)
 {
-    return "The BBS cannot reach " + std::string(file) +
-           ": it lies under no folder of the drive map (QUARVEL_DRIVES, or Drives in the [Paths] section of "
-           "Quarvel.ini), so it has no DOS path.\n\nThe listing path is as it was.";
+    return filled(
+        tx(QT_TRANSLATE_NOOP(
+            "Texts", "The BBS cannot reach %1: it lies under no folder of the drive map (QUARVEL_DRIVES, or Drives "
+                     "in the [Paths] section of Quarvel.ini), so it has no DOS path.\n\nThe listing path is as it "
+                     "was.")),
+        {file});
 }
 
 std::string areaFileMissing(std::string_view systemDir)
 {
-    return "QUARVEL.PRO does not exist in the folder \"" + std::string(systemDir) +
-           "\", so the list is empty.\n\nThat folder is the BBS system directory named by VELKARAN (or the one "
-           "chosen in the launcher while VELKARAN is not set): check that it is the right one.";
+    return filled(
+        tx(QT_TRANSLATE_NOOP(
+            "Texts", "QUARVEL.PRO does not exist in the folder \"%1\", so the list is empty.\n\nThat folder is the "
+                     "BBS system directory named by VELKARAN (or the one chosen in the launcher while VELKARAN is "
+                     "not set): check that it is the right one.")),
+        {systemDir});
 }
 
 } // namespace quarvel::texts

@@ -2,12 +2,18 @@
 // The user texts that the string table does not number, in one place: the
 // messages, lines and titles this program adds to the numbered ones. Texts
 // are UTF-8.
+#include "res/Translation.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quarvel::texts {
+
+// One of the texts below in the user's language (the desktop editor's; the
+// English text in quarvel-cli).
+std::string tr(std::string_view text);
 
 // The program.
 
@@ -25,13 +31,13 @@ std::string aboutHeading();    // the About box's first line: the name and versi
 std::string versionLine(std::string_view program, std::string_view buildVersion);
 
 // The launcher without its system directory, and the caption of that message.
-inline constexpr std::string_view kVelkaranNotSet = "VELKARAN environment not set!";
+inline constexpr std::string_view kVelkaranNotSet = QT_TRANSLATE_NOOP("Texts", "VELKARAN environment not set!");
 inline constexpr std::string_view kVelkaranCaption = "Quarvel/32";
 // The message's own button, which offers a folder chooser of that title in
 // the variable's place.
-inline constexpr std::string_view kChooseSystemDir = "Choose the system directory...";
+inline constexpr std::string_view kChooseSystemDir = QT_TRANSLATE_NOOP("Texts", "Choose the system directory...");
 inline constexpr std::string_view kSystemDirChooserTitle =
-    "Choose the BBS system directory (the folder of QUARVEL.PRO)";
+    QT_TRANSLATE_NOOP("Texts", "Choose the BBS system directory (the folder of QUARVEL.PRO)");
 
 // The File Areas window's commands.
 
@@ -39,12 +45,12 @@ inline constexpr std::string_view kSystemDirChooserTitle =
 std::string stringNotFound(std::string_view text);
 // Pack All.
 std::string areasRemoved(int count);
-inline constexpr std::string_view kNoAreasRemoved = "No areas were removed from the list.";
+inline constexpr std::string_view kNoAreasRemoved = QT_TRANSLATE_NOOP("Texts", "No areas were removed from the list.");
 // Today's Stardate; stardate as "2124059.25".
 std::string todaysStardate(std::string_view stardate);
 
 // The progress window's line for an empty definition (Load, Save).
-inline constexpr std::string_view kEmptyAreaProgressText = "<empty area>";
+inline constexpr std::string_view kEmptyAreaProgressText = QT_TRANSLATE_NOOP("Texts", "<empty area>");
 
 // A refused box of the sheet or the Global Area Editor; box as its label
 // names it.
@@ -54,36 +60,39 @@ std::string textTooLong(std::string_view box, long maximumLength);
 // The tips file.
 
 // A tips file without a tip.
-inline constexpr std::string_view kNoTipsInFile =
-    "The tips file holds no tips: each of its lines is empty, indented, or a comment (a line that begins with "
-    "a semicolon).";
+inline constexpr std::string_view kNoTipsInFile = QT_TRANSLATE_NOOP(
+    "Texts", "The tips file holds no tips: each of its lines is empty, indented, or a comment (a line that begins with "
+             "a semicolon).");
 
 // Work on QUARVEL.PRO.
 
 // Save after a Load that failed: the list does not hold the file's areas.
-inline constexpr std::string_view kSaveWithoutLoad =
+inline constexpr std::string_view kSaveWithoutLoad = QT_TRANSLATE_NOOP(
+    "Texts",
     "The areas were not loaded from QUARVEL.PRO: it could not be read when the window opened or at the last "
     "Reload. Saving now would replace every area definition in it with this list, so nothing has been saved.\n\n"
-    "Choose Reload to load the areas first.";
+    "Choose Reload to load the areas first.");
 
 // A command that works on QUARVEL.PRO by record position, in the same state.
-inline constexpr std::string_view kFileWorkWithoutLoad =
-    "The areas were not loaded from QUARVEL.PRO: it could not be read when the window opened or at the last "
-    "Reload. The rows of the list do not stand for its records, so nothing has been changed.\n\n"
-    "Choose Reload to load the areas first.";
+inline constexpr std::string_view kFileWorkWithoutLoad = QT_TRANSLATE_NOOP(
+    "Texts", "The areas were not loaded from QUARVEL.PRO: it could not be read when the window opened or at the last "
+             "Reload. The rows of the list do not stand for its records, so nothing has been changed.\n\n"
+             "Choose Reload to load the areas first.");
 
 // Save, when another program has written QUARVEL.PRO or replaced it since
 // the rows were loaded or saved.
-inline constexpr std::string_view kSaveAfterChange =
+inline constexpr std::string_view kSaveAfterChange = QT_TRANSLATE_NOOP(
+    "Texts",
     "QUARVEL.PRO has been changed by another program since the areas were loaded. Its records may no longer be "
     "the ones the rows stand for, so saving now could give areas the wrong definitions: nothing has been saved.\n\n"
-    "Choose Reload to load the areas as they are now.";
+    "Choose Reload to load the areas as they are now.");
 
 // A command that works on QUARVEL.PRO by record position, in the same state.
-inline constexpr std::string_view kFileWorkAfterChange =
+inline constexpr std::string_view kFileWorkAfterChange = QT_TRANSLATE_NOOP(
+    "Texts",
     "QUARVEL.PRO has been changed by another program since the areas were loaded. Its records may no longer be "
     "the ones the rows stand for, so nothing has been changed.\n\n"
-    "Choose Reload to load the areas as they are now.";
+    "Choose Reload to load the areas as they are now.");
 
 // A Save that failed while writing; reason names the file.
 std::string areasNotSaved(std::string_view reason);
@@ -94,13 +103,13 @@ std::string notEnoughMemoryForAreas(std::uint64_t count);
 
 // Import could not hold QUARVEL.PRO for its replace: what message 121 tells
 // a Load, for the import. The reason follows on a line of its own.
-inline constexpr std::string_view kImportWhileHeld =
-    "Unable to import the areas: QUARVEL.PRO could not be opened. Check the file for access permissions. You "
-    "cannot import areas while a user is online. Nothing has been changed.";
+inline constexpr std::string_view kImportWhileHeld = QT_TRANSLATE_NOOP(
+    "Texts", "Unable to import the areas: QUARVEL.PRO could not be opened. Check the file for access permissions. You "
+             "cannot import areas while a user is online. Nothing has been changed.");
 // Import could not make QUARVEL.BIN (message 124's meaning), then the reason.
-inline constexpr std::string_view kImportNoNewFile =
-    "Unable to import the areas: the new file could not be created. Make sure the disk is not full or "
-    "write-protected. Nothing has been changed.";
+inline constexpr std::string_view kImportNoNewFile = QT_TRANSLATE_NOOP(
+    "Texts", "Unable to import the areas: the new file could not be created. Make sure the disk is not full or "
+             "write-protected. Nothing has been changed.");
 // A file whose records were refused; problems: one a line.
 std::string importRefused(std::string_view file, std::string_view problems);
 // An import that failed while writing; reason names the file.
@@ -119,15 +128,16 @@ std::string exportOverBoardFile(std::string_view path, std::string_view boardFil
 std::string areasExported(std::uint64_t records, std::string_view file);
 std::string areasImported(std::uint64_t records, std::string_view file);
 // Import's question, after what it would change (importChanges, a dry run).
-inline constexpr std::string_view kImportQuestion =
-    "Replace QUARVEL.PRO with these records? The list is then loaded from the new file, and Undo starts anew.";
+inline constexpr std::string_view kImportQuestion = QT_TRANSLATE_NOOP(
+    "Texts",
+    "Replace QUARVEL.PRO with these records? The list is then loaded from the new file, and Undo starts anew.");
 // Opening a system directory without QUARVEL.PRO: the list is empty.
 std::string areaFileMissing(std::string_view systemDir);
 
 // The filebase index.
 
 // The launcher's index build that failed; the reason follows.
-inline constexpr std::string_view kIndexNotBuilt = "The filebase index was not built.";
+inline constexpr std::string_view kIndexNotBuilt = QT_TRANSLATE_NOOP("Texts", "The filebase index was not built.");
 // What a build that succeeded did, in one line: "Index built: 4,870,211
 // files in 9,874 areas; 126 listings not found, 2 not opened (quarvel-cli
 // check lists them)".
@@ -143,7 +153,7 @@ std::string groupRecordsBeyondNumbers(std::uint64_t count);
 
 // Edit Current and its sheet.
 
-inline constexpr std::string_view kCannotLoadGroups = "Cannot load group definitions.";
+inline constexpr std::string_view kCannotLoadGroups = QT_TRANSLATE_NOOP("Texts", "Cannot load group definitions.");
 // The Location page's chooser gave a file under no folder of the drive map.
 std::string listingOutsideDriveMap(std::string_view file);
 
@@ -157,7 +167,8 @@ std::string areaFileHeldAgainstReplace(std::string_view path);
 // The Global Area Editor.
 
 // The Global Area Editor without FGROUPS.VK.
-inline constexpr std::string_view kGroupDefinitionsUnloadable = "Unable to load group definitions.";
+inline constexpr std::string_view kGroupDefinitionsUnloadable =
+    QT_TRANSLATE_NOOP("Texts", "Unable to load group definitions.");
 // A Global pass that failed; reason names the file.
 std::string noAreaChanged(std::string_view reason);
 // A selected row beyond the end of QUARVEL.PRO (at path), which holds records.
@@ -167,13 +178,15 @@ std::string selectedRowBeyondEnd(std::string_view path, std::uint64_t records, i
 
 // FGROUPS.VK could not be read when Select by Group opened (the spelling is
 // the one sysops know).
-inline constexpr std::string_view kGroupFileUnreadable = "Could not open the group defintion file.";
+inline constexpr std::string_view kGroupFileUnreadable =
+    QT_TRANSLATE_NOOP("Texts", "Could not open the group defintion file.");
 
 // The Select by Access Level edit holds something other than a level.
-inline constexpr std::string_view kLevelEntryRefused = "Enter the access level as a whole number from 0 to 65535.";
+inline constexpr std::string_view kLevelEntryRefused =
+    QT_TRANSLATE_NOOP("Texts", "Enter the access level as a whole number from 0 to 65535.");
 
 // A read error part way through a Select by scan, after the reason.
 inline constexpr std::string_view kSelectScanStopped =
-    "The search stopped there: only the areas found before the error are selected.";
+    QT_TRANSLATE_NOOP("Texts", "The search stopped there: only the areas found before the error are selected.");
 
 } // namespace quarvel::texts

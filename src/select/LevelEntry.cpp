@@ -36,7 +36,7 @@ std::optional<unsigned> parseLevelEntry(std::string_view text)
 Message levelEntryRefusal()
 {
     Message m;
-    m.text = std::string(texts::kLevelEntryRefused);
+    m.text = texts::tr(texts::kLevelEntryRefused);
     m.caption = loadString(strings::kMessageCaption);
     m.icon = MessageIcon::Exclamation;
     return m;

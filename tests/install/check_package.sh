@@ -15,7 +15,8 @@ for f in ./usr/bin/quarvel ./usr/bin/quarvel-cli ./usr/share/quarvel/quarvel.tip
     ./usr/share/applications/org.quarvel.Quarvel.desktop ./usr/share/metainfo/org.quarvel.Quarvel.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/org.quarvel.Quarvel.svg ./usr/share/man/man1/quarvel-cli.1.gz \
     ./usr/share/man/man1/quarvel.1.gz ./usr/share/bash-completion/completions/quarvel-cli \
-    ./usr/share/doc/quarvel/copyright; do
+    ./usr/share/doc/quarvel/copyright ./usr/share/quarvel/translations/quarvel_de.qm \
+    ./usr/share/quarvel/translations/quarvel_ru.qm; do
     if ! printf '%s\n' "$files" | grep -q " $f\$"; then
         echo "the package lacks $f"
         exit 1

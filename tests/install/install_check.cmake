@@ -19,7 +19,8 @@ set(expected bin/quarvel-cli share/quarvel/quarvel.tip share/man/man1/quarvel-cl
              share/bash-completion/completions/quarvel-cli share/doc/quarvel/copyright)
 if(UI)
   list(APPEND expected bin/quarvel share/man/man1/quarvel.1.gz share/applications/org.quarvel.Quarvel.desktop
-       share/metainfo/org.quarvel.Quarvel.metainfo.xml share/icons/hicolor/scalable/apps/org.quarvel.Quarvel.svg)
+       share/metainfo/org.quarvel.Quarvel.metainfo.xml share/icons/hicolor/scalable/apps/org.quarvel.Quarvel.svg
+       share/quarvel/translations/quarvel_de.qm share/quarvel/translations/quarvel_ru.qm)
   foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.quarvel.Quarvel.png
          share/icons/hicolor/${size}x${size}@2/apps/org.quarvel.Quarvel.png)

@@ -40,18 +40,18 @@ CAboutBox::CAboutBox(const SystemFacts& facts, QWidget* parent) : QDialog(parent
     bold.setBold(true);
     title->setFont(bold);
     QLabel* credit1 =
-        addLabel(this, QStringLiteral("File areas and the filebase index of Velkaran bulletin boards"), "aboutCredit1");
+        addLabel(this, tr("File areas and the filebase index of Velkaran bulletin boards"), "aboutCredit1");
     QLabel* credit2 = addLabel(this,
-                               QStringLiteral("\u00A9 The Quarvel developers \u00B7 build %1 on Qt %2")
+                               tr("\u00A9 The Quarvel developers \u00B7 build %1 on Qt %2")
                                    .arg(QStringLiteral(QUARVEL_VERSION), QString::fromLatin1(qVersion())),
                                "aboutCredit2");
 
     auto* factsBox = new QGroupBox(this);
     auto* factsLayout = new QGridLayout(factsBox);
     factsLayout->setHorizontalSpacing(12);
-    factsLayout->addWidget(addLabel(factsBox, QStringLiteral("Available physical memory:"), "memoryLabel"), 0, 0);
+    factsLayout->addWidget(addLabel(factsBox, tr("Available physical memory:"), "memoryLabel"), 0, 0);
     factsLayout->addWidget(addLabel(factsBox, QString::fromStdString(aboutMemoryText(facts)), "memoryText"), 0, 1);
-    factsLayout->addWidget(addLabel(factsBox, QStringLiteral("Free diskspace available:"), "diskLabel"), 1, 0);
+    factsLayout->addWidget(addLabel(factsBox, tr("Free diskspace available:"), "diskLabel"), 1, 0);
     factsLayout->addWidget(addLabel(factsBox, QString::fromStdString(aboutDiskText(facts)), "diskText"), 1, 1);
     factsLayout->setColumnStretch(1, 1);
 

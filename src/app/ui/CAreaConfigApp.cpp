@@ -6,7 +6,9 @@
 #include "platform/ProcessStart.h"
 #include "platform/SystemFacts.h"
 #include "res/Strings.h"
+#include "res/Translation.h"
 #include "widgets/ResourcePaths.h"
+#include "widgets/Translations.h"
 
 #include <QFileInfo>
 
@@ -64,6 +66,7 @@ CAreaConfigApp::CAreaConfigApp(int& argc, char** argv)
       m_codePages(codePagesFromSetting(m_settings)), m_drives(driveMapFromSetting(m_settings, m_driveMapProblem))
 {
     nameApplication();
+    installTranslations();
     setWindowIcon(loadIcon(kLauncherIconPath));
 }
 
@@ -78,11 +81,14 @@ int CAreaConfigApp::initInstance(const CommandLine& commandLine)
 {
     if (!m_driveMapProblem.empty()) {
         // Said once; the program then runs as without a map.
-        m_prompt.show(Message{-1,
-                              "The drive map cannot be used: " + m_driveMapProblem +
-                                  ".\n\nThe paths of the areas are taken as they are stored.",
-                              loadString(strings::kMessageCaption), MessageIcon::Exclamation, MessageButtons::Ok,
-                              MessageAnswer::Ok});
+        m_prompt.show(Message{
+            -1,
+            texts::filled(QCoreApplication::translate("quarvel::ui::CAreaConfigApp",
+                                                      "The drive map cannot be used: %1.\n\nThe paths of the areas are "
+                                                      "taken as they are stored.")
+                              .toStdString(),
+                          {m_driveMapProblem}),
+            loadString(strings::kMessageCaption), MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
     }
     CLauncherDlg launcher(m_desktop, commandLine.showLogo);
     launcher.exec();

@@ -112,7 +112,7 @@ CDailyTipDlg::CDailyTipDlg(SettingsStore& settings, UserPrompt& prompt, const Co
     : QDialog(parent), m_pages(pages), m_tips(settings, prompt, openTipsFile(tipsFiles))
 {
     setObjectName(QStringLiteral("dailyTip"));
-    setWindowTitle(QStringLiteral("Tip of the Day"));
+    setWindowTitle(tr("Tip of the Day"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* frame = new QFrame(this);
@@ -147,13 +147,13 @@ CDailyTipDlg::CDailyTipDlg(SettingsStore& settings, UserPrompt& prompt, const Co
     panelLayout->setContentsMargins(m_textMargins);
     panelLayout->addWidget(m_tipText);
 
-    m_startupBox = new QCheckBox(QStringLiteral("&Show Tips on StartUp"), this);
+    m_startupBox = new QCheckBox(tr("&Show Tips on StartUp"), this);
     m_startupBox->setObjectName(QStringLiteral("showTipsOnStartUp"));
     m_startupBox->setChecked(m_tips.showAtStartup());
-    m_nextButton = new QPushButton(QStringLiteral("&Next Tip"), this);
+    m_nextButton = new QPushButton(tr("&Next Tip"), this);
     m_nextButton->setObjectName(QStringLiteral("nextTip"));
     m_nextButton->setAutoDefault(false);
-    m_closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    m_closeButton = new QPushButton(tr("&Close"), this);
     m_closeButton->setObjectName(QStringLiteral("closeTip"));
     m_closeButton->setDefault(true);
     connect(m_nextButton, &QPushButton::clicked, this, &CDailyTipDlg::showNextTip);

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -47,15 +49,21 @@ CLauncherDlg::CLauncherDlg(const DesktopServices& desktop, bool showLogo, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setSpacing(8);
-    m_editButton = addButton("Configure and edit the file &areas...", "editAreasButton");
-    m_indexButton = addButton("Create the filebase &index", "buildIndexButton");
+    m_editButton = addButton(tr("Configure and edit the file &areas..."), "editAreasButton");
+    m_indexButton = addButton(tr("Create the filebase &index"), "buildIndexButton");
     layout->addSpacing(4);
-    m_exitButton = addButton("E&xit", "exitButton");
+    m_exitButton = addButton(tr("E&xit"), "exitButton");
     m_exitButton->setDefault(true);
+    // The buttons are of one width, wider where a language's text needs it.
+    int width = kButtonWidth;
+    for (QPushButton* button : {m_editButton, m_indexButton, m_exitButton})
+        width = std::max(width, button->sizeHint().width());
+    for (QPushButton* button : {m_editButton, m_indexButton, m_exitButton})
+        button->setFixedSize(width, std::max(kButtonHeight, button->sizeHint().height()));
     m_resultLine = new QLabel(this);
     m_resultLine->setObjectName(QStringLiteral("indexResult"));
     m_resultLine->setWordWrap(true);
-    m_resultLine->setFixedWidth(kButtonWidth);
+    m_resultLine->setFixedWidth(width);
     m_resultLine->hide();
     layout->addWidget(m_resultLine);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -65,11 +73,10 @@ CLauncherDlg::CLauncherDlg(const DesktopServices& desktop, bool showLogo, QWidge
     connect(m_exitButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QPushButton* CLauncherDlg::addButton(const char* text, const char* objectName)
+QPushButton* CLauncherDlg::addButton(const QString& text, const char* objectName)
 {
-    auto* button = new QPushButton(QString::fromLatin1(text), this);
+    auto* button = new QPushButton(text, this);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setFixedSize(kButtonWidth, kButtonHeight);
     layout()->addWidget(button);
     return button;
 }
@@ -102,12 +109,12 @@ bool CLauncherDlg::initialize()
     m_systemDir = systemDirFromSetting(m_desktop.settings);
     while (m_systemDir.empty()) {
         Message notSet{-1,
-                       std::string(texts::kVelkaranNotSet),
+                       texts::tr(texts::kVelkaranNotSet),
                        std::string(texts::kVelkaranCaption),
                        MessageIcon::Error,
                        MessageButtons::Ok,
                        MessageAnswer::Ok};
-        notSet.otherButton = texts::kChooseSystemDir;
+        notSet.otherButton = texts::tr(texts::kChooseSystemDir);
         if (m_desktop.prompt.show(notSet) != MessageAnswer::Other)
             return false;
         const QString chosen = chooseSystemDir();
@@ -122,7 +129,7 @@ bool CLauncherDlg::initialize()
 
 QString CLauncherDlg::chooseSystemDir()
 {
-    QFileDialog chooser(this, QString::fromUtf8(texts::kSystemDirChooserTitle), QDir::homePath());
+    QFileDialog chooser(this, QString::fromStdString(texts::tr(texts::kSystemDirChooserTitle)), QDir::homePath());
     chooser.setObjectName(QStringLiteral("systemDirChooser"));
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
@@ -222,7 +229,7 @@ void CLauncherDlg::addHelpMenu()
     }
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("menuBar"));
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
     QAction* about = help->addAction(aboutItemText(), this, &CLauncherDlg::showAbout);
     about->setObjectName(QStringLiteral("aboutAction"));

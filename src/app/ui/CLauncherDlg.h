@@ -55,7 +55,7 @@ private:
     bool initialize();
     void addHelpMenu(); // where the platform has no system menu
     void addAboutToSystemMenu();
-    QPushButton* addButton(const char* text, const char* objectName);
+    QPushButton* addButton(const QString& text, const char* objectName);
     void showResult(const std::string& text); // empty: no line
 
     DesktopServices m_desktop;

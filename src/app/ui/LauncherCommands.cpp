@@ -32,7 +32,7 @@ std::string buildIndexOverLauncher(const std::string& systemDir, QWidget* launch
         return indexSummary(*outcome);
     // A sysop who pressed the button must learn that no index was built,
     // whatever stopped it (the BBS holding QUARVEL.PRO or FILESIDX.VK too).
-    desktop.prompt.show(Message{-1, std::string(texts::kIndexNotBuilt) + "\n\n" + outcome.message() + ".",
+    desktop.prompt.show(Message{-1, texts::tr(texts::kIndexNotBuilt) + "\n\n" + outcome.message() + ".",
                                 loadString(strings::kMessageCaption), MessageIcon::Stop, MessageButtons::Ok,
                                 MessageAnswer::Ok});
     return {};

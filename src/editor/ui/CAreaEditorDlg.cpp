@@ -46,10 +46,14 @@ struct ButtonSpec {
 
 // The window's push buttons, top to bottom.
 constexpr ButtonSpec kButtons[] = {
-    {EditorCommand::EditCurrent, "E&dit..."}, {EditorCommand::Global, "&Global..."},
-    {EditorCommand::FindText, "F&ind..."},    {EditorCommand::MoveSelected, "&Move"},
-    {EditorCommand::SortPopup, "&Sort..."},   {EditorCommand::Swap, "S&wap"},
-    {EditorCommand::Save, "Sa&ve"},           {EditorCommand::Exit, "E&xit"},
+    {EditorCommand::EditCurrent, QT_TRANSLATE_NOOP("quarvel::ui::CAreaEditorDlg", "E&dit...")},
+    {EditorCommand::Global, QT_TRANSLATE_NOOP("quarvel::ui::CAreaEditorDlg", "&Global...")},
+    {EditorCommand::FindText, QT_TRANSLATE_NOOP("quarvel::ui::CAreaEditorDlg", "F&ind...")},
+    {EditorCommand::MoveSelected, QT_TRANSLATE_NOOP("quarvel::ui::CAreaEditorDlg", "&Move")},
+    {EditorCommand::SortPopup, QT_TRANSLATE_NOOP("quarvel::ui::CAreaEditorDlg", "&Sort...")},
+    {EditorCommand::Swap, QT_TRANSLATE_NOOP("quarvel::ui::CAreaEditorDlg", "S&wap")},
+    {EditorCommand::Save, QT_TRANSLATE_NOOP("quarvel::ui::CAreaEditorDlg", "Sa&ve")},
+    {EditorCommand::Exit, QT_TRANSLATE_NOOP("quarvel::ui::CAreaEditorDlg", "E&xit")},
 };
 
 } // namespace
@@ -99,7 +103,7 @@ void CAreaEditorDlg::buildControls()
 {
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("groupBox"));
-    auto* label = new QLabel(QStringLiteral("File Areas:"), group);
+    auto* label = new QLabel(tr("File Areas:"), group);
     label->setObjectName(QStringLiteral("fileAreasLabel"));
 
     auto* frame = new QFrame(group);
@@ -144,7 +148,7 @@ void CAreaEditorDlg::buildControls()
 
     auto* buttons = new QVBoxLayout;
     for (const ButtonSpec& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
+        auto* button = new QPushButton(tr(spec.text), this);
         button->setObjectName(commandObjectName(spec.command, "Button"));
         // "Move" and "Swap" alone say little to a screen reader's user: the
         // description is the command's menu item with its key.

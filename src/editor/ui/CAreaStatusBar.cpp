@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kFolderWidth = 320; // a longer folder is shortened in the middle
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 CAreaStatusBar::CAreaStatusBar(const AreaList& list, const QString& systemFolder, QWidget* parent)
@@ -28,7 +23,7 @@ CAreaStatusBar::CAreaStatusBar(const AreaList& list, const QString& systemFolder
     // size repaints itself for a new text and moves nothing else.
     m_areas = addLabel("areaCountLabel", QString::fromStdString(texts::areaCount(kMaxAreas)));
     m_selected = addLabel("selectedCountLabel", QString::fromStdString(texts::selectedCount(kMaxAreas)));
-    m_modified = addLabel("modifiedLabel", fromView(texts::kListModified));
+    m_modified = addLabel("modifiedLabel", QString::fromStdString(texts::listModified()));
     m_folder = new QLabel(this);
     m_folder->setObjectName(QStringLiteral("systemFolderLabel"));
     addPermanentWidget(m_folder);
@@ -60,7 +55,7 @@ void CAreaStatusBar::setModified(bool modified)
 {
     if (modified != !m_modified->text().isEmpty())
         clearOutcome();
-    m_modified->setText(modified ? fromView(texts::kListModified) : QString());
+    m_modified->setText(modified ? QString::fromStdString(texts::listModified()) : QString());
 }
 
 void CAreaStatusBar::showOutcome(const QString& text)

@@ -25,7 +25,7 @@ constexpr int kMaxFindText = 128;
 CFindDlg::CFindDlg(const CodePages& pages, QWidget* parent) : QDialog(parent), m_pages(pages)
 {
     setObjectName(QStringLiteral("findDialog"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -54,31 +54,31 @@ void CFindDlg::addFindKey(EditorCommand command, bool down)
 
 void CFindDlg::buildControls()
 {
-    auto* label = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    auto* label = new QLabel(tr("Fi&nd what:"), this);
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("findText"));
     m_text->setMaxLength(kMaxFindText);
     m_text->setMinimumWidth(180);
     label->setBuddy(m_text);
 
-    m_matchCase = new QCheckBox(QStringLiteral("Match &case"), this);
+    m_matchCase = new QCheckBox(tr("Match &case"), this);
     m_matchCase->setObjectName(QStringLiteral("findMatchCase"));
 
-    auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
+    auto* direction = new QGroupBox(tr("Direction"), this);
     direction->setObjectName(QStringLiteral("findDirection"));
-    m_up = new QRadioButton(QStringLiteral("&Up"), direction);
+    m_up = new QRadioButton(tr("&Up"), direction);
     m_up->setObjectName(QStringLiteral("findUp"));
-    m_down = new QRadioButton(QStringLiteral("&Down"), direction);
+    m_down = new QRadioButton(tr("&Down"), direction);
     m_down->setObjectName(QStringLiteral("findDown"));
     m_down->setChecked(true);
     auto* directionLayout = new QHBoxLayout(direction);
     directionLayout->addWidget(m_up);
     directionLayout->addWidget(m_down);
 
-    m_findNext = new QPushButton(QStringLiteral("&Find Next"), this);
+    m_findNext = new QPushButton(tr("&Find Next"), this);
     m_findNext->setObjectName(QStringLiteral("findNext"));
     m_findNext->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("findCancel"));
 
     auto* grid = new QGridLayout(this);

@@ -14,6 +14,17 @@ namespace quarvel::ui {
 
 namespace {
 
+// The key after the tab as the desktop names it in the user's language
+// ("Strg+S", "Entf"), as Qt shows the keys it knows.
+QString withNativeKeys(const QString& text)
+{
+    const auto tab = text.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+        return text;
+    const QKeySequence key(text.mid(tab + 1), QKeySequence::PortableText);
+    return key.isEmpty() ? text : text.left(tab + 1) + key.toString(QKeySequence::NativeText);
+}
+
 QString menuName(const std::string& text)
 {
     const QStringList words = QString::fromStdString(text).remove('&').split(' ', Qt::SkipEmptyParts);
@@ -70,7 +81,7 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items, Place place, cons
             menu.addSeparator();
             break;
         case MenuItem::Kind::Popup: {
-            QMenu* sub = menu.addMenu(QString::fromStdString(item.text));
+            QMenu* sub = menu.addMenu(QCoreApplication::translate("Menus", item.text.c_str()));
             sub->setObjectName(menuName(item.text));
             addItems(*sub, item.items, place, actionFor);
             break;
@@ -79,7 +90,7 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items, Place place, cons
             const CommandRow* row = findCommandRow(item.command);
             Q_ASSERT(row); // the ids in the menus are the command table's
             if (QAction* action = row ? actionFor(*row) : nullptr) {
-                action->setText(QString::fromStdString(itemText(*row, place)));
+                action->setText(withNativeKeys(QString::fromStdString(itemText(*row, place))));
                 menu.addAction(action);
             }
             break;
@@ -93,7 +104,7 @@ void addItems(QMenu& menu, const std::vector<MenuItem>& items, Place place, cons
 void fillMenuBar(QMenuBar& bar, const MenuDefinition& definition, const ActionForCommand& actionFor)
 {
     for (const MenuItem& popup : definition.items) {
-        QMenu* menu = bar.addMenu(QString::fromStdString(popup.text));
+        QMenu* menu = bar.addMenu(QCoreApplication::translate("Menus", popup.text.c_str()));
         menu->setObjectName(menuName(popup.text));
         addItems(*menu, popup.items, Place::MenuBar, actionFor);
     }

@@ -1,6 +1,7 @@
 #include "editor/ui/QtFileChooser.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -14,9 +15,20 @@ namespace quarvel::ui {
 
 namespace {
 
-const QString kJsonFilter = QStringLiteral("Areas, every byte, for Import (*.json)");
-const QString kCsvFilter = QStringLiteral("Spreadsheet table, not for Import (*.csv)");
-const QString kAllFilter = QStringLiteral("All files (*)");
+QString jsonFilter()
+{
+    return QCoreApplication::translate("quarvel::ui::QtFileChooser", "Areas, every byte, for Import (*.json)");
+}
+
+QString csvFilter()
+{
+    return QCoreApplication::translate("quarvel::ui::QtFileChooser", "Spreadsheet table, not for Import (*.csv)");
+}
+
+QString allFilter()
+{
+    return QCoreApplication::translate("quarvel::ui::QtFileChooser", "All files (*)");
+}
 
 // The one file of an accepted dialog, or none; folder becomes its folder.
 std::optional<QString> runDialog(QFileDialog& dialog, QFileDialog*& open, QString& folder)
@@ -36,33 +48,33 @@ std::optional<QString> runDialog(QFileDialog& dialog, QFileDialog*& open, QStrin
 
 std::optional<ExportChoice> QtFileChooser::chooseExportFile()
 {
-    QFileDialog dialog(m_owner, QStringLiteral("Export Areas"));
+    QFileDialog dialog(m_owner, QCoreApplication::translate("quarvel::ui::QtFileChooser", "Export Areas"));
     dialog.setObjectName(QStringLiteral("exportFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave); // asks before it replaces a file
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kJsonFilter, kCsvFilter});
+    dialog.setNameFilters({jsonFilter(), csvFilter()});
     dialog.setDefaultSuffix(QStringLiteral("json"));
     dialog.setDirectory(m_folder);
     dialog.selectFile(QStringLiteral("areas.json"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == kCsvFilter ? QStringLiteral("csv") : QStringLiteral("json"));
+        dialog.setDefaultSuffix(filter == csvFilter() ? QStringLiteral("csv") : QStringLiteral("json"));
     });
     const auto file = runDialog(dialog, m_open, m_folder);
     if (!file)
         return std::nullopt;
     const bool csv =
         file->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ||
-        (dialog.selectedNameFilter() == kCsvFilter && !file->endsWith(QStringLiteral(".json"), Qt::CaseInsensitive));
+        (dialog.selectedNameFilter() == csvFilter() && !file->endsWith(QStringLiteral(".json"), Qt::CaseInsensitive));
     return ExportChoice{file->toStdString(), csv ? ExportFormat::Csv : ExportFormat::Json};
 }
 
 std::optional<std::string> QtFileChooser::chooseImportFile()
 {
-    QFileDialog dialog(m_owner, QStringLiteral("Import Areas"));
+    QFileDialog dialog(m_owner, QCoreApplication::translate("quarvel::ui::QtFileChooser", "Import Areas"));
     dialog.setObjectName(QStringLiteral("importFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({kJsonFilter, kAllFilter});
+    dialog.setNameFilters({jsonFilter(), allFilter()});
     dialog.setDirectory(m_folder);
     const auto file = runDialog(dialog, m_open, m_folder);
     if (!file)

@@ -54,8 +54,8 @@ CEditCurrentSheet::CEditCurrentSheet(const AreaSheetRequest& request, UserPrompt
     m_buttons->setObjectName(QStringLiteral("sheetButtons"));
     // The texts of their own: some desktops' themes give the standard buttons
     // letters ("&Cancel") that a page already shows ("&CD-ROM ...").
-    m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    m_buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &CEditCurrentSheet::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &CEditCurrentSheet::reject);
 

@@ -36,12 +36,12 @@ CGlobalEditDlg::CGlobalEditDlg(const std::vector<std::string>& groups, UserPromp
     setObjectName(QStringLiteral("globalEdit"));
     // OK's place and look, with the dialog's own text, beside a standard Cancel.
     QPushButton* apply = m_ui->buttons->addButton(QDialogButtonBox::Ok);
-    apply->setText(QStringLiteral("Apply"));
+    apply->setText(tr("Apply"));
     apply->setObjectName(QStringLiteral("applyButton"));
     apply->setDefault(true);
     // Cancel's own text: some desktops' themes give it the letter of "&CD-ROM".
     QPushButton* cancel = m_ui->buttons->addButton(QDialogButtonBox::Cancel);
-    cancel->setText(QStringLiteral("Cancel"));
+    cancel->setText(tr("Cancel"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(m_ui->buttons, &QDialogButtonBox::accepted, this, &CGlobalEditDlg::accept);
     connect(m_ui->buttons, &QDialogButtonBox::rejected, this, &CGlobalEditDlg::reject);

@@ -46,7 +46,7 @@ void CPropFileGroup::initialize(UserPrompt& prompt, const std::string& caption)
         usedCheck(slot)->setChecked(m_values.groupUsed[static_cast<std::size_t>(slot)] != 0);
     if (!m_groups) {
         Message m;
-        m.text = std::string(texts::kCannotLoadGroups);
+        m.text = texts::tr(texts::kCannotLoadGroups);
         m.caption = caption;
         m.icon = MessageIcon::Stop;
         prompt.show(m);

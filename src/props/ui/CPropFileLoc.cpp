@@ -51,10 +51,10 @@ CPropFileLoc::~CPropFileLoc() = default;
 const QStringList& CPropFileLoc::listingFilters()
 {
     static const QStringList filters = {
-        QStringLiteral("RA-compatible lists (*.bbs)"),
-        QStringLiteral("PCBoard lists (*.dir)"),
-        QStringLiteral("Listing files (*.lst)"),
-        QStringLiteral("All files (*.*)"),
+        tr("RA-compatible lists (*.bbs)"),
+        tr("PCBoard lists (*.dir)"),
+        tr("Listing files (*.lst)"),
+        tr("All files (*.*)"),
     };
     return filters;
 }

@@ -11,6 +11,7 @@
 #include "editor_fixture.h"
 #include "props/ui/CEditCurrentSheet.h"
 #include "props/ui/CGlobalEditDlg.h"
+#include "res/Translation.h"
 #include "select/ui/CSelectGroupDlg.h"
 #include "select/ui/CSelectLevelDlg.h"
 #include "select/ui/CSelectTypeDlg.h"
@@ -22,10 +23,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <map>
 
@@ -153,11 +156,34 @@ private:
 class MnemonicsTest : public QObject {
     Q_OBJECT
 private slots:
+    void eachLetterOfAWindowReachesOneControl_data();
     void eachLetterOfAWindowReachesOneControl();
 };
 
+// In English and in each translation: a translator picks the letters anew.
+void MnemonicsTest::eachLetterOfAWindowReachesOneControl_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Russian") << QStringLiteral("ru");
+}
+
 void MnemonicsTest::eachLetterOfAWindowReachesOneControl()
 {
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("quarvel_") + language, QStringLiteral(QUARVEL_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(&translator);
+        texts::setTranslator([](const char* context, const char* source, int count) {
+            return QCoreApplication::translate(context, source, nullptr, count).toStdString();
+        });
+    }
+    const auto restore = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        texts::setTranslator(nullptr);
+    });
     Survey survey;
     EditorWindow w({"Alpha", "Bravo"});
     survey.add(QStringLiteral("File Areas"), w.dlg());
