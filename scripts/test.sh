@@ -90,7 +90,10 @@ export WINE_LINGER=900
 cmake/wine-run.sh "$WINEPREFIX" cmd /c exit >/dev/null 2>&1
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$JOBS"
-ctest --preset windows -j "$JOBS"
+# A test under Wine that fails is run once more: on a loaded machine a program
+# under Wine now and then fails at its start, before its first line of output
+# (seen once in a run of 600 tests). A fault of the program fails both runs.
+ctest --preset windows -j "$JOBS" --repeat until-pass:2
 
 # The desktop editor for Windows, in the same prefix: Qt for MinGW-w64 built
 # the first time on a machine (into ~/.cache/quarvel), both programs and
@@ -98,7 +101,7 @@ ctest --preset windows -j "$JOBS"
 # started and uninstalled.
 echo "== windows-ui (the desktop editor cross-built, its tests and its setup under Wine)"
 JOBS="$JOBS" scripts/build-windows.sh --package
-ctest --preset windows-ui -j "$JOBS"
+ctest --preset windows-ui -j "$JOBS" --repeat until-pass:2
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows-ui/CMakeCache.txt)
 tests/install/check_windows_setup.sh "build/windows-ui/quarvel-$version-win64-setup.exe"
 echo "All tests passed."

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -91,7 +92,9 @@ private:
             if (!fits)
                 fault(window, label->text(), QStringLiteral("does not fit its label"));
             // Names, numbers and paths are the board's, not texts to translate.
-            if (label->buddy() || label->text().contains(QLatin1Char(':')))
+            // A Windows path has its colon too (the status bar's C:\BBS).
+            const bool path = QDir::isAbsolutePath(QDir::fromNativeSeparators(label->text()));
+            if (label->buddy() || (label->text().contains(QLatin1Char(':')) && !path))
                 translated(window, label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(&w)) {
             if (button->text().isEmpty())
