@@ -11,6 +11,7 @@
 #include "platform/JsonReader.h"
 #include "platform/ReplacingWrite.h"
 #include "platform/SharedFile.h"
+#include "res/Texts.h"
 
 #include <algorithm>
 #include <array>
@@ -569,7 +570,7 @@ Result<AreaFileChanges> previewAreaImport(std::string_view systemDir, const Area
     return compareAreaFiles(*now, image);
 }
 
-ImportOutcome importAreaFile(std::string_view systemDir, const AreaFileImage& image)
+ImportOutcome importAreaFile(std::string_view systemDir, const AreaFileImage& image, KeptVersions kept)
 {
     // A stopped Global pass is undone first: its journal must never meet
     // the records of the new file.
@@ -586,6 +587,10 @@ ImportOutcome importAreaFile(std::string_view systemDir, const AreaFileImage& im
     // A file that already holds these bytes is left as it is, its time too.
     if (replace.holdsOriginal() && source.value() == bytes)
         return changes;
+    if (replace.holdsOriginal()) {
+        if (Status versioned = keepAreaFileVersion(systemDir, replace.original(), source.value(), kept); !versioned)
+            return ImportOutcome::failure(ImportFailure::Write, texts::versionNotKept(versioned.message()));
+    }
     if (const ReplaceOutcome made = replace.createNewFile(); !made)
         return ImportOutcome::failure(ImportFailure::NewFile, made.message());
     if (Status written = replace.newFile().write(bytes.data(), bytes.size()); !written)

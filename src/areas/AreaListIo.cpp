@@ -150,7 +150,7 @@ Result<FileStamp> loadAreaList(AreaList& list, std::string_view systemDir, Progr
 }
 
 SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages,
-                         const std::optional<FileStamp>& rowsFrom)
+                         const std::optional<FileStamp>& rowsFrom, KeptVersions kept)
 {
     if (auto rolledBack = rollBackAreaJournal(areaFilePath(systemDir)); !rolledBack)
         return SaveOutcome::failure(SaveFailure::CannotOpenOriginal, rolledBack.message());
@@ -163,6 +163,9 @@ SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSin
     const auto source = replace.readOriginal();
     if (!source)
         return SaveOutcome::failure(SaveFailure::Write, source.message());
+    // Kept while QUARVEL.BIN is held: no other writer moves the versions meanwhile.
+    if (Status versioned = keepAreaFileVersion(systemDir, replace.original(), source.value(), kept); !versioned)
+        return SaveOutcome::failure(SaveFailure::Write, texts::versionNotKept(versioned.message()));
     if (const ReplaceOutcome made = replace.createNewFile(); !made)
         return SaveOutcome::failure(SaveFailure::CannotCreateNew, made.message());
     Status written = Status::success();

@@ -67,7 +67,8 @@ RecordIoOutcome<AreaDefinition> readAreaRecord(std::string_view systemDir, std::
 }
 
 RecordIoOutcome<FileStamp> writeAreaRecord(std::string_view systemDir, std::uint64_t index,
-                                           const AreaDefinition& record, const std::optional<FileStamp>& rowsFrom)
+                                           const AreaDefinition& record, const std::optional<FileStamp>& rowsFrom,
+                                           KeptVersions kept)
 {
     const std::string path = areaFilePath(systemDir);
     RecordIoFailure failure = RecordIoFailure::ReadWrite;
@@ -76,6 +77,18 @@ RecordIoOutcome<FileStamp> writeAreaRecord(std::string_view systemDir, std::uint
     auto file = openAt(path, AreaFileUse::EditWrite, index, rowsFrom, failure);
     if (!file)
         return failed<FileStamp>(failure, file.message());
+    // Kept while the file is held exclusively: no other writer moves the
+    // versions meanwhile. A record written back as it was changes nothing to keep.
+    AreaDefinition now;
+    if (Status read = file->readRecord(index, now.bytes()); !read)
+        return failed<FileStamp>(RecordIoFailure::ReadWrite, read.message());
+    if (!(now.bytes() == record.bytes())) {
+        auto whole = file->readWhole();
+        if (!whole)
+            return failed<FileStamp>(RecordIoFailure::ReadWrite, whole.message());
+        if (Status versioned = keepAreaFileVersion(systemDir, file->sharedFile(), *whole, kept); !versioned)
+            return failed<FileStamp>(RecordIoFailure::ReadWrite, texts::versionNotKept(versioned.message()));
+    }
     Status written = file->writeRecord(index, record.bytes());
     Status closed = file->close();
     if (!written || !closed)
@@ -118,7 +131,7 @@ RecordIoOutcome<FileStamp> rewriteInPlace(std::optional<ReplacingWrite>& replace
 RecordIoOutcome<FileStamp> rewriteSelectedRecords(std::string_view systemDir, const AreaList& list,
                                                   const std::function<void(AreaDefinition&)>& change,
                                                   ProgressSink& progress, const std::optional<FileStamp>& rowsFrom,
-                                                  const InPlaceStepHook& atStep)
+                                                  const InPlaceStepHook& atStep, KeptVersions kept)
 {
     using F = RecordIoFailure;
     // A pass stopped part way is undone first; the rows then no longer stand
@@ -141,6 +154,9 @@ RecordIoOutcome<FileStamp> rewriteSelectedRecords(std::string_view systemDir, co
     if (!heldStamp)
         return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(heldStamp.message()));
     const std::vector<std::uint8_t> before = *bytes;
+    // Kept while QUARVEL.BIN is held, for the rename and the write in place alike.
+    if (Status versioned = keepAreaFileVersion(systemDir, replace->original(), before, kept); !versioned)
+        return failed<FileStamp>(F::ReadWrite, texts::versionNotKept(versioned.message()));
 
     {
         ProgressScope scope(progress, 0, list.count(), 1);

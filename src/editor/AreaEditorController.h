@@ -91,6 +91,8 @@ struct AreaEditorServices {
     CodePages codePages = CodePages::defaults();
     // The file dialogs of Export and Import.
     FileChooserPort& fileChooser = noFileChooser();
+    // How many versions of QUARVEL.PRO each write keeps, as the face's setting says.
+    KeptVersions keptVersions = {};
 };
 
 class AreaEditorController {

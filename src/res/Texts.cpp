@@ -133,6 +133,12 @@ std::string noAreaChanged(std::string_view reason)
     return std::string(reason) + ".\n\nNo area was changed; QUARVEL.PRO has not been changed.";
 }
 
+std::string versionNotKept(std::string_view reason)
+{
+    return "The file as it was could not be kept as QUARVEL.P01 first (" + std::string(reason) +
+           "); free some space beside it, or keep no versions (0 versions kept)";
+}
+
 std::string selectedRowBeyondEnd(std::string_view path, std::uint64_t records, int row)
 {
     return std::string(path) + " holds " + std::to_string(records) + " areas, but row " + std::to_string(row + 1) +

@@ -160,6 +160,10 @@ std::string areaFileHeldAgainstReplace(std::string_view path);
 inline constexpr std::string_view kGroupDefinitionsUnloadable = "Unable to load group definitions.";
 // A Global pass that failed; reason names the file.
 std::string noAreaChanged(std::string_view reason);
+// Why a write of QUARVEL.PRO was refused: the file it replaces could not be
+// kept as its newest version first (a full disk); reason names the file.
+// Without a full stop, as the reason of a write's message.
+std::string versionNotKept(std::string_view reason);
 // A selected row beyond the end of QUARVEL.PRO (at path), which holds records.
 std::string selectedRowBeyondEnd(std::string_view path, std::uint64_t records, int row);
 

@@ -103,7 +103,8 @@ int ScriptRunner::run(std::istream& script)
                                       .selectLevel = selectDialogs,
                                       .selectType = selectDialogs,
                                       .codePages = m_pages,
-                                      .fileChooser = fileChooser};
+                                      .fileChooser = fileChooser,
+                                      .keptVersions = m_kept};
     AreaEditorController controller(m_systemDir, services);
     if (m_clock)
         controller.setClock(m_clock);

@@ -75,7 +75,8 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
                                       .selectLevel = *m_selectDialogs,
                                       .selectType = *m_selectDialogs,
                                       .codePages = desktop.codePages,
-                                      .fileChooser = *m_fileChooser};
+                                      .fileChooser = *m_fileChooser,
+                                      .keptVersions = desktop.keptVersions};
     m_controller = std::make_unique<AreaEditorController>(std::move(systemDir), services);
     buildActions();
     buildControls();

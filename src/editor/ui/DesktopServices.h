@@ -18,6 +18,7 @@ struct DesktopServices {
     const CodePages& codePages;           // names on the screen and typed names
     HelpWindows* help = nullptr;          // the Help menu's About box and tip; none: those items do nothing
     const DriveMap& drives = kNoDriveMap; // the folders of the DOS drives the records name
+    KeptVersions keptVersions = {};       // the versions of QUARVEL.PRO each write keeps
 };
 
 } // namespace quarvel::ui

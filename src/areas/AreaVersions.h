@@ -1,0 +1,74 @@
+#pragma once
+// The versions of QUARVEL.PRO that every write of it by this program keeps
+// beside it, in 8.3 names as the board's DOS tools expect: QUARVEL.P01 is
+// the file as it was before the last write, QUARVEL.P02 the one before, and
+// so on up to the number kept.
+//
+// A version is made with the care of the replace itself: the file's bytes go
+// to QUARVEL.P00, which is flushed and given the file's owner, group and
+// mode; then the older versions move up one number each, oldest first, and
+// QUARVEL.P00 is renamed to QUARVEL.P01. Each step is one rename, so a kill
+// at any moment leaves every version whole (at worst one number is missing
+// until the versions move past it, or QUARVEL.P00 is left over, which is no
+// version and the next write removes). The writer keeps every other writer
+// of QUARVEL.PRO out meanwhile (a replace's new file held, or the file held
+// exclusively), so two writes never move the versions at once.
+#include "platform/Result.h"
+#include "platform/SharedFile.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarvel {
+
+inline constexpr int kDefaultKeptVersions = 5;
+inline constexpr int kMaxKeptVersions = 99; // two digits of the extension
+inline constexpr std::string_view kAreaVersionTempFileName = "QUARVEL.P00";
+inline constexpr std::string_view kKeptVersionsVariable = "QUARVEL_BACKUPS";
+
+// "QUARVEL.P01" for 1.
+std::string areaVersionFileName(int number);
+std::string areaVersionPath(std::string_view systemDir, int number);
+// The number of a version's name (1 to 99, in any case), or none.
+std::optional<int> areaVersionNumberOf(std::string_view fileName);
+// A count of versions as the settings give it: 0 to 99, digits only.
+std::optional<int> parseKeptVersions(std::string_view text);
+
+// How many versions a write keeps; 0 keeps none (and leaves those there).
+struct KeptVersions {
+    int count = kDefaultKeptVersions;
+};
+
+// Where keeping a version has got to, for a test that stops it there.
+enum class VersionStep {
+    CopyWritten, // QUARVEL.P00 written
+    CopyFlushed, // and on the disk, with the file's owner and mode
+    Moved,       // one older version moved up (number: the one it moved to)
+    Placed,      // QUARVEL.P00 is QUARVEL.P01 now
+};
+using VersionStepHook = std::function<void(VersionStep step, int number)>;
+
+// Keeps bytes, the whole of original (QUARVEL.PRO as held by its writer,
+// which keeps every other writer out), as QUARVEL.P01 of systemDir; the
+// versions beyond the count kept go. Nothing is kept when the count is 0 or
+// when bytes are those of the newest version already. A failure (a full
+// disk) leaves the versions as they were and says what could not be made;
+// the write that needed the copy must then not go on.
+Status keepAreaFileVersion(std::string_view systemDir, const SharedFile& original, std::span<const std::uint8_t> bytes,
+                           KeptVersions kept, const VersionStepHook& atStep = {});
+
+struct AreaVersion {
+    int number = 0;
+    std::string path;
+    std::uint64_t length = 0;
+    std::int64_t keptAt = 0; // when it was kept (its last write), seconds since 1970 UTC
+};
+// The versions there are in systemDir, newest first.
+std::vector<AreaVersion> listAreaVersions(std::string_view systemDir);
+
+} // namespace quarvel
