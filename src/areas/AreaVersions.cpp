@@ -1,5 +1,8 @@
 #include "areas/AreaVersions.h"
 
+#include "areas/AreaFile.h"
+#include "areas/AreaImport.h"
+#include "areas/AreaList.h"
 #include "platform/FileSystem.h"
 
 #include <algorithm>
@@ -114,6 +117,48 @@ std::vector<AreaVersion> listAreaVersions(std::string_view systemDir)
         versions.push_back(std::move(version));
     }
     return versions;
+}
+
+std::vector<AreaVersionSummary> summarizeAreaVersions(std::string_view systemDir)
+{
+    std::vector<AreaVersionSummary> summaries;
+    const std::string path = areaFilePath(systemDir);
+    AreaFileImage now;
+    if (!fileMissing(path)) {
+        auto read = readAreaFileImage(path);
+        if (read)
+            now = std::move(*read);
+    }
+    for (AreaVersion& version : listAreaVersions(systemDir)) {
+        AreaVersionSummary summary;
+        auto image = readAreaFileImage(version.path);
+        if (image) {
+            const AreaFileChanges changes = compareAreaFiles(*image, now);
+            summary.records = changes.recordsBefore;
+            const std::uint64_t both = std::min(changes.recordsBefore, changes.recordsAfter);
+            summary.differing = changes.changed.size() + (changes.recordsBefore - both) + (changes.recordsAfter - both);
+        } else {
+            summary.problem = image.message();
+        }
+        summary.version = std::move(version);
+        summaries.push_back(std::move(summary));
+    }
+    return summaries;
+}
+
+Result<AreaFileImage> readAreaVersion(std::string_view systemDir, int number)
+{
+    const std::string path = areaVersionPath(systemDir, number);
+    if (number < 1 || number > kMaxKeptVersions || fileMissing(path))
+        return Status::failure("there is no version " + std::to_string(number) + " (" + areaVersionFileName(number) +
+                               ") in " + std::string(systemDir));
+    auto image = readAreaFileImage(path);
+    if (!image)
+        return image.status();
+    if (image->records.size() > static_cast<std::size_t>(kMaxAreas))
+        return Status::failure(path + " holds " + std::to_string(image->records.size()) + " records, more than " +
+                               std::to_string(kMaxAreas) + ", the limit of Velkaran");
+    return image;
 }
 
 Status keepAreaFileVersion(std::string_view systemDir, const SharedFile& original, std::span<const std::uint8_t> bytes,

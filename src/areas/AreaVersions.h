@@ -13,6 +13,7 @@
 // version and the next write removes). The writer keeps every other writer
 // of QUARVEL.PRO out meanwhile (a replace's new file held, or the file held
 // exclusively), so two writes never move the versions at once.
+#include "areas/AreaFileImage.h"
 #include "platform/Result.h"
 #include "platform/SharedFile.h"
 
@@ -70,5 +71,19 @@ struct AreaVersion {
 };
 // The versions there are in systemDir, newest first.
 std::vector<AreaVersion> listAreaVersions(std::string_view systemDir);
+
+// A version as the list of versions shows it: its records, and how many of
+// them differ from QUARVEL.PRO (changed, or there in one file only).
+struct AreaVersionSummary {
+    AreaVersion version;
+    std::uint64_t records = 0;
+    std::uint64_t differing = 0;
+    std::string problem; // why it could not be read; then the counts are 0
+};
+std::vector<AreaVersionSummary> summarizeAreaVersions(std::string_view systemDir);
+
+// Version number of systemDir whole, checked as restore puts it back: there,
+// readable, and within Velkaran's limit of areas.
+Result<AreaFileImage> readAreaVersion(std::string_view systemDir, int number);
 
 } // namespace quarvel

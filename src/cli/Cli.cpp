@@ -69,7 +69,8 @@ void printHelp(std::ostream& out, const std::vector<std::unique_ptr<Command>>& c
     out << "\nRun " << quote << "quarvel-cli COMMAND --help" << quote
         << " for the arguments of a command.\n"
            "Exit codes: 0 success, 1 the operation failed, 2 usage error, 3 the command ran to its\n"
-           "end and found what it reports (check's findings, index --strict's missing listings).\n";
+           "end and found what it reports (check's findings, diff's differences, index --strict's\n"
+           "missing listings).\n";
 }
 
 int usageError(const CliStreams& streams, const CliSystem& system, std::string_view message)
@@ -341,6 +342,9 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(makeScriptCommand());
     commands.push_back(makeExportCommand());
     commands.push_back(makeImportCommand());
+    commands.push_back(makeBackupsCommand());
+    commands.push_back(makeRestoreCommand());
+    commands.push_back(makeDiffCommand());
     return commands;
 }
 
