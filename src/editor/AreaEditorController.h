@@ -9,6 +9,7 @@
 #include "editor/CommandTable.h"
 #include "editor/FileChooser.h"
 #include "editor/UndoHistory.h"
+#include "editor/VersionChooser.h"
 #include "platform/ProgressSink.h"
 #include "platform/SharedFile.h"
 #include "platform/UserPrompt.h"
@@ -91,6 +92,8 @@ struct AreaEditorServices {
     CodePages codePages = CodePages::defaults();
     // The file dialogs of Export and Import.
     FileChooserPort& fileChooser = noFileChooser();
+    // The list of versions of File / Restore Previous Version...
+    VersionChooserPort& versionChooser = noVersionChooser();
     // How many versions of QUARVEL.PRO each write keeps, as the face's setting says.
     KeptVersions keptVersions = {};
 };
@@ -215,6 +218,12 @@ public:
     // that tells what would change (Yes the default), it replaces
     // QUARVEL.PRO and the list is loaded from the new file.
     void importAreas();
+    // File / Restore Previous Version...: the version chosen from the list of
+    // those kept is read and checked, then, after the question of Reload
+    // when the list has unsaved changes, it replaces QUARVEL.PRO as Import
+    // does (the file replaced is kept as the newest version), and the list
+    // is loaded from the new file.
+    void restoreVersion();
 
     // Where showStardate takes the local date and time from (the system clock
     // unless set).

@@ -28,8 +28,9 @@ MenuDefinition areaEditorMenu()
     return {
         ids::kAreaEditorMenu,
         {
-            popup("&File", {command(ids::kCmdSave), command(ids::kCmdReload), separator(), command(ids::kCmdExport),
-                            command(ids::kCmdImport), separator(), command(ids::kCmdExit)}),
+            popup("&File",
+                  {command(ids::kCmdSave), command(ids::kCmdReload), separator(), command(ids::kCmdExport),
+                   command(ids::kCmdImport), command(ids::kCmdRestoreVersion), separator(), command(ids::kCmdExit)}),
             popup("&Select", {command(ids::kCmdFind), command(ids::kCmdFindNext), command(ids::kCmdFindPrevious),
                               command(ids::kCmdSelectAll), command(ids::kCmdUnselectAll), separator(),
                               popup("&Select by", {command(ids::kCmdSelectByGroup), command(ids::kCmdSelectByLevel),

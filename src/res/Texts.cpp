@@ -133,6 +133,26 @@ std::string noAreaChanged(std::string_view reason)
     return std::string(reason) + ".\n\nNo area was changed; QUARVEL.PRO has not been changed.";
 }
 
+std::string noVersionsKept(std::string_view systemDir)
+{
+    return "No previous version of QUARVEL.PRO is kept in " + std::string(systemDir) +
+           ". Each Save, Edit Current, Global pass and Import keeps the file it replaces as QUARVEL.P01 unless "
+           "the number of versions kept is 0.";
+}
+
+std::string versionNotRestored(std::string_view reason)
+{
+    return "The version was not restored, and QUARVEL.PRO is as it was: " + std::string(reason);
+}
+
+std::string versionRestored(int number, std::uint64_t records)
+{
+    std::string name = "QUARVEL.P00";
+    name[9] = static_cast<char>('0' + number / 10 % 10);
+    name[10] = static_cast<char>('0' + number % 10);
+    return name + " restored: QUARVEL.PRO holds " + counted(records, "record", "records");
+}
+
 std::string versionNotKept(std::string_view reason)
 {
     return "The file as it was could not be kept as QUARVEL.P01 first (" + std::string(reason) +

@@ -160,6 +160,12 @@ std::string areaFileHeldAgainstReplace(std::string_view path);
 inline constexpr std::string_view kGroupDefinitionsUnloadable = "Unable to load group definitions.";
 // A Global pass that failed; reason names the file.
 std::string noAreaChanged(std::string_view reason);
+// File / Restore Previous Version... in a folder without versions of QUARVEL.PRO.
+std::string noVersionsKept(std::string_view systemDir);
+// A restore that failed; reason names the file.
+std::string versionNotRestored(std::string_view reason);
+// A restore done: version number put back, records in QUARVEL.PRO now.
+std::string versionRestored(int number, std::uint64_t records);
 // Why a write of QUARVEL.PRO was refused: the file it replaces could not be
 // kept as its newest version first (a full disk); reason names the file.
 // Without a full stop, as the reason of a write's message.

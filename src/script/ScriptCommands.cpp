@@ -183,6 +183,8 @@ const ArgumentVerb kArgumentVerbs[] = {
     {EditorCommand::SortPopup, kSortArguments, "the Sort button's popup: Ascending or Descending", runSort},
     {EditorCommand::Export, kExportArguments, "to FILE: JSON that import reads back, or CSV", runExportCommand},
     {EditorCommand::Import, kImportArguments, "from FILE, written by export", runImportCommand},
+    {EditorCommand::RestoreVersion, kRestoreVersionArguments, "version N, 1 for QUARVEL.P01, as backups lists them",
+     runRestoreVersionCommand},
 };
 
 // The script's own verbs.

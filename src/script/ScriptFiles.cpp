@@ -23,6 +23,16 @@ std::optional<std::string> ScriptFileChooser::chooseImportFile()
     return std::exchange(m_import, std::nullopt);
 }
 
+std::optional<int> ScriptFileChooser::chooseVersion(const std::vector<AreaVersionSummary>& versions)
+{
+    const std::optional<int> number = std::exchange(m_version, std::nullopt);
+    for (const AreaVersionSummary& listed : versions) {
+        if (number && listed.version.number == *number)
+            return number;
+    }
+    return std::nullopt;
+}
+
 Status runExportCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
     const bool csv = words.size() == 3 && isFlag(words[2], "--csv");
@@ -39,6 +49,16 @@ Status runImportCommand(const std::vector<ScriptWord>& words, ScriptContext& con
         return Status::failure(commandUsage(EditorCommand::Import, kImportArguments));
     context.fileChooser.setImportFile(words[1].text);
     context.controller.importAreas();
+    return Status::success();
+}
+
+Status runRestoreVersionCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
+{
+    const auto number = words.size() == 2 ? parseKeptVersions(words[1].text) : std::nullopt;
+    if (!number || *number == 0)
+        return Status::failure(commandUsage(EditorCommand::RestoreVersion, kRestoreVersionArguments));
+    context.fileChooser.setVersion(*number);
+    context.controller.restoreVersion();
     return Status::success();
 }
 

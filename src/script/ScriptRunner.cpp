@@ -104,6 +104,7 @@ int ScriptRunner::run(std::istream& script)
                                       .selectType = selectDialogs,
                                       .codePages = m_pages,
                                       .fileChooser = fileChooser,
+                                      .versionChooser = fileChooser,
                                       .keptVersions = m_kept};
     AreaEditorController controller(m_systemDir, services);
     if (m_clock)
