@@ -124,6 +124,23 @@ int main()
             std::exit(1);
         }
     });
+    // The cost of the version each Save keeps: Saves that each change the
+    // file (the last row moved to the top), so that every one differs from
+    // the newest version and is copied, with five versions kept and with none.
+    auto changedSaves = [&](KeptVersions kept) {
+        return medianMs([&] {
+            AreaListEntry last = list.rows().back();
+            list.removeRow(list.count() - 1);
+            list.insertRow(0, last);
+            if (const SaveOutcome saved = saveAreaList(list, dir, progress, CodePages::defaults(), std::nullopt, kept);
+                !saved) {
+                std::fprintf(stderr, "the save failed: %s\n", saved.message().c_str());
+                std::exit(1);
+            }
+        });
+    };
+    const double saveKeepingNone = changedSaves(KeptVersions{0});
+    const double saveKeepingFive = changedSaves(KeptVersions{5});
 
     std::printf("records                          %d (%d bytes)\n", kRecords, kRecords * int(kAreaRecordSize));
     std::printf("plain read                       %8.3f ms\n", read);
@@ -136,5 +153,8 @@ int main()
     std::printf("plain read + write + fsync+rename%8.3f ms\n", readWriteDurable);
     std::printf("saveAreaList (flushes, renames)  %8.3f ms  (%.2fx plain durable, %.2fx plain)\n", save,
                 save / readWriteDurable, save / readWrite);
+    std::printf("changed Save, no version kept    %8.3f ms\n", saveKeepingNone);
+    std::printf("changed Save, version kept (of 5)%8.3f ms  (+%.3f ms, %.2fx)\n", saveKeepingFive,
+                saveKeepingFive - saveKeepingNone, saveKeepingFive / saveKeepingNone);
     return 0;
 }

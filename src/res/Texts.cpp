@@ -155,8 +155,7 @@ std::string versionRestored(int number, std::uint64_t records)
 
 std::string versionNotKept(std::string_view reason)
 {
-    return "The file as it was could not be kept as QUARVEL.P01 first (" + std::string(reason) +
-           "); free some space beside it, or keep no versions (0 versions kept)";
+    return "The file as it was could not be kept as QUARVEL.P01 first (" + std::string(reason) + ")";
 }
 
 std::string selectedRowBeyondEnd(std::string_view path, std::uint64_t records, int row)

@@ -109,6 +109,24 @@ TEST_F(Versions, theNumberKeptComesFromTheOptionElseTheEnvironment)
     EXPECT_EQ(dir.read("QUARVEL.PRO"), second);
 }
 
+// import and a script's Save keep the number asked as restore does.
+TEST_F(Versions, importAndAScriptsSaveKeepTheNumberAsked)
+{
+    TempDir other;
+    other.write("QUARVEL.PRO", areas({namedRecord("Other")}));
+    ASSERT_EQ(cli(other, {"export", "--output", other.file("other.json")}).code, 0);
+    ASSERT_EQ(cli(dir, {"--backups", "2", "import", other.file("other.json")}).code, 0);
+    EXPECT_EQ(dir.read("QUARVEL.P01"), third);
+    EXPECT_EQ(dir.read("QUARVEL.P02"), second);
+    EXPECT_FALSE(dir.exists("QUARVEL.P03"));
+    const std::string imported = dir.read("QUARVEL.PRO");
+    const CliRun script =
+        runQuarvelCli({"-d", dir.path(), "script"}, {{"QUARVEL_BACKUPS", "1"}}, false, false, "click 0\nclear\nsave\n");
+    ASSERT_EQ(script.code, 0) << script.err;
+    EXPECT_EQ(dir.read("QUARVEL.P01"), imported);
+    EXPECT_FALSE(dir.exists("QUARVEL.P02"));
+}
+
 // diff names each field that differs, the records in one file only, and
 // the bytes no field shows as hex; exit 0 the same, 3 different, 1 unreadable.
 TEST_F(Versions, diffTellsEachFieldThatDiffers)
