@@ -52,7 +52,7 @@ void AreaEditorController::restoreVersion()
         reportLoadFailure();
         return;
     }
-    m_services.view.showStatusText(texts::versionRestored(*number, restored->recordsAfter));
+    m_services.view.showStatusText(texts::versionRestored(areaVersionFileName(*number), restored->recordsAfter));
 }
 
 } // namespace quarvel

@@ -145,12 +145,9 @@ std::string versionNotRestored(std::string_view reason)
     return "The version was not restored, and QUARVEL.PRO is as it was: " + std::string(reason);
 }
 
-std::string versionRestored(int number, std::uint64_t records)
+std::string versionRestored(std::string_view version, std::uint64_t records)
 {
-    std::string name = "QUARVEL.P00";
-    name[9] = static_cast<char>('0' + number / 10 % 10);
-    name[10] = static_cast<char>('0' + number % 10);
-    return name + " restored: QUARVEL.PRO holds " + counted(records, "record", "records");
+    return std::string(version) + " restored: QUARVEL.PRO holds " + counted(records, "record", "records");
 }
 
 std::string versionNotKept(std::string_view reason)

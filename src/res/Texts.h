@@ -164,8 +164,8 @@ std::string noAreaChanged(std::string_view reason);
 std::string noVersionsKept(std::string_view systemDir);
 // A restore that failed; reason names the file.
 std::string versionNotRestored(std::string_view reason);
-// A restore done: version number put back, records in QUARVEL.PRO now.
-std::string versionRestored(int number, std::uint64_t records);
+// A restore done: the version put back (QUARVEL.P02), records in QUARVEL.PRO now.
+std::string versionRestored(std::string_view version, std::uint64_t records);
 // Why a write of QUARVEL.PRO was refused: the file it replaces could not be
 // kept as its newest version first (a full disk); reason names the file.
 // Without a full stop, as the reason of a write's message.
