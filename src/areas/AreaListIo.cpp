@@ -59,6 +59,21 @@ Status writeRows(const AreaList& list, std::span<const std::uint8_t> source, Sha
     return target.write(window.data(), window.size());
 }
 
+// Whether the rows would write source again byte for byte: each row the
+// record at its own position, every record there, nothing after the last.
+bool rowsAreTheFile(const AreaList& list, std::span<const std::uint8_t> source)
+{
+    const std::uint64_t old = source.size() / kAreaRecordSize;
+    if (source.size() % kAreaRecordSize != 0 || static_cast<std::uint64_t>(list.count()) != old)
+        return false;
+    for (int row = 0; row < list.count(); ++row) {
+        const auto index = savedRecordIndex(list.rows()[static_cast<std::size_t>(row)], old);
+        if (!index || *index != static_cast<std::uint64_t>(row))
+            return false;
+    }
+    return true;
+}
+
 struct NameExtent {
     std::size_t length; // to the terminator, or the whole field
     bool ascii;         // no byte above 0x7F
@@ -163,9 +178,12 @@ SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSin
     const auto source = replace.readOriginal();
     if (!source)
         return SaveOutcome::failure(SaveFailure::Write, source.message());
-    // Kept while QUARVEL.BIN is held: no other writer moves the versions meanwhile.
-    if (Status versioned = keepAreaFileVersion(systemDir, replace.original(), source.value(), kept); !versioned)
-        return SaveOutcome::failure(SaveFailure::Write, texts::versionNotKept(versioned.message()));
+    // Kept while QUARVEL.BIN is held: no other writer moves the versions
+    // meanwhile. A Save that writes the file again as it is changes nothing to keep.
+    if (!rowsAreTheFile(list, source.value())) {
+        if (Status versioned = keepAreaFileVersion(systemDir, replace.original(), source.value(), kept); !versioned)
+            return SaveOutcome::failure(SaveFailure::Write, texts::versionNotKept(versioned.message()));
+    }
     if (const ReplaceOutcome made = replace.createNewFile(); !made)
         return SaveOutcome::failure(SaveFailure::CannotCreateNew, made.message());
     Status written = Status::success();

@@ -154,9 +154,6 @@ RecordIoOutcome<FileStamp> rewriteSelectedRecords(std::string_view systemDir, co
     if (!heldStamp)
         return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(heldStamp.message()));
     const std::vector<std::uint8_t> before = *bytes;
-    // Kept while QUARVEL.BIN is held, for the rename and the write in place alike.
-    if (Status versioned = keepAreaFileVersion(systemDir, replace->original(), before, kept); !versioned)
-        return failed<FileStamp>(F::ReadWrite, texts::versionNotKept(versioned.message()));
 
     {
         ProgressScope scope(progress, 0, list.count(), 1);
@@ -173,6 +170,12 @@ RecordIoOutcome<FileStamp> rewriteSelectedRecords(std::string_view systemDir, co
         }
     }
 
+    // Kept while QUARVEL.BIN is held, for the rename and the write in place
+    // alike; a pass that changes no byte changes nothing to keep.
+    if (before != *bytes) {
+        if (Status versioned = keepAreaFileVersion(systemDir, replace->original(), before, kept); !versioned)
+            return failed<FileStamp>(F::ReadWrite, texts::versionNotKept(versioned.message()));
+    }
     // A running BBS that holds the file without sharing delete keeps the
     // rename out (Windows): the records are written in place instead.
     if (renameKeptOutByHolder(replace->path()))

@@ -102,23 +102,28 @@ TEST(AreaVersions, everyWriteKeepsTheFileItWritesAndMovesTheOlderOnesUp)
     EXPECT_EQ(listAreaVersions(dir.path()).size(), 2u);
 }
 
-// A file the same as the newest version is not kept twice: a Global pass
-// that changes nothing, run twice, keeps one version of the file; an Edit
-// Current that writes the record back as it was keeps none.
-TEST(AreaVersions, aFileTheSameAsTheNewestVersionIsNotKeptTwice)
+// A write that changes no byte keeps no version (a Global pass that changes
+// nothing, a Save of the rows as loaded, an Edit Current that writes the
+// record back as it was), and a file the same as the newest version is not
+// kept twice.
+TEST(AreaVersions, aWriteThatChangesNothingOrAFileKeptAlreadyKeepsNoVersion)
 {
     TempDir dir;
     const std::string first = test::writeAreaFile(dir, {"A", "B"});
     test::ProgressRecorder progress;
     AreaList list = loadedList(dir);
-    const auto unchanged = [](AreaDefinition&) {};
-    for (int pass = 0; pass < 2; ++pass)
-        ASSERT_TRUE(rewriteSelectedRecords(dir.path(), list, unchanged, progress).ok());
-    EXPECT_EQ(dir.read("QUARVEL.P01"), first);
-    EXPECT_FALSE(dir.exists("QUARVEL.P02"));
+    ASSERT_TRUE(rewriteSelectedRecords(
+                    dir.path(), list, [](AreaDefinition&) {}, progress)
+                    .ok());
+    ASSERT_TRUE(saveAreaList(list, dir.path(), progress, CodePages::defaults()).ok());
+    const auto record = readAreaRecord(dir.path(), 1);
+    ASSERT_TRUE(record.ok());
+    ASSERT_TRUE(writeAreaRecord(dir.path(), 1, *record).ok());
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), first);
+    EXPECT_TRUE(listAreaVersions(dir.path()).empty());
 
-    dir.write("QUARVEL.PRO", test::recordsToBytes({test::makeRecord("X"), test::makeRecord("Y")}));
-    ASSERT_TRUE(writeAreaRecord(dir.path(), 1, AreaDefinition(test::makeRecord("Y"))).ok());
+    dir.write("QUARVEL.P01", first);
+    ASSERT_TRUE(writeAreaRecord(dir.path(), 1, named("Changed")).ok());
     EXPECT_EQ(dir.read("QUARVEL.P01"), first);
     EXPECT_FALSE(dir.exists("QUARVEL.P02"));
 }
