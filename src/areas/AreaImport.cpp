@@ -587,14 +587,17 @@ ImportOutcome importAreaFile(std::string_view systemDir, const AreaFileImage& im
     // A file that already holds these bytes is left as it is, its time too.
     if (replace.holdsOriginal() && source.value() == bytes)
         return changes;
-    if (replace.holdsOriginal()) {
-        if (Status versioned = keepAreaFileVersion(systemDir, replace.original(), source.value(), kept); !versioned)
-            return ImportOutcome::failure(ImportFailure::Write, texts::versionNotKept(versioned.message()));
-    }
+    // Copied while QUARVEL.BIN is held: no other writer moves the versions meanwhile.
+    auto version = replace.holdsOriginal() ? KeptVersion::copy(systemDir, replace.original(), source.value(), kept)
+                                           : Result<KeptVersion>(KeptVersion());
+    if (!version)
+        return ImportOutcome::failure(ImportFailure::Write, texts::versionNotKept(version.message()));
     if (const ReplaceOutcome made = replace.createNewFile(); !made)
         return ImportOutcome::failure(ImportFailure::NewFile, made.message());
     if (Status written = replace.newFile().write(bytes.data(), bytes.size()); !written)
         return ImportOutcome::failure(ImportFailure::Write, written.message());
+    if (Status placed = version->place(); !placed)
+        return ImportOutcome::failure(ImportFailure::Write, texts::versionNotKept(placed.message()));
     if (const ReplaceOutcome committed = replace.commit(); !committed)
         return ImportOutcome::failure(ImportFailure::Write, committed.message());
     return changes;

@@ -180,10 +180,11 @@ SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSin
         return SaveOutcome::failure(SaveFailure::Write, source.message());
     // Kept while QUARVEL.BIN is held: no other writer moves the versions
     // meanwhile. A Save that writes the file again as it is changes nothing to keep.
-    if (!rowsAreTheFile(list, source.value())) {
-        if (Status versioned = keepAreaFileVersion(systemDir, replace.original(), source.value(), kept); !versioned)
-            return SaveOutcome::failure(SaveFailure::Write, texts::versionNotKept(versioned.message()));
-    }
+    auto version = rowsAreTheFile(list, source.value())
+                       ? Result<KeptVersion>(KeptVersion())
+                       : KeptVersion::copy(systemDir, replace.original(), source.value(), kept);
+    if (!version)
+        return SaveOutcome::failure(SaveFailure::Write, texts::versionNotKept(version.message()));
     if (const ReplaceOutcome made = replace.createNewFile(); !made)
         return SaveOutcome::failure(SaveFailure::CannotCreateNew, made.message());
     Status written = Status::success();
@@ -193,6 +194,8 @@ SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSin
     }
     if (!written)
         return SaveOutcome::failure(SaveFailure::Write, written.message());
+    if (Status placed = version->place(); !placed)
+        return SaveOutcome::failure(SaveFailure::Write, texts::versionNotKept(placed.message()));
     if (const ReplaceOutcome committed = replace.commit(); !committed) {
         const bool changed = committed.kind() == ReplaceFailure::Changed;
         // Save writes the whole file anew, which only a rename can put in

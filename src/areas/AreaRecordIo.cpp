@@ -172,18 +172,23 @@ RecordIoOutcome<FileStamp> rewriteSelectedRecords(std::string_view systemDir, co
 
     // Kept while QUARVEL.BIN is held, for the rename and the write in place
     // alike; a pass that changes no byte changes nothing to keep.
-    if (before != *bytes) {
-        if (Status versioned = keepAreaFileVersion(systemDir, replace->original(), before, kept); !versioned)
-            return failed<FileStamp>(F::ReadWrite, texts::versionNotKept(versioned.message()));
-    }
+    auto version = before == *bytes ? Result<KeptVersion>(KeptVersion())
+                                    : KeptVersion::copy(systemDir, replace->original(), before, kept);
+    if (!version)
+        return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(texts::versionNotKept(version.message())));
     // A running BBS that holds the file without sharing delete keeps the
     // rename out (Windows): the records are written in place instead.
-    if (renameKeptOutByHolder(replace->path()))
+    if (renameKeptOutByHolder(replace->path())) {
+        if (Status placed = version->place(); !placed)
+            return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(texts::versionNotKept(placed.message())));
         return rewriteInPlace(replace, *heldStamp, before, *bytes, atStep);
+    }
     if (const ReplaceOutcome made = replace->createNewFile(); !made)
         return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(made.message()));
     if (Status written = replace->newFile().write(bytes->data(), bytes->size()); !written)
         return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(written.message()));
+    if (Status placed = version->place(); !placed)
+        return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(texts::versionNotKept(placed.message())));
     if (const ReplaceOutcome committed = replace->commit(); !committed) {
         if (committed.kind() == ReplaceFailure::Changed)
             return failed<FileStamp>(F::Changed, committed.message());

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace quarvel {
 
@@ -161,20 +162,17 @@ Result<AreaFileImage> readAreaVersion(std::string_view systemDir, int number)
     return image;
 }
 
-Status keepAreaFileVersion(std::string_view systemDir, const SharedFile& original, std::span<const std::uint8_t> bytes,
-                           KeptVersions kept, const VersionStepHook& atStep)
+Result<KeptVersion> KeptVersion::copy(std::string_view systemDir, const SharedFile& original,
+                                      std::span<const std::uint8_t> bytes, KeptVersions kept,
+                                      const VersionStepHook& atStep)
 {
+    KeptVersion version;
     const int keep = std::min(kept.count, kMaxKeptVersions);
     if (keep <= 0)
-        return Status::success();
-    auto step = [&atStep](VersionStep at, int number) {
-        if (atStep)
-            atStep(at, number);
-    };
-    const std::vector<AreaVersion> versions = listAreaVersions(systemDir);
+        return version;
+    std::vector<AreaVersion> versions = listAreaVersions(systemDir);
     if (sameAsNewest(versions, bytes))
-        return Status::success();
-
+        return version;
     const std::string copyPath = systemFilePath(systemDir, kAreaVersionTempFileName);
     auto copy = SharedFile::createNew(copyPath);
     if (!copy)
@@ -185,35 +183,84 @@ Status keepAreaFileVersion(std::string_view systemDir, const SharedFile& origina
     };
     if (Status written = copy->write(bytes.data(), bytes.size()); !written)
         return failed(written);
-    step(VersionStep::CopyWritten, 0);
+    if (atStep)
+        atStep(VersionStep::CopyWritten, 0);
     if (Status owned = copy->keepOwnerAndModeOf(original); !owned)
         return failed(owned);
     if (Status flushed = copy->flush(); !flushed)
         return failed(flushed);
     if (Status closed = copy->close(); !closed)
         return failed(closed);
-    step(VersionStep::CopyFlushed, 0);
+    if (atStep)
+        atStep(VersionStep::CopyFlushed, 0);
+    version.m_systemDir = std::string(systemDir);
+    version.m_copyPath = copyPath;
+    version.m_keep = keep;
+    version.m_versions = std::move(versions);
+    version.m_atStep = atStep;
+    return version;
+}
 
+KeptVersion::~KeptVersion()
+{
+    if (!m_copyPath.empty())
+        (void)removeFile(m_copyPath);
+}
+
+KeptVersion::KeptVersion(KeptVersion&& other) noexcept
+    : m_systemDir(std::move(other.m_systemDir)), m_copyPath(std::exchange(other.m_copyPath, {})), m_keep(other.m_keep),
+      m_versions(std::move(other.m_versions)), m_atStep(std::move(other.m_atStep))
+{
+}
+
+KeptVersion& KeptVersion::operator=(KeptVersion&& other) noexcept
+{
+    if (this != &other) {
+        if (!m_copyPath.empty())
+            (void)removeFile(m_copyPath);
+        m_systemDir = std::move(other.m_systemDir);
+        m_copyPath = std::exchange(other.m_copyPath, {});
+        m_keep = other.m_keep;
+        m_versions = std::move(other.m_versions);
+        m_atStep = std::move(other.m_atStep);
+    }
+    return *this;
+}
+
+Status KeptVersion::place()
+{
+    if (m_copyPath.empty())
+        return Status::success();
+    auto step = [this](VersionStep at, int number) {
+        if (m_atStep)
+            m_atStep(at, number);
+    };
     // Oldest first, so that each rename goes to a number free by then or
     // beyond those kept: the oldest kept is dropped by the rename over it.
-    for (auto it = versions.rbegin(); it != versions.rend(); ++it) {
-        if (it->number > keep) // beyond the count kept now
+    for (auto it = m_versions.rbegin(); it != m_versions.rend(); ++it) {
+        if (it->number > m_keep) // beyond the count kept now
             (void)removeFile(it->path);
-        if (it->number >= keep)
+        if (it->number >= m_keep)
             continue;
-        if (Status moved = renamed(it->path, areaVersionPath(systemDir, it->number + 1)); !moved) {
-            (void)removeFile(copyPath);
-            return moved;
-        }
+        if (Status moved = renamed(it->path, areaVersionPath(m_systemDir, it->number + 1)); !moved)
+            return moved; // the copy goes with this object
         step(VersionStep::Moved, it->number + 1);
     }
-    if (Status placed = renamed(copyPath, areaVersionPath(systemDir, 1)); !placed) {
-        (void)removeFile(copyPath);
+    if (Status placed = renamed(m_copyPath, areaVersionPath(m_systemDir, 1)); !placed)
         return placed;
-    }
-    syncFolderOf(copyPath);
+    m_copyPath.clear();
+    syncFolderOf(areaVersionPath(m_systemDir, 1));
     step(VersionStep::Placed, 1);
     return Status::success();
+}
+
+Status keepAreaFileVersion(std::string_view systemDir, const SharedFile& original, std::span<const std::uint8_t> bytes,
+                           KeptVersions kept, const VersionStepHook& atStep)
+{
+    auto version = KeptVersion::copy(systemDir, original, bytes, kept, atStep);
+    if (!version)
+        return version.status();
+    return version->place();
 }
 
 } // namespace quarvel

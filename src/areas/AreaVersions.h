@@ -45,6 +45,15 @@ struct KeptVersions {
     int count = kDefaultKeptVersions;
 };
 
+struct AreaVersion {
+    int number = 0;
+    std::string path;
+    std::uint64_t length = 0;
+    std::int64_t keptAt = 0; // when it was kept (its last write), seconds since 1970 UTC
+};
+// The versions there are in systemDir, newest first.
+std::vector<AreaVersion> listAreaVersions(std::string_view systemDir);
+
 // Where keeping a version has got to, for a test that stops it there.
 enum class VersionStep {
     CopyWritten, // QUARVEL.P00 written
@@ -54,23 +63,43 @@ enum class VersionStep {
 };
 using VersionStepHook = std::function<void(VersionStep step, int number)>;
 
-// Keeps bytes, the whole of original (QUARVEL.PRO as held by its writer,
-// which keeps every other writer out), as QUARVEL.P01 of systemDir; the
-// versions beyond the count kept go. Nothing is kept when the count is 0 or
-// when bytes are those of the newest version already. A failure (a full
-// disk) leaves the versions as they were and says what could not be made;
-// the write that needed the copy must then not go on.
+// The version a write keeps, in two steps: copy() writes bytes, the whole
+// of original (QUARVEL.PRO as held by its writer, which keeps every other
+// writer out), to QUARVEL.P00 and flushes it; place() moves the older
+// versions up (those beyond the count kept go) and makes the copy
+// QUARVEL.P01. A writer copies before it writes anything and places just
+// before its own write puts the new file in place, so that a write that
+// fails on the way (a disk too full for its new file) moves no version.
+// Nothing is kept when the count is 0 or when bytes are those of the newest
+// version already. A copy not placed is removed.
+class KeptVersion {
+public:
+    // A failure (a full disk) says what could not be made; the write that
+    // needed the copy must then not go on.
+    static Result<KeptVersion> copy(std::string_view systemDir, const SharedFile& original,
+                                    std::span<const std::uint8_t> bytes, KeptVersions kept,
+                                    const VersionStepHook& atStep = {});
+    KeptVersion() = default; // nothing to keep
+    ~KeptVersion();
+    KeptVersion(KeptVersion&& other) noexcept;
+    KeptVersion& operator=(KeptVersion&& other) noexcept;
+    KeptVersion(const KeptVersion&) = delete;
+    KeptVersion& operator=(const KeptVersion&) = delete;
+
+    // A failure leaves every version whole (the copy removed).
+    Status place();
+
+private:
+    std::string m_systemDir;
+    std::string m_copyPath; // empty: nothing to place
+    int m_keep = 0;
+    std::vector<AreaVersion> m_versions;
+    VersionStepHook m_atStep;
+};
+
+// Both steps at once, for a write with nothing to do in between.
 Status keepAreaFileVersion(std::string_view systemDir, const SharedFile& original, std::span<const std::uint8_t> bytes,
                            KeptVersions kept, const VersionStepHook& atStep = {});
-
-struct AreaVersion {
-    int number = 0;
-    std::string path;
-    std::uint64_t length = 0;
-    std::int64_t keptAt = 0; // when it was kept (its last write), seconds since 1970 UTC
-};
-// The versions there are in systemDir, newest first.
-std::vector<AreaVersion> listAreaVersions(std::string_view systemDir);
 
 // A version as the list of versions shows it: its records, and how many of
 // them differ from QUARVEL.PRO (changed, or there in one file only).

@@ -164,6 +164,35 @@ TEST(AreaVersions, aVersionKeepsTheModeOfTheFile)
     EXPECT_EQ(version.st_uid, file.st_uid);
     EXPECT_EQ(version.st_gid, file.st_gid);
 }
+// A disk with room for the copy but not for the new file: the Save fails,
+// and no version moves (the oldest kept is not pushed out by a copy of a
+// file that stays as it was); the copy is gone. The file size limit plays
+// the full disk.
+TEST(AreaVersions, aWriteThatFailsAfterTheCopyMovesNoVersion)
+{
+    TempDir dir;
+    std::vector<std::string> names(200, "Area");
+    const std::string bytes = test::writeAreaFile(dir, names);
+    dir.write("QUARVEL.P01", "newer");
+    dir.write("QUARVEL.P02", "oldest");
+    AreaList list = loadedList(dir);
+    for (int i = 0; i < 100; ++i)
+        list.insertRow(0, AreaListEntry{"new", kNewAreaTag});
+    auto saveOnFullDisk = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kAreaRecordSize * 250, kAreaRecordSize * 250}; // the copy fits, the new file not
+        setrlimit(RLIMIT_FSIZE, &limit);
+        test::ProgressRecorder progress;
+        const SaveOutcome saved =
+            saveAreaList(list, dir.path(), progress, CodePages::defaults(), std::nullopt, KeptVersions{2});
+        _exit(saved.kind() == SaveFailure::Write && saved.message().find("QUARVEL.BIN") != std::string::npos ? 0 : 1);
+    };
+    EXPECT_EXIT(saveOnFullDisk(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
+    EXPECT_EQ(dir.read("QUARVEL.P01"), "newer");
+    EXPECT_EQ(dir.read("QUARVEL.P02"), "oldest");
+    EXPECT_FALSE(dir.exists("QUARVEL.P00"));
+}
 #endif
 
 // The contents of the kill test: the file, then its versions newest first.
