@@ -157,6 +157,24 @@ int main()
                     plainWrite(copy, buffer, false);
                 }));
 
+    // The cost of the version each Save keeps: Saves that each change the
+    // file (the last row moved to the top), so that every one differs from
+    // the newest version and is copied, with five versions kept and with none.
+    const auto changedSave = [&](KeptVersions kept) {
+        return [&list, &dir, &progress, kept] {
+            AreaListEntry last = list.rows().back();
+            list.removeRow(list.count() - 1);
+            list.insertRow(0, last);
+            if (const SaveOutcome saved = saveAreaList(list, dir, progress, CodePages::defaults(), std::nullopt, kept);
+                !saved) {
+                std::fprintf(stderr, "the save failed: %s\n", saved.message().c_str());
+                std::exit(1);
+            }
+        };
+    };
+    printPaired("changed Save, a version kept (of 5)", "changed Save, none kept",
+                paired(kRounds, changedSave(KeptVersions{5}), changedSave(KeptVersions{0})));
+
     std::printf("growth of Load (new list) against the plain read\n");
     for (int times : {1, 2, 4, 8}) {
         const int records = 8000 * times;

@@ -29,13 +29,17 @@ _quarvel_cli()
     --drives)
         return
         ;;
+    --backups)
+        COMPREPLY=($(compgen -W '0 1 2 3 5 10 20' -- "$cur"))
+        return
+        ;;
     esac
 
     # The command: the first word that is no option or an option's value.
     local i command=""
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-        -d | --system-dir | --codepage | --drives) ((i++)) ;;
+        -d | --system-dir | --codepage | --drives | --backups) ((i++)) ;;
         -*) ;;
         *)
             command=${words[i]}
@@ -46,7 +50,7 @@ _quarvel_cli()
 
     if [[ -z $command ]]; then
         if [[ $cur == -* ]]; then
-            COMPREPLY=($(compgen -W '-d --system-dir --codepage --drives --help --version' -- "$cur"))
+            COMPREPLY=($(compgen -W '-d --system-dir --codepage --drives --backups --help --version' -- "$cur"))
         else
             COMPREPLY=($(compgen -W "$(_quarvel_cli_commands)" -- "$cur"))
         fi
@@ -58,7 +62,7 @@ _quarvel_cli()
         return
     fi
     case $command in
-    script | import)
+    script | import | diff)
         _filedir
         ;;
     esac

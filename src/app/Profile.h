@@ -14,6 +14,11 @@ inline constexpr std::string_view kDrives = "Drives";
 // The BBS system directory chosen in the launcher, used while VELKARAN is not set.
 inline constexpr std::string_view kSystemDir = "SystemDir";
 
+// How many versions of QUARVEL.PRO each write keeps (0 to 99), used while
+// QUARVEL_BACKUPS is not set.
+inline constexpr std::string_view kBackupSection = "Backup";
+inline constexpr std::string_view kBackupKeep = "Keep";
+
 // The tip of the day.
 inline constexpr std::string_view kTipSection = "Tip";
 inline constexpr std::string_view kTipStartUp = "StartUp";     // 0: show at start-up (the default); else not

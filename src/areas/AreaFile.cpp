@@ -23,7 +23,7 @@ OpenMode modeFor(AreaFileUse use)
 {
     switch (use) {
     case AreaFileUse::EditWrite:
-        return {FileAccess::Write, FileShare::Exclusive, FileCreation::OpenExisting};
+        return {FileAccess::ReadWrite, FileShare::Exclusive, FileCreation::OpenExisting};
     default:
         return {FileAccess::Read, FileShare::DenyWrite, FileCreation::OpenExisting};
     }
@@ -150,6 +150,19 @@ Status AreaFile::writeRecord(std::uint64_t index, const AreaRecordBytes& record)
         return s;
     m_length = std::max(m_length, (index + 1) * kAreaRecordSize);
     return Status::success();
+}
+
+Result<std::vector<std::uint8_t>> AreaFile::readWhole()
+{
+    auto length = m_file.length();
+    if (!length)
+        return length.status();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(*length));
+    if (Status s = m_file.seek(0); !s)
+        return s;
+    if (Status s = m_file.readExactly(bytes.data(), bytes.size()); !s)
+        return s;
+    return bytes;
 }
 
 Status AreaFile::close()

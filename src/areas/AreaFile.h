@@ -55,6 +55,10 @@ public:
     // next block, valid until the next call, or none at the end. A partial
     // record at the end is left out.
     Result<std::span<const std::uint8_t>> nextBlock(std::size_t records);
+    // The whole file, a partial last record included.
+    Result<std::vector<std::uint8_t>> readWhole();
+    // The file open, for a copy that is to take its owner and mode.
+    const SharedFile& sharedFile() const { return m_file; }
     Status close();
 
 private:

@@ -11,6 +11,7 @@
 #include "platform/JsonReader.h"
 #include "platform/ReplacingWrite.h"
 #include "platform/SharedFile.h"
+#include "res/Texts.h"
 
 #include <algorithm>
 #include <array>
@@ -639,7 +640,7 @@ Result<AreaFileChanges> previewAreaImport(std::string_view systemDir, const Area
     return compareAreaFiles(*now, image);
 }
 
-ImportOutcome importAreaFile(std::string_view systemDir, const AreaFileImage& image)
+ImportOutcome importAreaFile(std::string_view systemDir, const AreaFileImage& image, KeptVersions kept)
 {
     // A stopped Global pass is undone first: its journal must never meet
     // the records of the new file.
@@ -661,12 +662,19 @@ ImportOutcome importAreaFile(std::string_view systemDir, const AreaFileImage& im
         std::equal(records.begin(), records.end(), old.begin()) &&
         std::equal(image.partialTail.begin(), image.partialTail.end(), old.begin() + records.size()))
         return changes;
+    // Copied while QUARVEL.BIN is held: no other writer moves the versions meanwhile.
+    auto version = replace.holdsOriginal() ? KeptVersion::copy(systemDir, replace.original(), source.value(), kept)
+                                           : Result<KeptVersion>(KeptVersion());
+    if (!version)
+        return ImportOutcome::failure(ImportFailure::Write, texts::versionNotKept(version.message()));
     if (const ReplaceOutcome made = replace.createNewFile(); !made)
         return ImportOutcome::failure(ImportFailure::NewFile, made.message());
     if (Status written = replace.newFile().write(records.data(), records.size()); !written)
         return ImportOutcome::failure(ImportFailure::Write, written.message());
     if (Status written = replace.newFile().write(image.partialTail.data(), image.partialTail.size()); !written)
         return ImportOutcome::failure(ImportFailure::Write, written.message());
+    if (Status placed = version->place(); !placed)
+        return ImportOutcome::failure(ImportFailure::Write, texts::versionNotKept(placed.message()));
     if (const ReplaceOutcome committed = replace.commit(); !committed)
         return ImportOutcome::failure(ImportFailure::Write, committed.message());
     return changes;

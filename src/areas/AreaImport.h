@@ -15,6 +15,7 @@
 // offer goes back as it came). "number" is optional and only names the
 // record in messages: the records go to the file in the array's order.
 #include "areas/AreaFileImage.h"
+#include "areas/AreaVersions.h"
 #include "platform/Result.h"
 
 #include <cstddef>
@@ -68,7 +69,8 @@ using ImportOutcome = Outcome<ImportFailure, AreaFileChanges>;
 
 // Replaces QUARVEL.PRO of systemDir with image as Save does: QUARVEL.BIN,
 // flushed, renamed over it in one step, owner, group and mode kept, a
-// symbolic link kept. A missing QUARVEL.PRO is made.
-ImportOutcome importAreaFile(std::string_view systemDir, const AreaFileImage& image);
+// symbolic link kept. A missing QUARVEL.PRO is made; the file replaced is
+// first kept as QUARVEL.P01 (a version that cannot be made is Write).
+ImportOutcome importAreaFile(std::string_view systemDir, const AreaFileImage& image, KeptVersions kept = {});
 
 } // namespace quarvel

@@ -63,6 +63,21 @@ Status writeRows(const AreaList& list, std::span<const std::uint8_t> source, Sha
     return target.write(window.data(), window.size());
 }
 
+// Whether the rows would write source again byte for byte: each row the
+// record at its own position, every record there, nothing after the last.
+bool rowsAreTheFile(const AreaList& list, std::span<const std::uint8_t> source)
+{
+    const std::uint64_t old = source.size() / kAreaRecordSize;
+    if (source.size() % kAreaRecordSize != 0 || static_cast<std::uint64_t>(list.count()) != old)
+        return false;
+    for (int row = 0; row < list.count(); ++row) {
+        const auto index = savedRecordIndex(list.rows()[static_cast<std::size_t>(row)], old);
+        if (!index || *index != static_cast<std::uint64_t>(row))
+            return false;
+    }
+    return true;
+}
+
 struct NameExtent {
     std::size_t length; // to the terminator, or the whole field
     bool ascii;         // no byte above 0x7F
@@ -165,7 +180,7 @@ Result<FileStamp> loadAreaList(AreaList& list, std::string_view systemDir, Progr
 }
 
 SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages,
-                         const std::optional<FileStamp>& rowsFrom)
+                         const std::optional<FileStamp>& rowsFrom, KeptVersions kept)
 {
     if (auto rolledBack = rollBackAreaJournal(areaFilePath(systemDir)); !rolledBack)
         return SaveOutcome::failure(SaveFailure::CannotOpenOriginal, rolledBack.message());
@@ -178,6 +193,13 @@ SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSin
     const auto source = replace.readOriginal();
     if (!source)
         return SaveOutcome::failure(SaveFailure::Write, source.message());
+    // Kept while QUARVEL.BIN is held: no other writer moves the versions
+    // meanwhile. A Save that writes the file again as it is changes nothing to keep.
+    auto version = rowsAreTheFile(list, source.value())
+                       ? Result<KeptVersion>(KeptVersion())
+                       : KeptVersion::copy(systemDir, replace.original(), source.value(), kept);
+    if (!version)
+        return SaveOutcome::failure(SaveFailure::Write, texts::versionNotKept(version.message()));
     if (const ReplaceOutcome made = replace.createNewFile(); !made)
         return SaveOutcome::failure(SaveFailure::CannotCreateNew, made.message());
     Status written = Status::success();
@@ -187,6 +209,8 @@ SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSin
     }
     if (!written)
         return SaveOutcome::failure(SaveFailure::Write, written.message());
+    if (Status placed = version->place(); !placed)
+        return SaveOutcome::failure(SaveFailure::Write, texts::versionNotKept(placed.message()));
     if (const ReplaceOutcome committed = replace.commit(); !committed) {
         const bool changed = committed.kind() == ReplaceFailure::Changed;
         // Save writes the whole file anew, which only a rename can put in

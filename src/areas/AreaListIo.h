@@ -1,6 +1,7 @@
 #pragma once
 // Load, Save and renumbering of the area list.
 #include "areas/AreaList.h"
+#include "areas/AreaVersions.h"
 #include "areas/CodePage.h"
 #include "platform/ProgressSink.h"
 #include "platform/Result.h"
@@ -41,8 +42,10 @@ using SaveOutcome = Outcome<SaveFailure, FileStamp>;
 // QUARVEL.PRO is another file or version now (another program wrote it or put
 // a file in its place), its records may no longer be the rows' records, and
 // Save fails with Changed before it writes anything.
+// kept: the file replaced is first kept as QUARVEL.P01 (AreaVersions.h); a
+// version that cannot be made fails the Save with Write.
 SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSink& progress, const CodePages& pages,
-                         const std::optional<FileStamp>& rowsFrom = std::nullopt);
+                         const std::optional<FileStamp>& rowsFrom = std::nullopt, KeptVersions kept = {});
 
 void renumberAreaList(AreaList& list);
 

@@ -67,7 +67,8 @@ RecordIoOutcome<AreaDefinition> readAreaRecord(std::string_view systemDir, std::
 }
 
 RecordIoOutcome<FileStamp> writeAreaRecord(std::string_view systemDir, std::uint64_t index,
-                                           const AreaDefinition& record, const std::optional<FileStamp>& rowsFrom)
+                                           const AreaDefinition& record, const std::optional<FileStamp>& rowsFrom,
+                                           KeptVersions kept)
 {
     const std::string path = areaFilePath(systemDir);
     RecordIoFailure failure = RecordIoFailure::ReadWrite;
@@ -76,6 +77,18 @@ RecordIoOutcome<FileStamp> writeAreaRecord(std::string_view systemDir, std::uint
     auto file = openAt(path, AreaFileUse::EditWrite, index, rowsFrom, failure);
     if (!file)
         return failed<FileStamp>(failure, file.message());
+    // Kept while the file is held exclusively: no other writer moves the
+    // versions meanwhile. A record written back as it was changes nothing to keep.
+    AreaDefinition now;
+    if (Status read = file->readRecord(index, now.bytes()); !read)
+        return failed<FileStamp>(RecordIoFailure::ReadWrite, read.message());
+    if (!(now.bytes() == record.bytes())) {
+        auto whole = file->readWhole();
+        if (!whole)
+            return failed<FileStamp>(RecordIoFailure::ReadWrite, whole.message());
+        if (Status versioned = keepAreaFileVersion(systemDir, file->sharedFile(), *whole, kept); !versioned)
+            return failed<FileStamp>(RecordIoFailure::ReadWrite, texts::versionNotKept(versioned.message()));
+    }
     Status written = file->writeRecord(index, record.bytes());
     Status closed = file->close();
     if (!written || !closed)
@@ -118,7 +131,7 @@ RecordIoOutcome<FileStamp> rewriteInPlace(std::optional<ReplacingWrite>& replace
 RecordIoOutcome<FileStamp> rewriteSelectedRecords(std::string_view systemDir, const AreaList& list,
                                                   const std::function<void(AreaDefinition&)>& change,
                                                   ProgressSink& progress, const std::optional<FileStamp>& rowsFrom,
-                                                  const InPlaceStepHook& atStep)
+                                                  const InPlaceStepHook& atStep, KeptVersions kept)
 {
     using F = RecordIoFailure;
     // A pass stopped part way is undone first; the rows then no longer stand
@@ -157,14 +170,25 @@ RecordIoOutcome<FileStamp> rewriteSelectedRecords(std::string_view systemDir, co
         }
     }
 
+    // Kept while QUARVEL.BIN is held, for the rename and the write in place
+    // alike; a pass that changes no byte changes nothing to keep.
+    auto version = before == *bytes ? Result<KeptVersion>(KeptVersion())
+                                    : KeptVersion::copy(systemDir, replace->original(), before, kept);
+    if (!version)
+        return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(texts::versionNotKept(version.message())));
     // A running BBS that holds the file without sharing delete keeps the
     // rename out (Windows): the records are written in place instead.
-    if (renameKeptOutByHolder(replace->path()))
+    if (renameKeptOutByHolder(replace->path())) {
+        if (Status placed = version->place(); !placed)
+            return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(texts::versionNotKept(placed.message())));
         return rewriteInPlace(replace, *heldStamp, before, *bytes, atStep);
+    }
     if (const ReplaceOutcome made = replace->createNewFile(); !made)
         return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(made.message()));
     if (Status written = replace->newFile().write(bytes->data(), bytes->size()); !written)
         return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(written.message()));
+    if (Status placed = version->place(); !placed)
+        return failed<FileStamp>(F::ReadWrite, texts::noAreaChanged(texts::versionNotKept(placed.message())));
     if (const ReplaceOutcome committed = replace->commit(); !committed) {
         if (committed.kind() == ReplaceFailure::Changed)
             return failed<FileStamp>(F::Changed, committed.message());

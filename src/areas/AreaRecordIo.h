@@ -9,6 +9,7 @@
 #include "areas/AreaDefinition.h"
 #include "areas/AreaJournal.h"
 #include "areas/AreaList.h"
+#include "areas/AreaVersions.h"
 #include "platform/ProgressSink.h"
 #include "platform/Result.h"
 #include "platform/SharedFile.h"
@@ -34,10 +35,13 @@ RecordIoOutcome<AreaDefinition> readAreaRecord(std::string_view systemDir, std::
                                                const std::optional<FileStamp>& rowsFrom = std::nullopt);
 
 // Writes record back at index, in place, holding the file exclusively; gives
-// the stamp of the file after the write.
+// the stamp of the file after the write. A record that changes keeps the
+// file as it was as QUARVEL.P01 first (kept); a version that cannot be made
+// is ReadWrite, nothing written.
 RecordIoOutcome<FileStamp> writeAreaRecord(std::string_view systemDir, std::uint64_t index,
                                            const AreaDefinition& record,
-                                           const std::optional<FileStamp>& rowsFrom = std::nullopt);
+                                           const std::optional<FileStamp>& rowsFrom = std::nullopt,
+                                           KeptVersions kept = {});
 
 // The pass: the record of row i is record i of QUARVEL.PRO (the list is
 // saved). change is made to every selected row's record; the progress
@@ -51,11 +55,13 @@ RecordIoOutcome<FileStamp> writeAreaRecord(std::string_view systemDir, std::uint
 // Where a holder keeps the rename out (a BBS on Windows that holds the file
 // without sharing delete), the changed records are written in place under
 // the journal of AreaJournal.h, with the same all-or-nothing outcome; atStep
-// sees each step of that write (a test stops it there).
+// sees each step of that write (a test stops it there). Either way the file
+// as it was is first kept as QUARVEL.P01 (kept); a version that cannot be
+// made is ReadWrite, nothing written.
 RecordIoOutcome<FileStamp> rewriteSelectedRecords(std::string_view systemDir, const AreaList& list,
                                                   const std::function<void(AreaDefinition&)>& change,
                                                   ProgressSink& progress,
                                                   const std::optional<FileStamp>& rowsFrom = std::nullopt,
-                                                  const InPlaceStepHook& atStep = {});
+                                                  const InPlaceStepHook& atStep = {}, KeptVersions kept = {});
 
 } // namespace quarvel

@@ -18,6 +18,7 @@ struct GlobalOptions {
     std::optional<std::string> systemDir;
     std::optional<std::string> codePage;
     std::optional<std::string> drives;
+    std::optional<std::string> backups;
     bool help = false;
     bool version = false;
     std::size_t commandIndex = 0; // position of the verb in args
@@ -26,7 +27,8 @@ struct GlobalOptions {
 void printHelp(std::ostream& out, const std::vector<std::unique_ptr<Command>>& commands, const CliSystem& system)
 {
     const std::string pages = std::to_string(system.oemPage) + "," + std::to_string(system.ansiPage);
-    out << "Usage: quarvel-cli [-d DIR | --system-dir DIR] [--codepage OEM[,ANSI]] [--drives MAP] COMMAND [ARGS]\n"
+    out << "Usage: quarvel-cli [-d DIR | --system-dir DIR] [--codepage OEM[,ANSI]] [--drives MAP] [--backups N]\n"
+           "                   COMMAND [ARGS]\n"
            "Works on the file areas of a Velkaran BBS.\n\n"
            "Options:\n";
     if (system.windows) {
@@ -51,7 +53,12 @@ void printHelp(std::ostream& out, const std::vector<std::unique_ptr<Command>>& c
                "                            $QUARVEL_DRIVES; not used on Windows)\n"
                "  -h, --help                show this help and exit\n";
     }
-    out << "      --version             show the version and exit\n\n"
+    out << "      --backups N           the versions of QUARVEL.PRO each write keeps, QUARVEL.P01 to\n"
+           "                            QUARVEL.Pnn, 0 to 99; 0 keeps none (default: "
+        << (system.windows ? "%QUARVEL_BACKUPS%" : "$QUARVEL_BACKUPS")
+        << ",\n"
+           "                            else 5)\n"
+           "      --version             show the version and exit\n\n"
            "Commands:\n";
     for (const auto& command : commands) {
         std::string name(command->name());
@@ -62,7 +69,8 @@ void printHelp(std::ostream& out, const std::vector<std::unique_ptr<Command>>& c
     out << "\nRun " << quote << "quarvel-cli COMMAND --help" << quote
         << " for the arguments of a command.\n"
            "Exit codes: 0 success, 1 the operation failed, 2 usage error, 3 the command ran to its\n"
-           "end and found what it reports (check's findings, index --strict's missing listings).\n";
+           "end and found what it reports (check's findings, diff's differences, index --strict's\n"
+           "missing listings).\n";
 }
 
 int usageError(const CliStreams& streams, const CliSystem& system, std::string_view message)
@@ -126,7 +134,8 @@ std::string parseGlobalOptions(const std::vector<std::string>& args, const CliSy
             options.version = true;
         } else if (takeValue(args, i, "-d", "--system-dir", options.systemDir, problem) ||
                    takeValue(args, i, "", "--codepage", options.codePage, problem) ||
-                   takeValue(args, i, "", "--drives", options.drives, problem)) {
+                   takeValue(args, i, "", "--drives", options.drives, problem) ||
+                   takeValue(args, i, "", "--backups", options.backups, problem)) {
             continue;
         } else if (arg.size() > 1 && arg[0] == '-') {
             problem = "unknown option " + arg;
@@ -204,6 +213,24 @@ int resolveDrives(const CliStreams& streams, const CliSystem& system, const std:
     if (!map)
         return usageError(streams, system, map.message());
     drives = std::move(*map);
+    return kExitSuccess;
+}
+
+// The versions each write keeps: the option, else QUARVEL_BACKUPS, else the
+// default. Gives an exit code other than success for a count it cannot use.
+int resolveKeptVersions(const CliStreams& streams, const CliSystem& system, const std::optional<std::string>& option,
+                        const EnvLookup& env, KeptVersions& kept)
+{
+    const std::optional<std::string> setting = option ? option : env(kKeptVersionsVariable);
+    if (!setting || (!option && setting->empty()))
+        return kExitSuccess;
+    const auto count = parseKeptVersions(*setting);
+    if (!count) {
+        const std::string from = option ? "--backups" : std::string(kKeptVersionsVariable);
+        return usageError(streams, system,
+                          "bad " + from + " '" + *setting + "': expected a number of versions, 0 to 99");
+    }
+    kept.count = *count;
     return kExitSuccess;
 }
 
@@ -289,6 +316,9 @@ int runCli(const std::vector<std::string>& args, const CliStreams& streams, cons
         return code;
     if (int code = resolveDrives(streams, system, options.drives, env, context.drives); code != kExitSuccess)
         return code;
+    if (int code = resolveKeptVersions(streams, system, options.backups, env, context.keptVersions);
+        code != kExitSuccess)
+        return code;
     if (int code = resolveSystemDir(streams, options.systemDir, env, context.systemDir); code != kExitSuccess)
         return code;
     // A Global pass stopped part way is undone before the command reads the
@@ -312,6 +342,9 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(makeScriptCommand());
     commands.push_back(makeExportCommand());
     commands.push_back(makeImportCommand());
+    commands.push_back(makeBackupsCommand());
+    commands.push_back(makeRestoreCommand());
+    commands.push_back(makeDiffCommand());
     return commands;
 }
 

@@ -3,6 +3,7 @@
 // name, a one-line summary and a usage line, and runs with the arguments that
 // follow its name on the command line. It writes only to the streams of its
 // context, so tests capture what it prints.
+#include "areas/AreaVersions.h"
 #include "areas/CodePage.h"
 #include "platform/DrivePaths.h"
 
@@ -30,7 +31,8 @@ struct CommandContext {
     bool inIsTerminal = false;  // in is a terminal: someone types the lines
     // The OEM and ANSI code pages of the stored names (--codepage).
     CodePages codePages = CodePages::defaults();
-    DriveMap drives; // the drive map (--drives, QUARVEL_DRIVES)
+    DriveMap drives;                // the drive map (--drives, QUARVEL_DRIVES)
+    KeptVersions keptVersions = {}; // the versions each write keeps (--backups, QUARVEL_BACKUPS)
 };
 
 class Command {

@@ -14,6 +14,9 @@ std::unique_ptr<Command> makeCheckCommand();
 std::unique_ptr<Command> makeScriptCommand();
 std::unique_ptr<Command> makeExportCommand();
 std::unique_ptr<Command> makeImportCommand();
+std::unique_ptr<Command> makeBackupsCommand();
+std::unique_ptr<Command> makeRestoreCommand();
+std::unique_ptr<Command> makeDiffCommand();
 
 // The registered verbs, in the order --help lists them.
 std::vector<std::unique_ptr<Command>> allCommands();

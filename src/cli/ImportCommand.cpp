@@ -59,7 +59,7 @@ public:
                 return failure(context, preview.message());
             return report(context, *preview, false);
         }
-        const ImportOutcome imported = importAreaFile(context.systemDir, areas->image);
+        const ImportOutcome imported = importAreaFile(context.systemDir, areas->image, context.keptVersions);
         if (!imported) {
             switch (*imported.kind()) {
             case ImportFailure::Held:

@@ -75,6 +75,7 @@ private:
     static int runScript(std::istream& script, CommandContext& context)
     {
         ScriptRunner runner(context.systemDir, context.out, context.err, context.codePages, context.drives);
+        runner.setKeptVersions(context.keptVersions);
         const int code = runner.run(script);
         const int written = finishOutput(context);
         return code == kExitSuccess ? written : code;

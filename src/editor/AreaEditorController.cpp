@@ -187,7 +187,8 @@ AreaEditorController::SaveResult AreaEditorController::saveToFile()
     if (!fileWorkAllowed(texts::kSaveWithoutLoad, texts::kSaveAfterChange))
         return loaded ? SaveResult::Failed : SaveResult::NotLoaded;
     auto progress = m_services.progress.makeWorking();
-    const SaveOutcome saved = saveAreaList(m_list, m_systemDir, *progress, m_services.codePages, m_rowsFrom);
+    const SaveOutcome saved =
+        saveAreaList(m_list, m_systemDir, *progress, m_services.codePages, m_rowsFrom, m_services.keptVersions);
     if (!saved) {
         noteFileFailure();
         const SaveMessage m = saveMessage(saved);

@@ -10,6 +10,7 @@
 #include "editor/FileChooser.h"
 #include "editor/UndoHistory.h"
 #include "platform/DrivePaths.h"
+#include "editor/VersionChooser.h"
 #include "platform/ProgressSink.h"
 #include "platform/SharedFile.h"
 #include "platform/UserPrompt.h"
@@ -95,6 +96,10 @@ struct AreaEditorServices {
     // The folders of the DOS drives the records name: where Add Areas from
     // Folders finds the paths the BBS reads.
     const DriveMap& drives = kNoDriveMap;
+    // The list of versions of File / Restore Previous Version...
+    VersionChooserPort& versionChooser = noVersionChooser();
+    // How many versions of QUARVEL.PRO each write keeps, as the face's setting says.
+    KeptVersions keptVersions = {};
 };
 
 class AreaEditorController {
@@ -222,6 +227,12 @@ public:
     // of collectFolderAreas. One step of the history; the new rows come out
     // selected. Beyond kMaxAreas nothing is added.
     void addAreasFromFolders();
+    // File / Restore Previous Version...: the version chosen from the list of
+    // those kept is read and checked, then, after the question of Reload
+    // when the list has unsaved changes, it replaces QUARVEL.PRO as Import
+    // does (the file replaced is kept as the newest version), and the list
+    // is loaded from the new file.
+    void restoreVersion();
 
     // Where showStardate takes the local date and time from (the system clock
     // unless set).

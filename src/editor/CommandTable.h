@@ -21,6 +21,7 @@ enum class EditorCommand : std::uint8_t {
     Reload,
     Export,
     Import,
+    RestoreVersion,
     Exit,
     FindText,
     SelectAll,

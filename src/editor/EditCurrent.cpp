@@ -52,7 +52,7 @@ void AreaEditorController::editCurrentArea()
     // area's now: the write checks on the file it holds.
     if (!fileWorkAllowed())
         return;
-    const auto written = writeAreaRecord(m_systemDir, s, record, m_rowsFrom);
+    const auto written = writeAreaRecord(m_systemDir, s, record, m_rowsFrom, m_services.keptVersions);
     if (written.kind() == RecordIoFailure::ReadWrite) {
         noteFileFailure();
         showMessage(strings::kCannotUpdateRecord, loadString(strings::kCannotUpdateRecord) + "\n\n" + written.message(),

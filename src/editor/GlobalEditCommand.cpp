@@ -30,7 +30,7 @@ void AreaEditorController::applyGlobalEdit()
     GlobalPassOutcome outcome;
     {
         auto progress = m_services.progress.makeWorking();
-        outcome = rewriteSelectedAreas(m_systemDir, m_list, *values, *progress, m_rowsFrom);
+        outcome = rewriteSelectedAreas(m_systemDir, m_list, *values, *progress, m_rowsFrom, m_services.keptVersions);
     }
     if (outcome.ok()) {
         noteOwnWrite(outcome.value());

@@ -101,7 +101,7 @@ void AreaEditorController::importAreas()
     if (showMessage(-1, changes + "\n\n" + texts::tr(texts::kImportQuestion), MessageIcon::Question,
                     MessageButtons::YesNo, MessageAnswer::Yes) != MessageAnswer::Yes)
         return;
-    const ImportOutcome imported = importAreaFile(m_systemDir, areas->image);
+    const ImportOutcome imported = importAreaFile(m_systemDir, areas->image, m_services.keptVersions);
     if (!imported) {
         noteFileFailure();
         showMessage(-1, importFailureText(imported), MessageIcon::Error);

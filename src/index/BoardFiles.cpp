@@ -1,6 +1,7 @@
 #include "index/BoardFiles.h"
 
 #include "areas/AreaFile.h"
+#include "areas/AreaVersions.h"
 #include "areas/GroupDefinitions.h"
 #include "index/FileIndexEntry.h"
 #include "platform/FileSystem.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::array kBoardFileNames = {kAreaFileName, kAreaTempFileName, kGroupFileName, kIndexFileName,
                                         kIndexTempFileName};
+// How a kept version is named to the user.
+constexpr std::string_view kAreaVersionsName = "kept version of QUARVEL.PRO (QUARVEL.Pnn)";
 
 bool sameNameCaseBlind(std::string_view a, std::string_view b)
 {
@@ -60,6 +63,14 @@ std::optional<std::string_view> boardFileAt(std::string_view systemDir, const st
             return name;
         if (sameFile(target, fileSystemPath(systemFilePath(systemDir, name))))
             return name;
+    }
+    // A version written over would no longer be the file it was.
+    const std::string filename = target.filename().string();
+    if (inSystemDir && (areaVersionNumberOf(filename) || sameNameCaseBlind(filename, kAreaVersionTempFileName)))
+        return kAreaVersionsName;
+    for (const AreaVersion& version : listAreaVersions(systemDir)) {
+        if (sameFile(target, fileSystemPath(version.path)))
+            return kAreaVersionsName;
     }
     return std::nullopt;
 }

@@ -9,7 +9,8 @@
 namespace quarvel {
 
 // The name of the board's file ("QUARVEL.PRO", "FGROUPS.VK", "FILESIDX.VK",
-// or the new files QUARVEL.BIN and FILESIDX.BIN) that a write to path would
+// the new files QUARVEL.BIN and FILESIDX.BIN, a kept version QUARVEL.Pnn or
+// the copy QUARVEL.P00 it is made from) that a write to path would
 // write: the same file under another name (a hard or symbolic link, another
 // spelling of the folder), or that name in the system directory in any case,
 // the file there or not. Nothing for any other path.

@@ -87,6 +87,8 @@ public:
     // on the file held.
     ReplaceOutcome holdOriginal(Original original, const std::optional<FileStamp>& expected = std::nullopt);
     bool holdsOriginal() const { return m_original.isOpen(); }
+    // The file held, for a copy that is to take its owner and mode.
+    const SharedFile& original() const { return m_original; }
     // The length of the file held (0 when there is none).
     std::uint64_t originalLength() const { return m_originalStamp.length; }
     // The whole file held; a file that ends before its length (cut by a

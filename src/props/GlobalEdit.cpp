@@ -59,10 +59,12 @@ void applyGlobalChanges(AreaDefinition& record, const GlobalEditValues& v)
 }
 
 GlobalPassOutcome rewriteSelectedAreas(std::string_view systemDir, const AreaList& list, const GlobalEditValues& values,
-                                       ProgressSink& progress, const std::optional<FileStamp>& rowsFrom)
+                                       ProgressSink& progress, const std::optional<FileStamp>& rowsFrom,
+                                       KeptVersions kept)
 {
     return rewriteSelectedRecords(
-        systemDir, list, [&values](AreaDefinition& record) { applyGlobalChanges(record, values); }, progress, rowsFrom);
+        systemDir, list, [&values](AreaDefinition& record) { applyGlobalChanges(record, values); }, progress, rowsFrom,
+        {}, kept);
 }
 
 } // namespace quarvel

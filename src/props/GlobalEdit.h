@@ -75,6 +75,7 @@ public:
 using GlobalPassFailure = RecordIoFailure;
 using GlobalPassOutcome = RecordIoOutcome<FileStamp>;
 GlobalPassOutcome rewriteSelectedAreas(std::string_view systemDir, const AreaList& list, const GlobalEditValues& values,
-                                       ProgressSink& progress, const std::optional<FileStamp>& rowsFrom = std::nullopt);
+                                       ProgressSink& progress, const std::optional<FileStamp>& rowsFrom = std::nullopt,
+                                       KeptVersions kept = {});
 
 } // namespace quarvel

@@ -30,7 +30,8 @@ MenuDefinition areaEditorMenu()
             {
                 popup(QT_TRANSLATE_NOOP("Menus", "&File"),
                       {command(ids::kCmdSave), command(ids::kCmdReload), separator(), command(ids::kCmdExport),
-                       command(ids::kCmdImport), separator(), command(ids::kCmdExit)}),
+                       command(ids::kCmdImport), command(ids::kCmdRestoreVersion), separator(),
+                       command(ids::kCmdExit)}),
                 popup(QT_TRANSLATE_NOOP("Menus", "&Select"),
                       {command(ids::kCmdFind), command(ids::kCmdFindNext), command(ids::kCmdFindPrevious),
                        command(ids::kCmdSelectAll), command(ids::kCmdUnselectAll), separator(),

@@ -102,6 +102,7 @@ inline constexpr int kCmdSortAscending = 32835;
 inline constexpr int kCmdSortDescending = 32836;
 inline constexpr int kCmdExport = 32837;
 inline constexpr int kCmdImport = 32838;
+inline constexpr int kCmdRestoreVersion = 32845;
 
 // The desktop's own commands of kAreaEditorMenu
 inline constexpr int kCmdUndo = 32860;

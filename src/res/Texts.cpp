@@ -167,6 +167,28 @@ std::string noAreaChanged(std::string_view reason)
                   {reason});
 }
 
+std::string noVersionsKept(std::string_view systemDir)
+{
+    return "No previous version of QUARVEL.PRO is kept in " + std::string(systemDir) +
+           ". Each Save, Edit Current, Global pass and Import keeps the file it replaces as QUARVEL.P01 unless "
+           "the number of versions kept is 0.";
+}
+
+std::string versionNotRestored(std::string_view reason)
+{
+    return "The version was not restored, and QUARVEL.PRO is as it was: " + std::string(reason);
+}
+
+std::string versionRestored(std::string_view version, std::uint64_t records)
+{
+    return std::string(version) + " restored: QUARVEL.PRO holds " + counted(records, "record", "records");
+}
+
+std::string versionNotKept(std::string_view reason)
+{
+    return "The file as it was could not be kept as QUARVEL.P01 first (" + std::string(reason) + ")";
+}
+
 std::string selectedRowBeyondEnd(std::string_view path, std::uint64_t records, int row)
 {
     return filled(

@@ -171,6 +171,16 @@ inline constexpr std::string_view kGroupDefinitionsUnloadable =
     QT_TRANSLATE_NOOP("Texts", "Unable to load group definitions.");
 // A Global pass that failed; reason names the file.
 std::string noAreaChanged(std::string_view reason);
+// File / Restore Previous Version... in a folder without versions of QUARVEL.PRO.
+std::string noVersionsKept(std::string_view systemDir);
+// A restore that failed; reason names the file.
+std::string versionNotRestored(std::string_view reason);
+// A restore done: the version put back (QUARVEL.P02), records in QUARVEL.PRO now.
+std::string versionRestored(std::string_view version, std::uint64_t records);
+// Why a write of QUARVEL.PRO was refused: the file it replaces could not be
+// kept as its newest version first (a full disk); reason names the file.
+// Without a full stop, as the reason of a write's message.
+std::string versionNotKept(std::string_view reason);
 // A selected row beyond the end of QUARVEL.PRO (at path), which holds records.
 std::string selectedRowBeyondEnd(std::string_view path, std::uint64_t records, int row);
 

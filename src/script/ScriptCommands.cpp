@@ -186,6 +186,8 @@ const ArgumentVerb kArgumentVerbs[] = {
     {EditorCommand::AddFolderAreas, kAddAreasArguments,
      "at the caret, an area for each folder of FOLDER's tree that holds FILES.BBS (or NAME), whatever its case",
      runAddAreasCommand},
+    {EditorCommand::RestoreVersion, kRestoreVersionArguments, "version N, 1 for QUARVEL.P01, as backups lists them",
+     runRestoreVersionCommand},
 };
 
 // The script's own verbs.

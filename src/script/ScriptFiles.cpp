@@ -28,6 +28,16 @@ std::optional<AreaFolderChoice> ScriptFileChooser::chooseAreaFolder()
     return std::exchange(m_folder, std::nullopt);
 }
 
+std::optional<int> ScriptFileChooser::chooseVersion(const std::vector<AreaVersionSummary>& versions)
+{
+    const std::optional<int> number = std::exchange(m_version, std::nullopt);
+    for (const AreaVersionSummary& listed : versions) {
+        if (number && listed.version.number == *number)
+            return number;
+    }
+    return std::nullopt;
+}
+
 Status runExportCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
 {
     const bool csv = words.size() == 3 && isFlag(words[2], "--csv");
@@ -71,6 +81,15 @@ Status runAddAreasCommand(const std::vector<ScriptWord>& words, ScriptContext& c
     }
     context.fileChooser.setAreaFolder(std::move(choice));
     context.controller.addAreasFromFolders();
+}
+
+Status runRestoreVersionCommand(const std::vector<ScriptWord>& words, ScriptContext& context)
+{
+    const auto number = words.size() == 2 ? parseKeptVersions(words[1].text) : std::nullopt;
+    if (!number || *number == 0)
+        return Status::failure(commandUsage(EditorCommand::RestoreVersion, kRestoreVersionArguments));
+    context.fileChooser.setVersion(*number);
+    context.controller.restoreVersion();
     return Status::success();
 }
 

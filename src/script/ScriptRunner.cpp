@@ -105,7 +105,10 @@ int ScriptRunner::run(std::istream& script)
                                       .selectType = selectDialogs,
                                       .codePages = m_pages,
                                       .fileChooser = fileChooser,
-                                      .drives = m_drives};
+                                      .drives = m_drives,
+
+                                      .versionChooser = fileChooser,
+                                      .keptVersions = m_kept};
     AreaEditorController controller(m_systemDir, services);
     if (m_clock)
         controller.setClock(m_clock);

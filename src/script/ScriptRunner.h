@@ -37,6 +37,8 @@ public:
 
     // The clock of the stardate command (the system's local time unless set).
     void setClock(std::function<LocalDateTime()> clock) { m_clock = std::move(clock); }
+    // How many versions of QUARVEL.PRO each write keeps (the default unless set).
+    void setKeptVersions(KeptVersions kept) { m_kept = kept; }
 
     // Runs the script to its end, its exit, or its first failure; gives one
     // of the exit codes above. A script that can be read twice (a file, a
@@ -52,6 +54,7 @@ private:
     CodePages m_pages;
     DriveMap m_drives;
     std::function<LocalDateTime()> m_clock;
+    KeptVersions m_kept;
 };
 
 } // namespace quarvel

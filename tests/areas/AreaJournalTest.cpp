@@ -163,6 +163,10 @@ TEST(AreaJournal, aPassKilledAtAnyStepIsUndoneOrWholeAtTheNextOpen)
         const bool done = kill.step == InPlaceStep::JournalRemoved;
         EXPECT_EQ(dir.exists("QUARVEL.JNL"), !done);
         EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+#ifdef _WIN32
+        // The pass kept the file as it was before its first write in place.
+        EXPECT_EQ(dir.read("QUARVEL.P01"), oldFile());
+#endif
 
         // The next open, beside the BBS still reading.
         auto note = rollBackAreaJournal(dir.file("QUARVEL.PRO"));

@@ -40,10 +40,10 @@ protected:
         EXPECT_TRUE(loadAreaList(list, dir.path(), progress, kPages).ok());
         return list;
     }
-    SaveOutcome save(AreaList& list)
+    SaveOutcome save(AreaList& list, KeptVersions kept = {})
     {
         ProgressRecorder progress;
-        SaveOutcome saved = saveAreaList(list, dir.path(), progress, kPages);
+        SaveOutcome saved = saveAreaList(list, dir.path(), progress, kPages, std::nullopt, kept);
         EXPECT_FALSE(progress.alive);
         return saved;
     }
@@ -226,9 +226,11 @@ TEST_F(AreaListIoTest, OpenFailuresTellWhichFileAndChangeNothing)
     EXPECT_EQ(list.sourceIndex(0), kNewAreaTag);
 }
 
-// A full disk while QUARVEL.BIN is written: the original stays byte for
-// byte, QUARVEL.BIN is removed, the list is unchanged, and the user is told
-// which file failed and why. The file size limit plays the full disk.
+// A full disk while QUARVEL.BIN is written, or the version kept before it
+// (the copy QUARVEL.P00): the original stays byte for byte, the versions as
+// they were, the file written is removed, the list is unchanged, and the
+// user is told which file failed and why. The file size limit plays the
+// full disk.
 TEST_F(AreaListIoTest, FullDiskDuringSaveKeepsTheOriginal)
 {
 #ifdef _WIN32
@@ -238,26 +240,37 @@ TEST_F(AreaListIoTest, FullDiskDuringSaveKeepsTheOriginal)
     for (int i = 0; i < 2000; ++i)
         names.push_back("Area " + std::to_string(i));
     const std::string bytes = test::writeAreaFile(dir, names);
+    dir.write("QUARVEL.P01", "older");
     AreaList list = loaded();
     list.removeRow(0);
     list.insertRow(5, AreaListEntry{"new", kNewAreaTag});
     const auto before = list.rows();
-    auto saveOnFullDisk = [&]() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{kAreaRecordSize * 300, kAreaRecordSize * 300};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const SaveOutcome saved = save(list);
-        const bool messageOk = saved.kind() == SaveFailure::Write &&
-                               saved.message().find("QUARVEL.BIN") != std::string::npos &&
-                               saved.message().find("too large") != std::string::npos;
-        bool listOk = list.count() == static_cast<int>(before.size());
-        for (int i = 0; listOk && i < list.count(); ++i)
-            listOk = list.sourceIndex(i) == before[static_cast<std::size_t>(i)].sourceIndex;
-        _exit(!saved && messageOk && listOk ? 0 : 1);
+    struct Case {
+        int kept;
+        const char* failing; // the file named in the message
     };
-    EXPECT_EXIT(saveOnFullDisk(), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
-    EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+    for (const Case c : {Case{0, "QUARVEL.BIN"}, Case{5, "QUARVEL.P00"}}) {
+        SCOPED_TRACE(c.failing);
+        auto saveOnFullDisk = [&]() {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{kAreaRecordSize * 300, kAreaRecordSize * 300};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const SaveOutcome saved = save(list, KeptVersions{c.kept});
+            const bool messageOk = saved.kind() == SaveFailure::Write &&
+                                   saved.message().find(c.failing) != std::string::npos &&
+                                   saved.message().find("too large") != std::string::npos;
+            bool listOk = list.count() == static_cast<int>(before.size());
+            for (int i = 0; listOk && i < list.count(); ++i)
+                listOk = list.sourceIndex(i) == before[static_cast<std::size_t>(i)].sourceIndex;
+            _exit(!saved && messageOk && listOk ? 0 : 1);
+        };
+        EXPECT_EXIT(saveOnFullDisk(), ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(dir.read("QUARVEL.PRO"), bytes);
+        EXPECT_EQ(dir.read("QUARVEL.P01"), "older");
+        EXPECT_FALSE(dir.exists("QUARVEL.P02"));
+        EXPECT_FALSE(dir.exists("QUARVEL.P00"));
+        EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+    }
 #endif
 }
 

@@ -284,19 +284,23 @@ TEST(ExportImport, ExportOverTheBoardsOwnFilesIsRefused)
     };
     std::vector<Target> targets = {
         {dir.file("QUARVEL.PRO"), "QUARVEL.PRO"},
-        {dir.file("fgroups.vk"), "FGROUPS.VK"},           // the BBS's name in another case
-        {dir.file("FILESIDX.BIN"), "FILESIDX.BIN"},       // a new file, not there now
-        {dir.path() + "/./FILESIDX.VK", "FILESIDX.VK"},   // another spelling of the folder
-        {elsewhere.file("link.json"), "QUARVEL.PRO"},     // a hard link
-        {elsewhere.file("symlink.json"), "FGROUPS.VK"},   // a symbolic link
-        {elsewhere.file("dangling.json"), "QUARVEL.BIN"}, // a link to a board file not there yet
+        {dir.file("fgroups.vk"), "FGROUPS.VK"},                          // the BBS's name in another case
+        {dir.file("FILESIDX.BIN"), "FILESIDX.BIN"},                      // a new file, not there now
+        {dir.path() + "/./FILESIDX.VK", "FILESIDX.VK"},                  // another spelling of the folder
+        {dir.file("quarvel.p02"), "kept version of QUARVEL.PRO"},        // a version, not there now
+        {elsewhere.file("link.json"), "QUARVEL.PRO"},                    // a hard link
+        {elsewhere.file("symlink.json"), "FGROUPS.VK"},                  // a symbolic link
+        {elsewhere.file("dangling.json"), "QUARVEL.BIN"},                // a link to a board file not there yet
+        {elsewhere.file("version.json"), "kept version of QUARVEL.PRO"}, // a hard link to a version
     };
+    dir.write("QUARVEL.P01", "kept");
 #ifndef _WIN32
     ASSERT_EQ(link(dir.file("QUARVEL.PRO").c_str(), elsewhere.file("link.json").c_str()), 0);
     ASSERT_EQ(symlink(dir.file("FGROUPS.VK").c_str(), elsewhere.file("symlink.json").c_str()), 0);
     ASSERT_EQ(symlink(dir.file("QUARVEL.BIN").c_str(), elsewhere.file("dangling.json").c_str()), 0);
+    ASSERT_EQ(link(dir.file("QUARVEL.P01").c_str(), elsewhere.file("version.json").c_str()), 0);
 #else
-    targets.resize(4);
+    targets.resize(5);
 #endif
     const std::string before = dir.read("QUARVEL.PRO");
     for (const Target& target : targets) {
@@ -311,6 +315,7 @@ TEST(ExportImport, ExportOverTheBoardsOwnFilesIsRefused)
     EXPECT_EQ(dir.read("FILESIDX.VK"), std::string(40, 'i'));
     EXPECT_FALSE(dir.exists("FILESIDX.BIN"));
     EXPECT_FALSE(dir.exists("QUARVEL.BIN"));
+    EXPECT_EQ(dir.read("QUARVEL.P01"), "kept");
     // A file of its own in the system directory is written.
     EXPECT_EQ(cli(dir, {"export", "--output", dir.file("QUARVEL.JSON")}).code, 0);
 }

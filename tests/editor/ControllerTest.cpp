@@ -331,27 +331,40 @@ TEST_F(Controller, saveFailuresShowMessages123And124WithItsReasonOrTheWritesReas
     ASSERT_TRUE(dir.removeFolder("QUARVEL.BIN"));
 }
 
-// A full disk while QUARVEL.BIN is written (the file size limit plays it).
+// A full disk while QUARVEL.BIN is written, or the version kept first
+// (QUARVEL.P00, copied to be QUARVEL.P01); the file size limit plays it.
 TEST_F(Controller, saveOnAFullDiskShowsTheWritesReason)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no file size limit to play a full disk with";
 #else
-    openWith({"A", "B"});
-    controller.insertEmptyArea();
-    auto saveOnFullDisk = [&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{kAreaRecordSize, kAreaRecordSize};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        controller.save();
-        const Message& m = prompt.shown.back();
-        const bool told =
-            prompt.shown.size() == 1 && m.stringId == -1 && m.icon == MessageIcon::Error && m.caption == "Quarvel/95" &&
-            m.text.find("QUARVEL.BIN") != std::string::npos && m.text.find("too large") != std::string::npos &&
-            m.text.find(".\n\nThe areas were not saved; QUARVEL.PRO has not been changed.") != std::string::npos;
-        _exit(told && controller.dirty() ? 0 : 1);
-    };
-    EXPECT_EXIT(saveOnFullDisk(), ::testing::ExitedWithCode(0), "");
+    writeAreaFile(dir, {"A", "B"});
+    for (const int kept : {0, 5}) {
+        SCOPED_TRACE(kept);
+        AreaEditorServices services = dialogs.services(prompt, progress, view, memory);
+        services.keptVersions = KeptVersions{kept};
+        AreaEditorController saving(dir.path(), services);
+        saving.open();
+        saving.insertEmptyArea();
+        prompt.shown.clear();
+        auto saveOnFullDisk = [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{kAreaRecordSize, kAreaRecordSize};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            saving.save();
+            const Message& m = prompt.shown.back();
+            const bool named = kept == 0 ? m.text.find("QUARVEL.BIN") != std::string::npos
+                                         : m.text.find("kept as QUARVEL.P01") != std::string::npos &&
+                                               m.text.find("QUARVEL.P00") != std::string::npos;
+            const bool told =
+                prompt.shown.size() == 1 && m.stringId == -1 && m.icon == MessageIcon::Error &&
+                m.caption == "Quarvel/95" && named && m.text.find("too large") != std::string::npos &&
+                m.text.find(".\n\nThe areas were not saved; QUARVEL.PRO has not been changed.") != std::string::npos;
+            _exit(told && saving.dirty() ? 0 : 1);
+        };
+        EXPECT_EXIT(saveOnFullDisk(), ::testing::ExitedWithCode(0), "");
+    }
+    EXPECT_FALSE(dir.exists("QUARVEL.P01"));
 #endif
 }
 

@@ -272,7 +272,8 @@ TEST_F(GlobalPass, aWriteErrorChangesNothing)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{kAreaRecordSize * 2, kAreaRecordSize * 2};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const GlobalPassOutcome outcome = rewriteSelectedAreas(dir.path(), list, values, progress);
+        const GlobalPassOutcome outcome =
+            rewriteSelectedAreas(dir.path(), list, values, progress, std::nullopt, KeptVersions{0});
         const bool told = outcome.kind() == GlobalPassFailure::ReadWrite &&
                           outcome.message().find("QUARVEL.BIN") != std::string::npos &&
                           outcome.message().find("has not been changed") != std::string::npos;

@@ -243,5 +243,35 @@ TEST(ScriptStardate, showsTheClockInAPlainMessage)
     EXPECT_EQ(out.str(), "message - none: Today's stardate is 2097031.50\n");
 }
 
+// File / Restore Previous Version...: with unsaved changes the question of
+// Reload comes first (No drops them, Cancel stops); then the version replaces
+// QUARVEL.PRO, the file replaced becomes the newest version, and the list is
+// loaded from the file restored. Without versions a message says so.
+TEST(ScriptRestoreVersion, asksTheSaveFirstQuestionThenReloadsTheVersion)
+{
+    TempDir dir;
+    writeAreaFile(dir, {"Old A", "Old B"});
+    const std::string older = dir.read("QUARVEL.PRO");
+    const ScriptRun none = runScript(dir, {{"A", "B", "C"}, false}, "restore-version 1\n");
+    EXPECT_NE(none.out.find("No previous version of QUARVEL.PRO is kept"), std::string::npos) << none.out;
+
+    writeAreaFile(dir, {"A", "B", "C"});
+    dir.write("QUARVEL.P01", older);
+    const std::string now = dir.read("QUARVEL.PRO");
+    const ScriptRun cancelled =
+        runScript(dir, {{"A", "B", "C"}, false}, "click 0\nclear\nanswer cancel\nrestore-version 1\nprint\n");
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), now);
+    EXPECT_NE(cancelled.out.find("\"dirty\":1}"), std::string::npos) << cancelled.out;
+
+    const ScriptRun run =
+        runScript(dir, {{"A", "B", "C"}, false}, "click 0\nclear\nanswer no\nrestore-version 1\nprint\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("QUARVEL.P01 restored: QUARVEL.PRO holds 2 records"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(printLine("*Old A:0 | Old B:1", 0, 0, 0, false)), std::string::npos) << run.out;
+    EXPECT_EQ(dir.read("QUARVEL.PRO"), older);
+    EXPECT_EQ(dir.read("QUARVEL.P01"), now);
+    EXPECT_EQ(runScript(dir, {{"A"}, false}, "restore-version x\n").exitCode, 2);
+}
+
 } // namespace
 } // namespace quarvel::test

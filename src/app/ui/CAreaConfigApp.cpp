@@ -50,6 +50,20 @@ DriveMap driveMapFromSetting(const SettingsStore& settings, std::string& problem
     return DriveMap();
 }
 
+KeptVersions keptVersionsFromSetting(const SettingsStore& settings)
+{
+    std::string setting = environmentValue(kKeptVersionsVariable).value_or(std::string());
+    if (setting.empty())
+        setting = settings.readText(profile::kBackupSection, profile::kBackupKeep);
+    if (setting.empty())
+        return {};
+    if (const auto count = parseKeptVersions(setting))
+        return KeptVersions{*count};
+    std::fprintf(stderr, "quarvel: unknown number of versions to keep \"%s\" (0 to 99); keeping %d\n", setting.c_str(),
+                 kDefaultKeptVersions);
+    return {};
+}
+
 std::string systemDirFromSetting(const SettingsStore& settings)
 {
     if (const auto velkaran = environmentValue("VELKARAN"); velkaran && !velkaran->empty())

@@ -22,6 +22,11 @@ CodePages codePagesFromSetting(const SettingsStore& settings);
 // else none. A map it cannot use gives none, and problem says why.
 DriveMap driveMapFromSetting(const SettingsStore& settings, std::string& problem);
 
+// The versions of QUARVEL.PRO each write keeps: QUARVEL_BACKUPS, else the
+// profile's [Backup] Keep entry, else 5. A count it cannot use (not 0 to 99)
+// is told on stderr and gives 5.
+KeptVersions keptVersionsFromSetting(const SettingsStore& settings);
+
 // The BBS system directory: VELKARAN, else the profile's [Paths] SystemDir
 // while it names a folder, else none (empty).
 std::string systemDirFromSetting(const SettingsStore& settings);
@@ -50,7 +55,8 @@ private:
                               .settings = m_settings,
                               .findMemory = m_findMemory,
                               .codePages = m_codePages,
-                              .drives = m_drives};
+                              .drives = m_drives,
+                              .keptVersions = keptVersionsFromSetting(m_settings)};
 };
 
 } // namespace quarvel::ui

@@ -9,6 +9,7 @@
 #include "editor/ui/CAreaStatusBar.h"
 #include "editor/ui/CAreaToolBar.h"
 #include "editor/ui/CFindDlg.h"
+#include "editor/ui/CRestoreVersionDlg.h"
 #include "editor/ui/MenuBuilder.h"
 #include "editor/ui/QtFileChooser.h"
 #include "editor/ui/WindowPlacement.h"
@@ -70,6 +71,7 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
     m_selectDialogs = std::make_unique<SelectByDialogs>(this, desktop.prompt, desktop.codePages);
     m_globalDialog = std::make_unique<QtGlobalEditDialog>(this, desktop.prompt, desktop.codePages);
     m_fileChooser = std::make_unique<QtFileChooser>(this, QString::fromStdString(systemDir));
+    m_versionChooser = std::make_unique<QtVersionChooser>(this);
     const AreaEditorServices services{.prompt = desktop.prompt,
                                       .progress = *this,
                                       .view = *this,
@@ -81,7 +83,10 @@ CAreaEditorDlg::CAreaEditorDlg(std::string systemDir, const DesktopServices& des
                                       .selectType = desktop.selectType ? *desktop.selectType : *m_selectDialogs,
                                       .codePages = desktop.codePages,
                                       .fileChooser = *m_fileChooser,
-                                      .drives = desktop.drives};
+                                      .drives = desktop.drives,
+
+                                      .versionChooser = *m_versionChooser,
+                                      .keptVersions = desktop.keptVersions};
     m_controller = std::make_unique<AreaEditorController>(std::move(systemDir), services);
     buildActions();
     buildControls();

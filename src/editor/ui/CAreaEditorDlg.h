@@ -33,6 +33,7 @@ class CAreaStatusBar;
 class CAreaToolBar;
 class CFindDlg;
 class QtFileChooser;
+class QtVersionChooser;
 class SelectByDialogs;
 } // namespace quarvel::ui
 
@@ -92,7 +93,8 @@ private:
     std::unique_ptr<AreaPropertySheet> m_sheet; // Edit Current's sheet over this window
     std::unique_ptr<SelectByDialogs> m_selectDialogs;
     std::unique_ptr<GlobalEditPort> m_globalDialog;
-    std::unique_ptr<QtFileChooser> m_fileChooser; // Export's and Import's file dialogs
+    std::unique_ptr<QtFileChooser> m_fileChooser;       // Export's and Import's file dialogs
+    std::unique_ptr<QtVersionChooser> m_versionChooser; // Restore Previous Version's list
     std::unique_ptr<AreaEditorController> m_controller;
     // What refers to the controller's list is declared after it and so goes
     // before it, the Find window first: the members' order is the order of

@@ -226,11 +226,12 @@ void ResourcesTest::menuBarOrderAndSeparators()
     }
     QCOMPARE(bar, (QStringList{"&File", "&Select", "&Edit", "&Arrange", "&Help"}));
     const std::vector<MenuItem>& file = menu.items[0].items;
-    QCOMPARE(file.size(), size_t(7)); // Save, Reload | Export..., Import... | Exit
+    QCOMPARE(file.size(), size_t(8)); // Save, Reload | Export..., Import..., Restore Previous Version... | Exit
     QCOMPARE(file[2].kind, MenuItem::Kind::Separator);
     QCOMPARE(file[3].command, ids::kCmdExport);
     QCOMPARE(file[4].command, ids::kCmdImport);
-    QCOMPARE(file[5].kind, MenuItem::Kind::Separator);
+    QCOMPARE(file[5].command, ids::kCmdRestoreVersion);
+    QCOMPARE(file[6].kind, MenuItem::Kind::Separator);
     const MenuItem& selectBy = menu.items[1].items.back();
     QCOMPARE(selectBy.kind, MenuItem::Kind::Popup);
     QCOMPARE(selectBy.text, std::string("&Select by"));

@@ -1,10 +1,12 @@
 // File / Export..., File / Import... and Edit / Add Areas from Folders... of
-// the File Areas window through Qt's file dialogs.
+// the File Areas window through Qt's file dialogs, and File / Restore
+// Previous Version... through its list.
 #include "editor_fixture.h"
 
 #include "areas/AreaExport.h"
 #include "areas/AreaFile.h"
 #include "editor/ui/CAreaStatusBar.h"
+#include "editor/ui/CRestoreVersionDlg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -84,6 +87,7 @@ private slots:
     void importLoadsTheListFromTheNewFile();
     void theDialogsOpenInTheSystemDirectoryThenWhereTheLastFileWas();
     void addAreasTakesTheChosenFolderAndItsOptions();
+    void restoreListsTheVersionsAndLoadsTheOneChosen();
 };
 
 void EditorFileDialogsTest::exportWritesTheChosenFileInTheChosenForm()
@@ -220,6 +224,44 @@ void EditorFileDialogsTest::addAreasTakesTheChosenFolderAndItsOptions()
 #ifndef _WIN32
     QCOMPARE(added.listingPath(), std::string("C:\\CD\\SUB\\AREAS.LST"));
 #endif
+}
+
+void EditorFileDialogsTest::restoreListsTheVersionsAndLoadsTheOneChosen()
+{
+    EditorWindow w({"Alpha", "Beta"});
+    const std::string now = w.dir().read("QUARVEL.PRO");
+    TempDir other;
+    const std::string older = writeAreaFile(other, {"Alpha", "Gamma", "Delta"});
+    w.dir().write("QUARVEL.P01", now);
+    w.dir().write("QUARVEL.P02", older);
+    QAction* restore = w.menuAction("restoreVersionAction");
+    QCOMPARE(restore->text(), QString("&Restore Previous Version..."));
+    QStringList rows;
+    {
+        // The second version chosen, as a user clicks it, then Restore.
+        const WhenModal<ui::CRestoreVersionDlg> chosen([&rows](ui::CRestoreVersionDlg& dialog) {
+            auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("versionList"));
+            QVERIFY(list != nullptr);
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem* item = list->topLevelItem(row);
+                rows << item->text(0) + " " + item->text(2) + " " + item->text(3);
+            }
+            QCOMPARE(list->headerItem()->text(1), QString("Kept"));
+            QCOMPARE(dialog.chosenVersion(), std::optional<int>(1)); // the newest first
+            list->setCurrentItem(list->topLevelItem(1));
+            dialog.findChild<QPushButton*>(QStringLiteral("restoreButton"))->click();
+        });
+        restore->trigger();
+        QVERIFY(chosen.ran());
+    }
+    // number, records, records that differ from QUARVEL.PRO
+    QCOMPARE(rows, (QStringList{"QUARVEL.P01 2 0", "QUARVEL.P02 3 2"}));
+    QCOMPARE(w.dir().read("QUARVEL.PRO"), older);
+    QCOMPARE(w.dir().read("QUARVEL.P01"), now);
+    QCOMPARE(w.texts(), (Texts{"Alpha", "Gamma", "Delta"}));
+    QVERIFY(w.viewAgrees());
+    QVERIFY(w.prompt().shown.empty()); // nothing unsaved: no question
+    QCOMPARE(outcome(w), QString("QUARVEL.P02 restored: QUARVEL.PRO holds 3 records"));
 }
 
 QTEST_MAIN(EditorFileDialogsTest)

@@ -1,0 +1,81 @@
+// restore: a version kept beside QUARVEL.PRO put back as import puts an export.
+#include "areas/AreaImport.h"
+#include "areas/AreaVersions.h"
+#include "cli/Commands.h"
+#include "res/Texts.h"
+
+#include <ostream>
+
+namespace quarvel::cli {
+
+namespace {
+
+constexpr std::string_view kRestoreDetails =
+    "N is the version's number as backups lists it (1 for QUARVEL.P01). The version is read whole\n"
+    "and checked first (at most 10,000 records), then QUARVEL.PRO is replaced with it as import\n"
+    "replaces it; the file replaced becomes QUARVEL.P01 and the others move up, so the version\n"
+    "put back is then number N+1. Refused while the BBS holds QUARVEL.PRO (a user online).\n"
+    "--dry-run tells which records would change, be added or be removed, by number, and writes\n"
+    "nothing.\n";
+
+class RestoreCommand final : public Command {
+public:
+    std::string_view name() const override { return "restore"; }
+    std::string_view summary() const override { return "Put a version of QUARVEL.PRO kept back in its place"; }
+    std::string_view usage() const override { return "N [--dry-run]"; }
+    std::string_view details() const override { return kRestoreDetails; }
+
+    int run(const std::vector<std::string>& args, CommandContext& context) override
+    {
+        std::optional<int> number;
+        bool dryRun = false;
+        for (const std::string& arg : args) {
+            if (arg == "--dry-run")
+                dryRun = true;
+            else if (arg.size() > 1 && arg[0] == '-')
+                return usageError(context, "unknown argument '" + arg + "'");
+            else if (number)
+                return usageError(context, "only one version may be given");
+            else if (const auto n = parseKeptVersions(arg); n && *n > 0)
+                number = *n;
+            else
+                return usageError(context, "bad version '" + arg + "': expected its number, 1 to 99");
+        }
+        if (!number)
+            return usageError(context, "no version given");
+        auto image = readAreaVersion(context.systemDir, *number);
+        if (!image)
+            return failure(context, image.message());
+        if (dryRun) {
+            auto preview = previewAreaImport(context.systemDir, *image);
+            if (!preview)
+                return failure(context, preview.message());
+            return report(context, *preview, false);
+        }
+        const ImportOutcome restored = importAreaFile(context.systemDir, *image, context.keptVersions);
+        if (!restored) {
+            if (restored.kind() == ImportFailure::Held)
+                return failure(context, std::string(texts::kImportWhileHeld) + "\n" + restored.message());
+            return failure(context, texts::areasNotImported(restored.message()));
+        }
+        return report(context, *restored, true);
+    }
+
+private:
+    static int report(CommandContext& context, const AreaFileChanges& changes, bool done)
+    {
+        context.out << texts::importChanges(changes.recordsBefore, changes.recordsAfter, changes.changed,
+                                            changes.partialTailChanged, done)
+                    << "\n";
+        return finishOutput(context);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> makeRestoreCommand()
+{
+    return std::make_unique<RestoreCommand>();
+}
+
+} // namespace quarvel::cli
