@@ -169,24 +169,30 @@ std::string noAreaChanged(std::string_view reason)
 
 std::string noVersionsKept(std::string_view systemDir)
 {
-    return "No previous version of QUARVEL.PRO is kept in " + std::string(systemDir) +
-           ". Each Save, Edit Current, Global pass and Import keeps the file it replaces as QUARVEL.P01 unless "
-           "the number of versions kept is 0.";
+    return filled(
+        tx(QT_TRANSLATE_NOOP("Texts", "No previous version of QUARVEL.PRO is kept in %1. Each Save, Edit Current, "
+                                      "Global pass and Import keeps the file it replaces as QUARVEL.P01 unless the "
+                                      "number of versions kept is 0.")),
+        {systemDir});
 }
 
 std::string versionNotRestored(std::string_view reason)
 {
-    return "The version was not restored, and QUARVEL.PRO is as it was: " + std::string(reason);
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "The version was not restored, and QUARVEL.PRO is as it was: %1")),
+                  {reason});
 }
 
 std::string versionRestored(std::string_view version, std::uint64_t records)
 {
-    return std::string(version) + " restored: QUARVEL.PRO holds " + counted(records, "record", "records");
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "%1 restored: QUARVEL.PRO holds %2")),
+                  {version, counted(records, QT_TRANSLATE_NOOP("Texts", "%1 record"),
+                                    QT_TRANSLATE_N_NOOP("Texts", "%1 records"))});
 }
 
 std::string versionNotKept(std::string_view reason)
 {
-    return "The file as it was could not be kept as QUARVEL.P01 first (" + std::string(reason) + ")";
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "The file as it was could not be kept as QUARVEL.P01 first (%1)")),
+                  {reason});
 }
 
 std::string selectedRowBeyondEnd(std::string_view path, std::uint64_t records, int row)

@@ -81,6 +81,7 @@ Status runAddAreasCommand(const std::vector<ScriptWord>& words, ScriptContext& c
     }
     context.fileChooser.setAreaFolder(std::move(choice));
     context.controller.addAreasFromFolders();
+    return Status::success();
 }
 
 Status runRestoreVersionCommand(const std::vector<ScriptWord>& words, ScriptContext& context)

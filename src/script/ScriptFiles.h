@@ -31,6 +31,8 @@ public:
     void setAreaFolder(AreaFolderChoice choice) { m_folder = std::move(choice); }
     void setVersion(int number) { m_version = number; }
 
+    std::optional<ExportChoice> chooseExportFile() override;
+    std::optional<std::string> chooseImportFile() override;
     std::optional<AreaFolderChoice> chooseAreaFolder() override;
     std::optional<int> chooseVersion(const std::vector<AreaVersionSummary>& versions) override;
 

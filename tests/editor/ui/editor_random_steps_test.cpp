@@ -52,12 +52,14 @@ int envNumber(const char* name, int fallback)
 // menu: those whose dialogs are the controller's ports or none. Edit Current,
 // the Global Area Editor, Export, Import, Exit and the Help items open real
 // windows of their own, and change no row or selection. Add Areas from
-// Folders opens the folder chooser, a real window too; its rows are tested on
-// their own (AddAreasFromFolders, and the window's file dialog test).
+// Folders and Restore Previous Version open a folder chooser and the list of
+// versions, real windows too; their rows are tested on their own
+// (AddAreasFromFolders, ScriptRestoreVersion, the window's file dialog test).
 bool sequenceRuns(EditorCommand c)
 {
     switch (c) {
     case EditorCommand::AddFolderAreas:
+    case EditorCommand::RestoreVersion:
     case EditorCommand::EditCurrent:
     case EditorCommand::Global:
     case EditorCommand::Export:
