@@ -511,6 +511,10 @@
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
+    <message>
+        <source>Add Areas from &amp;Folders...</source>
+        <translation>Bereiche aus Ordnern &amp;hinzufügen...</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -1052,6 +1056,62 @@ Wählen Sie „Neu laden“, um die Bereiche in ihrem jetzigen Stand zu laden.</
         <source>The search stopped there: only the areas found before the error are selected.</source>
         <translation>Die Suche wurde dort abgebrochen: Nur die vor dem Fehler gefundenen Bereiche sind ausgewählt.</translation>
     </message>
+    <message>
+        <source>No area was added: %1 is not a folder.</source>
+        <translation>Es wurde kein Bereich hinzugefügt: %1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The BBS cannot reach %1: it lies under no folder of the drive map (QUARVEL_DRIVES, or Drives in the [Paths] section of Quarvel.ini), so it has no DOS path.
+
+No area was added.</source>
+        <translation>Die BBS kann %1 nicht erreichen: Der Ordner liegt unter keinem Ordner der Laufwerkszuordnung (QUARVEL_DRIVES oder Drives im Abschnitt [Paths] von Quarvel.ini) und hat daher keinen DOS-Pfad.
+
+Es wurde kein Bereich hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 area added from %2.</source>
+        <translation>%1 Bereich aus %2 hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 areas added from %2.</source>
+        <translation>
+            <numerusform>%1 Bereich aus %2 hinzugefügt.</numerusform>
+            <numerusform>%1 Bereiche aus %2 hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 folder without %2 left out.</source>
+        <translation>%1 Ordner ohne %2 ausgelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders without %2 left out.</source>
+        <translation>
+            <numerusform>%1 Ordner ohne %2 ausgelassen.</numerusform>
+            <numerusform>%1 Ordner ohne %2 ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 folder left out: a path longer than 79 characters, or a character the OEM code page lacks.</source>
+        <translation>%1 Ordner ausgelassen: ein Pfad länger als 79 Zeichen oder ein Zeichen, das die OEM-Codepage nicht enthält.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders left out: a path longer than 79 characters, or a character the OEM code page lacks.</source>
+        <translation>
+            <numerusform>%1 Ordner ausgelassen: ein Pfad länger als 79 Zeichen oder ein Zeichen, das die OEM-Codepage nicht enthält.</numerusform>
+            <numerusform>%1 Ordner ausgelassen: ein Pfad länger als 79 Zeichen oder ein Zeichen, das die OEM-Codepage nicht enthält.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 folder could not be read.</source>
+        <translation>%1 Ordner konnte nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders could not be read.</source>
+        <translation>
+            <numerusform>%1 Ordner konnte nicht gelesen werden.</numerusform>
+            <numerusform>%1 Ordner konnten nicht gelesen werden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quarvel::ui::CAboutBox</name>
@@ -1120,6 +1180,13 @@ Die Pfade der Bereiche werden so genommen, wie sie gespeichert sind.</translatio
     <message>
         <source>File Areas:</source>
         <translation>Dateibereiche:</translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::ui::CAreaToolBar</name>
+    <message>
+        <source>More buttons</source>
+        <translation>Weitere Schaltflächen</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1324,22 @@ Die Pfade der Bereiche werden so genommen, wie sie gespeichert sind.</translatio
     <message>
         <source>Import Areas</source>
         <translation>Bereiche importieren</translation>
+    </message>
+    <message>
+        <source>Add Areas from Folders</source>
+        <translation>Bereiche aus Ordnern hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;CD-ROM or network (files copied to the local disk first)</source>
+        <translation>&amp;CD-ROM oder Netzwerk (Dateien werden zuerst auf den lokalen Datenträger kopiert)</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>&amp;Listing file name:</source>
+        <translation>Name der &amp;Dateiliste:</translation>
     </message>
 </context>
 </TS>

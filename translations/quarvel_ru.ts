@@ -511,6 +511,10 @@
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
     </message>
+    <message>
+        <source>Add Areas from &amp;Folders...</source>
+        <translation>&amp;Добавить области из папок...</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -1067,6 +1071,66 @@ Choose Reload to load the areas as they are now.</source>
         <source>The search stopped there: only the areas found before the error are selected.</source>
         <translation>Поиск на этом прервался: выделены только области, найденные до ошибки.</translation>
     </message>
+    <message>
+        <source>No area was added: %1 is not a folder.</source>
+        <translation>Ни одна область не добавлена: %1 — не папка.</translation>
+    </message>
+    <message>
+        <source>The BBS cannot reach %1: it lies under no folder of the drive map (QUARVEL_DRIVES, or Drives in the [Paths] section of Quarvel.ini), so it has no DOS path.
+
+No area was added.</source>
+        <translation>BBS не может обратиться к %1: папка не лежит ни в одной папке карты дисков (QUARVEL_DRIVES или Drives в разделе [Paths] файла Quarvel.ini), поэтому у неё нет пути DOS.
+
+Ни одна область не добавлена.</translation>
+    </message>
+    <message>
+        <source>%1 area added from %2.</source>
+        <translation>Добавлена %1 область из %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 areas added from %2.</source>
+        <translation>
+            <numerusform>Добавлена %1 область из %2.</numerusform>
+            <numerusform>Добавлены %1 области из %2.</numerusform>
+            <numerusform>Добавлено %1 областей из %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 folder without %2 left out.</source>
+        <translation>Пропущена %1 папка без %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders without %2 left out.</source>
+        <translation>
+            <numerusform>Пропущена %1 папка без %2.</numerusform>
+            <numerusform>Пропущены %1 папки без %2.</numerusform>
+            <numerusform>Пропущено %1 папок без %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 folder left out: a path longer than 79 characters, or a character the OEM code page lacks.</source>
+        <translation>Пропущена %1 папка: путь длиннее 79 символов или символ, которого нет в кодовой странице OEM.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders left out: a path longer than 79 characters, or a character the OEM code page lacks.</source>
+        <translation>
+            <numerusform>Пропущена %1 папка: путь длиннее 79 символов или символ, которого нет в кодовой странице OEM.</numerusform>
+            <numerusform>Пропущены %1 папки: путь длиннее 79 символов или символ, которого нет в кодовой странице OEM.</numerusform>
+            <numerusform>Пропущено %1 папок: путь длиннее 79 символов или символ, которого нет в кодовой странице OEM.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 folder could not be read.</source>
+        <translation>Не удалось прочитать %1 папку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders could not be read.</source>
+        <translation>
+            <numerusform>Не удалось прочитать %1 папку.</numerusform>
+            <numerusform>Не удалось прочитать %1 папки.</numerusform>
+            <numerusform>Не удалось прочитать %1 папок.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quarvel::ui::CAboutBox</name>
@@ -1135,6 +1199,13 @@ The paths of the areas are taken as they are stored.</source>
     <message>
         <source>File Areas:</source>
         <translation>Файловые области:</translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::ui::CAreaToolBar</name>
+    <message>
+        <source>More buttons</source>
+        <translation>Другие кнопки</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1343,22 @@ The paths of the areas are taken as they are stored.</source>
     <message>
         <source>Import Areas</source>
         <translation>Импорт областей</translation>
+    </message>
+    <message>
+        <source>Add Areas from Folders</source>
+        <translation>Добавить области из папок</translation>
+    </message>
+    <message>
+        <source>&amp;CD-ROM or network (files copied to the local disk first)</source>
+        <translation>CD-ROM или се&amp;ть (файлы сначала копируются на локальный диск)</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>&amp;Listing file name:</source>
+        <translation>Имя &amp;списка файлов:</translation>
     </message>
 </context>
 </TS>

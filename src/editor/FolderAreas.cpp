@@ -2,6 +2,7 @@
 
 #include "areas/OemHostNames.h"
 #include "platform/FileSystem.h"
+#include "res/Texts.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -98,18 +99,6 @@ std::string lastName(std::string folder)
     return name;
 }
 
-std::string outsideDriveMap(std::string_view folder)
-{
-    return "The BBS cannot reach " + std::string(folder) +
-           ": it lies under no folder of the drive map (QUARVEL_DRIVES, or Drives in the [Paths] section of "
-           "Quarvel.ini), so it has no DOS path.\n\nNo area was added.";
-}
-
-std::string counted(int n, std::string_view one, std::string_view many)
-{
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
-}
-
 // The folder as an absolute path without a separator at its end, as the
 // drive map's folders are written.
 std::string absoluteFolder(const std::string& folder)
@@ -129,10 +118,10 @@ std::string absoluteFolder(const std::string& folder)
 Result<FolderAreas> collectFolderAreas(const AreaFolderChoice& choice, PathResolver& paths, const CodePages& pages)
 {
     if (!isDirectory(choice.folder))
-        return Status::failure("No area was added: " + choice.folder + " is not a folder.");
+        return Status::failure(texts::folderNotAFolder(choice.folder));
     const std::string top = absoluteFolder(choice.folder);
     if (!paths.storedPathOf(top))
-        return Status::failure(outsideDriveMap(top));
+        return Status::failure(texts::folderOutsideDriveMap(top));
     const OemHostNames oem(pages);
     FolderAreas found;
     // Depth first without recursion: a tree as deep as the disk allows.
@@ -173,17 +162,9 @@ Result<FolderAreas> collectFolderAreas(const AreaFolderChoice& choice, PathResol
 
 std::string folderAreasAdded(const FolderAreas& found, std::string_view folder, std::string_view listingName)
 {
-    std::string text =
-        counted(static_cast<int>(found.areas.size()), "area", "areas") + " added from " + std::string(folder) + ".";
-    if (found.withoutListing > 0)
-        text += "\n" + counted(found.withoutListing, "folder", "folders") + " without " + std::string(listingName) +
-                " left out.";
-    if (found.unnamed > 0)
-        text += "\n" + counted(found.unnamed, "folder", "folders") +
-                " left out: a path longer than 79 characters, or a character the OEM code page lacks.";
-    if (found.unreadable > 0)
-        text += "\n" + counted(found.unreadable, "folder", "folders") + " could not be read.";
-    return text;
+    return texts::folderAreasAdded(found.areas.size(), folder, static_cast<std::uint64_t>(found.withoutListing),
+                                   listingName, static_cast<std::uint64_t>(found.unnamed),
+                                   static_cast<std::uint64_t>(found.unreadable));
 }
 
 } // namespace quarvel

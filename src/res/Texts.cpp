@@ -342,6 +342,45 @@ std::string listingOutsideDriveMap(std::string_view file)
         {file});
 }
 
+std::string folderNotAFolder(std::string_view folder)
+{
+    return filled(tx(QT_TRANSLATE_NOOP("Texts", "No area was added: %1 is not a folder.")), {folder});
+}
+
+std::string folderOutsideDriveMap(std::string_view folder)
+{
+    return filled(
+        tx(QT_TRANSLATE_NOOP(
+            "Texts", "The BBS cannot reach %1: it lies under no folder of the drive map (QUARVEL_DRIVES, or Drives "
+                     "in the [Paths] section of Quarvel.ini), so it has no DOS path.\n\nNo area was added.")),
+        {folder});
+}
+
+std::string folderAreasAdded(std::uint64_t areas, std::string_view folder, std::uint64_t withoutListing,
+                             std::string_view listingName, std::uint64_t unnamed, std::uint64_t unreadable)
+{
+    // Whole sentences by count: a verb agrees with its number.
+    const auto sentence = [](std::uint64_t n, const char* one, const char* many, std::string_view arg) {
+        return filled(n == 1 ? tx(one) : translated("Texts", many, pluralCount(n)), {grouped(n), arg});
+    };
+    std::string text = sentence(areas, QT_TRANSLATE_NOOP("Texts", "%1 area added from %2."),
+                                QT_TRANSLATE_N_NOOP("Texts", "%1 areas added from %2."), folder);
+    if (withoutListing > 0)
+        text += "\n" + sentence(withoutListing, QT_TRANSLATE_NOOP("Texts", "%1 folder without %2 left out."),
+                                QT_TRANSLATE_N_NOOP("Texts", "%1 folders without %2 left out."), listingName);
+    if (unnamed > 0)
+        text += "\n" + sentence(unnamed,
+                                QT_TRANSLATE_NOOP("Texts", "%1 folder left out: a path longer than 79 characters, or "
+                                                           "a character the OEM code page lacks."),
+                                QT_TRANSLATE_N_NOOP("Texts", "%1 folders left out: a path longer than 79 characters, "
+                                                             "or a character the OEM code page lacks."),
+                                {});
+    if (unreadable > 0)
+        text += "\n" + sentence(unreadable, QT_TRANSLATE_NOOP("Texts", "%1 folder could not be read."),
+                                QT_TRANSLATE_N_NOOP("Texts", "%1 folders could not be read."), {});
+    return text;
+}
+
 std::string areaFileMissing(std::string_view systemDir)
 {
     return filled(

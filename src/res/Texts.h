@@ -157,6 +157,16 @@ inline constexpr std::string_view kCannotLoadGroups = QT_TRANSLATE_NOOP("Texts",
 // The Location page's chooser gave a file under no folder of the drive map.
 std::string listingOutsideDriveMap(std::string_view file);
 
+// Add Areas from Folders: the chosen folder is not one, or lies under no
+// folder of the drive map (a text of its own, as the language names a folder
+// there, not a file).
+std::string folderNotAFolder(std::string_view folder);
+std::string folderOutsideDriveMap(std::string_view folder);
+// What an addition did: the areas added from folder, then each kind of folder
+// left out, where there is one.
+std::string folderAreasAdded(std::uint64_t areas, std::string_view folder, std::uint64_t withoutListing,
+                             std::string_view listingName, std::uint64_t unnamed, std::uint64_t unreadable);
+
 // The row stands for a record that QUARVEL.PRO no longer holds.
 std::string recordBeyondEnd(std::uint64_t recordIndex, std::uint64_t recordCount);
 

@@ -28,6 +28,7 @@ std::string testLanguage(const char* context, const char* source, int count)
         {"Texts|Could not find the string '%1'.", "\xE2\x80\x9E%1\xE2\x80\x9C nicht gefunden."},
         {"Strings|%1 is working...", "%1 arbeitet..."},
         {"Texts|No areas were removed from the list.", "Nichts entfernt."},
+        {"Texts|%1 folders without %2 left out.", "Ohne %2: %1 Ordner."},
     };
     const auto it = words.find(std::string(context) + "|" + source);
     std::string text = it == words.end() ? source : it->second;
@@ -52,6 +53,9 @@ TEST_F(TranslatedTexts, TemplatesAreTranslatedBeforeTheyAreFilled)
     EXPECT_EQ(texts::indexBuilt(4870211, 9874, 0, 0, 0), "In 9.874 Bereichen: 4.870.211 Dateien");
     EXPECT_EQ(loadString(strings::kWorkingCaption), "Quarvel/95 arbeitet...");
     EXPECT_EQ(texts::tr(texts::kNoAreasRemoved), "Nichts entfernt.");
+    // Each line of a message is a sentence of its own, its count and name moved about.
+    EXPECT_EQ(texts::folderAreasAdded(1, "C:\\CD", 1200, "FILES.BBS", 0, 0),
+              "1 area added from C:\\CD.\nOhne FILES.BBS: 1.200 Ordner.");
     // The program's name is no text to translate.
     EXPECT_EQ(loadString(strings::kMessageCaption), "Quarvel/95");
 }

@@ -30,6 +30,11 @@ QString allFilter()
     return QCoreApplication::translate("quarvel::ui::QtFileChooser", "All files (*)");
 }
 
+QString areaFolderTitle()
+{
+    return QCoreApplication::translate("quarvel::ui::QtFileChooser", "Add Areas from Folders");
+}
+
 // The one file of an accepted dialog, or none; folder becomes its folder.
 std::optional<QString> runDialog(QFileDialog& dialog, QFileDialog*& open, QString& folder)
 {
@@ -84,7 +89,7 @@ std::optional<std::string> QtFileChooser::chooseImportFile()
 
 std::optional<AreaFolderChoice> QtFileChooser::chooseAreaFolder()
 {
-    QFileDialog dialog(m_owner, QStringLiteral("Add Areas from Folders"));
+    QFileDialog dialog(m_owner, areaFolderTitle());
     dialog.setObjectName(QStringLiteral("areaFolderDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
@@ -100,16 +105,20 @@ std::optional<AreaFolderChoice> QtFileChooser::chooseAreaFolder()
 
     QDialog options(m_owner);
     options.setObjectName(QStringLiteral("areaFolderOptions"));
-    options.setWindowTitle(QStringLiteral("Add Areas from Folders"));
+    options.setWindowTitle(areaFolderTitle());
     auto* layout = new QFormLayout(&options);
     auto* listing = new QLineEdit(QStringLiteral("FILES.BBS"), &options);
     listing->setObjectName(QStringLiteral("listingNameEdit"));
     listing->setMaxLength(12); // a DOS 8.3 name
-    auto* cdRom = new QCheckBox(QStringLiteral("&CD-ROM or network (files copied to the local disk first)"), &options);
+    auto* cdRom =
+        new QCheckBox(QCoreApplication::translate("quarvel::ui::QtFileChooser",
+                                                  "&CD-ROM or network (files copied to the local disk first)"),
+                      &options);
     cdRom->setObjectName(QStringLiteral("cdRomCheck"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &options);
-    layout->addRow(QStringLiteral("Folder:"), new QLabel(QDir::toNativeSeparators(folder), &options));
-    layout->addRow(QStringLiteral("&Listing file name:"), listing);
+    layout->addRow(QCoreApplication::translate("quarvel::ui::QtFileChooser", "Folder:"),
+                   new QLabel(QDir::toNativeSeparators(folder), &options));
+    layout->addRow(QCoreApplication::translate("quarvel::ui::QtFileChooser", "&Listing file name:"), listing);
     layout->addRow(cdRom);
     layout->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &options, &QDialog::accept);

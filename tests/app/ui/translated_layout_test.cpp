@@ -22,9 +22,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -34,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -67,6 +70,8 @@ public:
         }
         saveScreenshot(window, QStringLiteral("translated-") + m_language + QLatin1Char('-') + name);
     }
+    // A title the window shows in its frame, which no child holds.
+    void title(const QString& name, const QWidget& window) { translated(name, window.windowTitle()); }
     void setLanguage(const QString& language) { m_language = language; }
     const QStringList& faults() const { return m_faults; }
 
@@ -150,6 +155,26 @@ void surveyWindows(Survey& survey)
 {
     EditorWindow w({"Alpha", "Bravo"});
     survey.add(QStringLiteral("File Areas"), w.dlg());
+
+    // Add Areas from Folders: the folder chooser, which is Qt's own, gives
+    // only its title; the options after it are laid out.
+    bool optionsShown = false;
+    {
+        std::optional<WhenModal<QDialog>> options;
+        const WhenModal<QFileDialog> folder([&](QFileDialog& dialog) {
+            survey.title(QStringLiteral("Add Areas folder"), dialog);
+            options.emplace([&](QDialog& shown) {
+                survey.title(QStringLiteral("Add Areas from Folders"), shown);
+                survey.add(QStringLiteral("Add Areas from Folders"), shown);
+                optionsShown = true;
+            });
+            dialog.setDirectory(QString::fromStdString(w.dir().path()));
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->clear();
+            static_cast<QDialog&>(dialog).accept();
+        });
+        w.menuAction("addFolderAreasAction")->trigger();
+    }
+    QVERIFY(optionsShown);
 
     ui::CFindDlg find(CodePages::defaults(), &w.dlg());
     survey.add(QStringLiteral("Find"), find);
