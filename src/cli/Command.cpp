@@ -1,5 +1,7 @@
 #include "cli/Command.h"
 
+#include "res/Texts.h"
+
 #include <ostream>
 
 namespace quarvel::cli {
@@ -23,6 +25,14 @@ int Command::finishOutput(CommandContext& context)
     if (!context.out)
         return failure(context, "cannot write the output");
     return kExitSuccess;
+}
+
+int Command::reportChanges(CommandContext& context, const AreaFileChanges& changes, bool done)
+{
+    context.out << texts::importChanges(changes.recordsBefore, changes.recordsAfter, changes.changed,
+                                        changes.partialTailChanged, done)
+                << "\n";
+    return finishOutput(context);
 }
 
 std::optional<std::string> parseFlags(const std::vector<std::string>& args, const std::vector<std::string_view>& flags,

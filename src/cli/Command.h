@@ -3,6 +3,7 @@
 // name, a one-line summary and a usage line, and runs with the arguments that
 // follow its name on the command line. It writes only to the streams of its
 // context, so tests capture what it prints.
+#include "areas/AreaImport.h"
 #include "areas/AreaVersions.h"
 #include "areas/CodePage.h"
 #include "platform/DrivePaths.h"
@@ -55,6 +56,9 @@ protected:
     // Flushes out; gives kExitSuccess, or a failure when what was printed
     // could not be written (a full disk, a closed pipe).
     static int finishOutput(CommandContext& context);
+    // Prints what an import (or a restore) would change or changed, as one
+    // line, and finishes the output.
+    static int reportChanges(CommandContext& context, const AreaFileChanges& changes, bool done);
 };
 
 // Parses flag-only arguments: each of args must be one of flags. Sets

@@ -57,7 +57,7 @@ public:
             auto preview = previewAreaImport(context.systemDir, areas->image);
             if (!preview)
                 return failure(context, preview.message());
-            return report(context, *preview, false);
+            return reportChanges(context, *preview, false);
         }
         const ImportOutcome imported = importAreaFile(context.systemDir, areas->image, context.keptVersions);
         if (!imported) {
@@ -71,16 +71,7 @@ public:
             }
             return failure(context, texts::areasNotImported(imported.message()));
         }
-        return report(context, *imported, true);
-    }
-
-private:
-    static int report(CommandContext& context, const AreaFileChanges& changes, bool done)
-    {
-        context.out << texts::importChanges(changes.recordsBefore, changes.recordsAfter, changes.changed,
-                                            changes.partialTailChanged, done)
-                    << "\n";
-        return finishOutput(context);
+        return reportChanges(context, *imported, true);
     }
 };
 

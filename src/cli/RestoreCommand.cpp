@@ -50,7 +50,7 @@ public:
             auto preview = previewAreaImport(context.systemDir, *image);
             if (!preview)
                 return failure(context, preview.message());
-            return report(context, *preview, false);
+            return reportChanges(context, *preview, false);
         }
         const ImportOutcome restored = importAreaFile(context.systemDir, *image, context.keptVersions);
         if (!restored) {
@@ -58,16 +58,7 @@ public:
                 return failure(context, std::string(texts::kImportWhileHeld) + "\n" + restored.message());
             return failure(context, texts::areasNotImported(restored.message()));
         }
-        return report(context, *restored, true);
-    }
-
-private:
-    static int report(CommandContext& context, const AreaFileChanges& changes, bool done)
-    {
-        context.out << texts::importChanges(changes.recordsBefore, changes.recordsAfter, changes.changed,
-                                            changes.partialTailChanged, done)
-                    << "\n";
-        return finishOutput(context);
+        return reportChanges(context, *restored, true);
     }
 };
 

@@ -9,8 +9,8 @@
 #include "editor/CommandTable.h"
 #include "editor/FileChooser.h"
 #include "editor/UndoHistory.h"
-#include "platform/DrivePaths.h"
 #include "editor/VersionChooser.h"
+#include "platform/DrivePaths.h"
 #include "platform/ProgressSink.h"
 #include "platform/SharedFile.h"
 #include "platform/UserPrompt.h"
@@ -291,6 +291,9 @@ private:
     // states of the rows now selected; false, with the list empty, when the
     // file could not be read (missing included), which the caller tells.
     bool loadFromFile();
+    // After Import or Restore replaced QUARVEL.PRO: the list is loaded from
+    // the new file, as by Reload; false, told, when that fails.
+    bool loadReplacedFile();
     // Save, with every message of its failure shown. NotLoaded: refused
     // because the rows were never loaded from the existing file (nothing of
     // theirs can be lost); Failed: the changes are still unsaved.

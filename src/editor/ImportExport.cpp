@@ -107,15 +107,22 @@ void AreaEditorController::importAreas()
         showMessage(-1, importFailureText(imported), MessageIcon::Error);
         return; // the list and the file are as they were
     }
+    if (!loadReplacedFile())
+        return;
+    // The question told the changes; the bar has room for the file.
+    m_services.view.showStatusText(texts::areasImported(imported->recordsAfter, *path));
+}
+
+bool AreaEditorController::loadReplacedFile()
+{
     // QUARVEL.PRO is another file now: the list is loaded from it, as by Reload.
     m_list.reset();
     forgetRowsFrom();
     if (!loadFromFile()) {
         reportLoadFailure();
-        return;
+        return false;
     }
-    // The question told the changes; the bar has room for the file.
-    m_services.view.showStatusText(texts::areasImported(imported->recordsAfter, *path));
+    return true;
 }
 
 } // namespace quarvel

@@ -45,13 +45,8 @@ void AreaEditorController::restoreVersion()
         showMessage(-1, texts::versionNotRestored(restored.message()), MessageIcon::Error);
         return; // the list and the file are as they were
     }
-    // QUARVEL.PRO is another file now: the list is loaded from it, as by Reload.
-    m_list.reset();
-    forgetRowsFrom();
-    if (!loadFromFile()) {
-        reportLoadFailure();
+    if (!loadReplacedFile())
         return;
-    }
     m_services.view.showStatusText(texts::versionRestored(areaVersionFileName(*number), restored->recordsAfter));
 }
 
