@@ -26,31 +26,31 @@ MenuItem popup(std::string text, std::vector<MenuItem> items)
 
 MenuDefinition areaEditorMenu()
 {
-    return {ids::kAreaEditorMenu,
-            {
-                popup(QT_TRANSLATE_NOOP("Menus", "&File"),
-                      {command(ids::kCmdSave), command(ids::kCmdReload), separator(), command(ids::kCmdExport),
-                       command(ids::kCmdImport), command(ids::kCmdRestoreVersion), separator(),
-                       command(ids::kCmdExit)}),
-                popup(QT_TRANSLATE_NOOP("Menus", "&Select"),
-                      {command(ids::kCmdFind), command(ids::kCmdFindNext), command(ids::kCmdFindPrevious),
-                       command(ids::kCmdSelectAll), command(ids::kCmdUnselectAll), separator(),
-                       popup(QT_TRANSLATE_NOOP("Menus", "&Select by"),
-                             {command(ids::kCmdSelectByGroup), command(ids::kCmdSelectByLevel),
-                              command(ids::kCmdSelectByType)})}),
-                popup(QT_TRANSLATE_NOOP("Menus", "&Edit"),
-                      {command(ids::kCmdUndo), command(ids::kCmdRedo), separator(), command(ids::kCmdInsertEmpty),
-                       command(ids::kCmdDelete), command(ids::kCmdClear), command(ids::kCmdEditCurrent),
-                       command(ids::kCmdClone), command(ids::kCmdPack), command(ids::kCmdAddFolderAreas), separator(),
-                       command(ids::kCmdGlobal)}),
-                popup(QT_TRANSLATE_NOOP("Menus", "&Arrange"),
-                      {command(ids::kCmdMoveDown), command(ids::kCmdMoveUp), command(ids::kCmdSwap),
-                       command(ids::kCmdMoveSelected),
-                       popup(QT_TRANSLATE_NOOP("Menus", "&Sort on Move"),
-                             {command(ids::kCmdSortAscending), command(ids::kCmdSortDescending)})}),
-                popup(QT_TRANSLATE_NOOP("Menus", "&Help"), {command(ids::kCmdTipOfTheDay), command(ids::kCmdStardate),
-                                                            separator(), command(ids::kCmdAbout)}),
-            }};
+    return {
+        ids::kAreaEditorMenu,
+        {
+            popup(QT_TRANSLATE_NOOP("Menus", "&File"),
+                  {command(ids::kCmdSave), command(ids::kCmdReload), separator(), command(ids::kCmdExport),
+                   command(ids::kCmdImport), command(ids::kCmdRestoreVersion), separator(), command(ids::kCmdExit)}),
+            popup(QT_TRANSLATE_NOOP("Menus", "&Select"),
+                  {command(ids::kCmdFind), command(ids::kCmdFindNext), command(ids::kCmdFindPrevious),
+                   command(ids::kCmdSelectAll), command(ids::kCmdUnselectAll), separator(),
+                   popup(QT_TRANSLATE_NOOP("Menus", "&Select by"),
+                         {command(ids::kCmdSelectByGroup), command(ids::kCmdSelectByLevel),
+                          command(ids::kCmdSelectByType)})}),
+            popup(QT_TRANSLATE_NOOP("Menus", "&Edit"),
+                  {command(ids::kCmdUndo), command(ids::kCmdRedo), separator(), command(ids::kCmdInsertEmpty),
+                   command(ids::kCmdDelete), command(ids::kCmdClear), command(ids::kCmdEditCurrent),
+                   command(ids::kCmdClone), command(ids::kCmdPack), command(ids::kCmdAddFolderAreas), separator(),
+                   command(ids::kCmdGlobal)}),
+            popup(QT_TRANSLATE_NOOP("Menus", "&Arrange"),
+                  {command(ids::kCmdMoveDown), command(ids::kCmdMoveUp), command(ids::kCmdSwap),
+                   command(ids::kCmdMoveSelected),
+                   popup(QT_TRANSLATE_NOOP("Menus", "&Sort on Move"),
+                         {command(ids::kCmdSortAscending), command(ids::kCmdSortDescending)})}),
+            popup(QT_TRANSLATE_NOOP("Menus", "&Help"),
+                  {command(ids::kCmdTipOfTheDay), command(ids::kCmdStardate), separator(), command(ids::kCmdAbout)}),
+        }};
 }
 
 MenuDefinition areaContextMenu()

@@ -23,7 +23,7 @@ struct DesktopServices {
     SelectGroupPort* selectGroup = nullptr;
     SelectLevelPort* selectLevel = nullptr;
     SelectTypePort* selectType = nullptr;
-    KeptVersions keptVersions = {};       // the versions of QUARVEL.PRO each write keeps
+    KeptVersions keptVersions = {}; // the versions of QUARVEL.PRO each write keeps
 };
 
 } // namespace quarvel::ui
