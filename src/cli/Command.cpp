@@ -27,11 +27,39 @@ int Command::finishOutput(CommandContext& context)
     return kExitSuccess;
 }
 
-int Command::reportChanges(CommandContext& context, const AreaFileChanges& changes, bool done)
+namespace {
+
+void printChanges(CommandContext& context, const AreaFileChanges& changes, bool done)
 {
     context.out << texts::importChanges(changes.recordsBefore, changes.recordsAfter, changes.changed,
                                         changes.partialTailChanged, done)
                 << "\n";
+}
+
+} // namespace
+
+int Command::replaceAreaFile(CommandContext& context, const AreaFileImage& image, bool dryRun)
+{
+    if (dryRun) {
+        auto preview = previewAreaImport(context.systemDir, image);
+        if (!preview)
+            return failure(context, preview.message());
+        printChanges(context, *preview, false);
+        return finishOutput(context);
+    }
+    const ImportOutcome replaced = importAreaFile(context.systemDir, image, context.keptVersions);
+    if (!replaced) {
+        switch (*replaced.kind()) {
+        case ImportFailure::Held:
+            return failure(context, std::string(texts::kImportWhileHeld) + "\n" + replaced.message());
+        case ImportFailure::NewFile:
+            return failure(context, std::string(texts::kImportNoNewFile) + "\n" + replaced.message());
+        case ImportFailure::Write:
+            break;
+        }
+        return failure(context, texts::areasNotImported(replaced.message()));
+    }
+    printChanges(context, *replaced, true);
     return finishOutput(context);
 }
 

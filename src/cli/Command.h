@@ -56,9 +56,9 @@ protected:
     // Flushes out; gives kExitSuccess, or a failure when what was printed
     // could not be written (a full disk, a closed pipe).
     static int finishOutput(CommandContext& context);
-    // Prints what an import (or a restore) would change or changed, as one
-    // line, and finishes the output.
-    static int reportChanges(CommandContext& context, const AreaFileChanges& changes, bool done);
+    // Replaces QUARVEL.PRO with image as import and restore do, or with
+    // dryRun tells what that would change; prints what changed, as one line.
+    static int replaceAreaFile(CommandContext& context, const AreaFileImage& image, bool dryRun);
 };
 
 // Parses flag-only arguments: each of args must be one of flags. Sets

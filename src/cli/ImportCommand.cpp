@@ -53,25 +53,7 @@ public:
         auto areas = parseAreasJson(*text);
         if (!areas)
             return failure(context, texts::importRefused(shownName, areas.message()));
-        if (dryRun) {
-            auto preview = previewAreaImport(context.systemDir, areas->image);
-            if (!preview)
-                return failure(context, preview.message());
-            return reportChanges(context, *preview, false);
-        }
-        const ImportOutcome imported = importAreaFile(context.systemDir, areas->image, context.keptVersions);
-        if (!imported) {
-            switch (*imported.kind()) {
-            case ImportFailure::Held:
-                return failure(context, std::string(texts::kImportWhileHeld) + "\n" + imported.message());
-            case ImportFailure::NewFile:
-                return failure(context, std::string(texts::kImportNoNewFile) + "\n" + imported.message());
-            case ImportFailure::Write:
-                break;
-            }
-            return failure(context, texts::areasNotImported(imported.message()));
-        }
-        return reportChanges(context, *imported, true);
+        return replaceAreaFile(context, areas->image, dryRun);
     }
 };
 

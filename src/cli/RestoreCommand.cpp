@@ -46,19 +46,7 @@ public:
         auto image = readAreaVersion(context.systemDir, *number);
         if (!image)
             return failure(context, image.message());
-        if (dryRun) {
-            auto preview = previewAreaImport(context.systemDir, *image);
-            if (!preview)
-                return failure(context, preview.message());
-            return reportChanges(context, *preview, false);
-        }
-        const ImportOutcome restored = importAreaFile(context.systemDir, *image, context.keptVersions);
-        if (!restored) {
-            if (restored.kind() == ImportFailure::Held)
-                return failure(context, std::string(texts::kImportWhileHeld) + "\n" + restored.message());
-            return failure(context, texts::areasNotImported(restored.message()));
-        }
-        return reportChanges(context, *restored, true);
+        return replaceAreaFile(context, *image, dryRun);
     }
 };
 
