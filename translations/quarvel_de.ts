@@ -515,6 +515,10 @@
         <source>Add Areas from &amp;Folders...</source>
         <translation>Bereiche aus Ordnern &amp;hinzufügen...</translation>
     </message>
+    <message>
+        <source>&amp;Restore Previous Version...</source>
+        <translation>Vorherige &amp;Version wiederherstellen...</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -1112,6 +1116,22 @@ Es wurde kein Bereich hinzugefügt.</translation>
             <numerusform>%1 Ordner konnten nicht gelesen werden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No previous version of QUARVEL.PRO is kept in %1. Each Save, Edit Current, Global pass and Import keeps the file it replaces as QUARVEL.P01 unless the number of versions kept is 0.</source>
+        <translation>In %1 wird keine vorherige Version von QUARVEL.PRO aufbewahrt. Bei jedem Speichern, „Aktuellen Bereich bearbeiten“, Durchlauf des Globalen Bereichseditors und Importieren wird die ersetzte Datei als QUARVEL.P01 aufbewahrt, sofern die Anzahl der aufzubewahrenden Versionen nicht 0 ist.</translation>
+    </message>
+    <message>
+        <source>The version was not restored, and QUARVEL.PRO is as it was: %1</source>
+        <translation>Die Version wurde nicht wiederhergestellt; QUARVEL.PRO ist unverändert: %1</translation>
+    </message>
+    <message>
+        <source>%1 restored: QUARVEL.PRO holds %2</source>
+        <translation>%1 wiederhergestellt: QUARVEL.PRO enthält %2</translation>
+    </message>
+    <message>
+        <source>The file as it was could not be kept as QUARVEL.P01 first (%1)</source>
+        <translation>Die bisherige Datei konnte nicht zuvor als QUARVEL.P01 aufbewahrt werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>quarvel::ui::CAboutBox</name>
@@ -1301,6 +1321,41 @@ Die Pfade der Bereiche werden so genommen, wie sie gespeichert sind.</translatio
     <message>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::ui::CRestoreVersionDlg</name>
+    <message>
+        <source>Restore Previous Version</source>
+        <translation>Vorherige Version wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The versions of QUARVEL.PRO kept beside it, newest first. The one restored replaces QUARVEL.PRO, which is kept as the newest version.</source>
+        <translation>Die neben QUARVEL.PRO aufbewahrten Versionen, die neueste zuerst. Die wiederhergestellte Version ersetzt QUARVEL.PRO; die bisherige Datei wird dabei als neueste Version aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <source>Differing</source>
+        <translation>Abweichend</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,10 @@
         <source>Add Areas from &amp;Folders...</source>
         <translation>&amp;Добавить области из папок...</translation>
     </message>
+    <message>
+        <source>&amp;Restore Previous Version...</source>
+        <translation>&amp;Восстановить предыдущую версию...</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -1131,6 +1135,22 @@ No area was added.</source>
             <numerusform>Не удалось прочитать %1 папок.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No previous version of QUARVEL.PRO is kept in %1. Each Save, Edit Current, Global pass and Import keeps the file it replaces as QUARVEL.P01 unless the number of versions kept is 0.</source>
+        <translation>В %1 не хранится ни одной предыдущей версии QUARVEL.PRO. При каждом сохранении, «Изменить текущую», проходе глобального редактора областей и импорте заменяемый файл сохраняется как QUARVEL.P01, если число хранимых версий не равно 0.</translation>
+    </message>
+    <message>
+        <source>The version was not restored, and QUARVEL.PRO is as it was: %1</source>
+        <translation>Версия не восстановлена, QUARVEL.PRO не изменён: %1</translation>
+    </message>
+    <message>
+        <source>%1 restored: QUARVEL.PRO holds %2</source>
+        <translation>%1 восстановлен: в QUARVEL.PRO теперь %2</translation>
+    </message>
+    <message>
+        <source>The file as it was could not be kept as QUARVEL.P01 first (%1)</source>
+        <translation>Не удалось сначала сохранить прежний файл как QUARVEL.P01 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>quarvel::ui::CAboutBox</name>
@@ -1320,6 +1340,41 @@ The paths of the areas are taken as they are stored.</source>
     <message>
         <source>All files (*.*)</source>
         <translation>Все файлы (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::ui::CRestoreVersionDlg</name>
+    <message>
+        <source>Restore Previous Version</source>
+        <translation>Восстановить предыдущую версию</translation>
+    </message>
+    <message>
+        <source>The versions of QUARVEL.PRO kept beside it, newest first. The one restored replaces QUARVEL.PRO, which is kept as the newest version.</source>
+        <translation>Версии QUARVEL.PRO, хранящиеся рядом с ним, начиная с самой новой. Восстановленная версия заменит QUARVEL.PRO, а прежний файл сохранится как самая новая версия.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Сохранена</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <source>Differing</source>
+        <translation>Отличаются</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
     </message>
 </context>
 <context>

@@ -1,40 +1,66 @@
 #include "editor/ui/CRestoreVersionDlg.h"
 
+#include "res/Translation.h"
+
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace quarvel::ui {
 
+namespace {
+
+// When a version was kept, as the user's language writes a date and time;
+// with the seconds, since two saves a minute apart keep two versions.
+QString keptAtText(std::int64_t keptAt)
+{
+    const QLocale locale;
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    if (!time.contains(QLatin1Char('s'))) {
+        const auto minutes = time.indexOf(QLatin1String("mm"));
+        if (minutes >= 0)
+            time.insert(minutes + 2, QLatin1String(":ss"));
+    }
+    return locale.toString(QDateTime::fromSecsSinceEpoch(keptAt),
+                           locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + time);
+}
+
+QString groupedText(std::uint64_t n)
+{
+    return QString::fromStdString(texts::grouped(n));
+}
+
+} // namespace
+
 CRestoreVersionDlg::CRestoreVersionDlg(const std::vector<AreaVersionSummary>& versions, QWidget* parent)
     : QDialog(parent), m_list(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("restoreVersionDialog"));
-    setWindowTitle(QStringLiteral("Restore Previous Version"));
-    auto* label = new QLabel(QStringLiteral("The versions of QUARVEL.PRO kept beside it, newest first. The one "
-                                            "restored replaces QUARVEL.PRO, which is kept as the newest version."),
+    setWindowTitle(tr("Restore Previous Version"));
+    auto* label = new QLabel(tr("The versions of QUARVEL.PRO kept beside it, newest first. The one restored replaces "
+                                "QUARVEL.PRO, which is kept as the newest version."),
                              this);
+    label->setObjectName(QStringLiteral("versionsNote"));
     label->setWordWrap(true);
     m_list->setObjectName(QStringLiteral("versionList"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setHeaderLabels(
-        {QStringLiteral("Version"), QStringLiteral("Kept"), QStringLiteral("Records"), QStringLiteral("Differing")});
+    m_list->setHeaderLabels({tr("Version"), tr("Kept"), tr("Records"), tr("Differing")});
     for (const AreaVersionSummary& s : versions) {
         auto* item = new QTreeWidgetItem(m_list);
         item->setText(0, QString::fromStdString(areaVersionFileName(s.version.number)));
         item->setData(0, Qt::UserRole, s.version.number);
-        item->setText(1,
-                      QDateTime::fromSecsSinceEpoch(s.version.keptAt).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        item->setText(1, keptAtText(s.version.keptAt));
         if (s.problem.empty()) {
-            item->setText(2, QString::number(s.records));
-            item->setText(3, QString::number(s.differing));
+            item->setText(2, groupedText(s.records));
+            item->setText(3, groupedText(s.differing));
         } else {
-            item->setText(2, QStringLiteral("unreadable"));
+            item->setText(2, tr("unreadable"));
             item->setToolTip(2, QString::fromStdString(s.problem));
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
         }
@@ -44,7 +70,7 @@ CRestoreVersionDlg::CRestoreVersionDlg(const std::vector<AreaVersionSummary>& ve
     for (int column = 0; column < 4; ++column)
         m_list->resizeColumnToContents(column);
     auto* buttons = new QDialogButtonBox(this);
-    m_restore = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
+    m_restore = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
     m_restore->setObjectName(QStringLiteral("restoreButton"));
     buttons->addButton(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

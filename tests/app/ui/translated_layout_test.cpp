@@ -7,6 +7,7 @@
 #include "app/ui/CDailyTipDlg.h"
 #include "app/ui/CLauncherDlg.h"
 #include "editor/ui/CFindDlg.h"
+#include "editor/ui/CRestoreVersionDlg.h"
 #include "editor_fixture.h"
 #include "props/ui/CEditCurrentSheet.h"
 #include "props/ui/CGlobalEditDlg.h"
@@ -24,15 +25,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -72,6 +77,8 @@ public:
     }
     // A title the window shows in its frame, which no child holds.
     void title(const QString& name, const QWidget& window) { translated(name, window.windowTitle()); }
+    // A text the checks below do not take for one (a note in prose).
+    void text(const QString& name, const QString& text) { translated(name, text); }
     void setLanguage(const QString& language) { m_language = language; }
     const QStringList& faults() const { return m_faults; }
 
@@ -136,12 +143,35 @@ private:
                 if (tool && !tool->isVisibleTo(tools))
                     fault(window, action->toolTip(), QStringLiteral("is hidden: the tool bar is too narrow"));
             }
+        } else if (auto* header = qobject_cast<QHeaderView*>(&w)) {
+            const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int section = 0; section < header->count(); ++section) {
+                const QString text = header->model()->headerData(section, header->orientation()).toString();
+                if (header->isSectionHidden(section) || text.isEmpty())
+                    continue;
+                if (header->fontMetrics().horizontalAdvance(text) + margin > header->sectionSize(section))
+                    fault(window, text, QStringLiteral("does not fit its column"));
+                translated(window, text);
+            }
         } else if (auto* bar = qobject_cast<QMenuBar*>(&w)) {
             for (QAction* menu : bar->actions()) {
                 if (!bar->rect().contains(bar->actionGeometry(menu)) || bar->actionGeometry(menu).isEmpty())
                     fault(window, menu->text(), QStringLiteral("does not fit the menu bar"));
                 translated(window, menu->text());
+                if (menu->menu())
+                    menuItems(window, *menu->menu());
             }
+        }
+    }
+    // The commands of a menu and its submenus, which show once it opens.
+    void menuItems(const QString& window, const QMenu& menu)
+    {
+        for (QAction* item : menu.actions()) {
+            if (item->isSeparator())
+                continue;
+            translated(window, item->text());
+            if (item->menu())
+                menuItems(window, *item->menu());
         }
     }
 
@@ -176,6 +206,24 @@ void surveyWindows(Survey& survey)
     }
     QVERIFY(optionsShown);
 
+    // Restore Previous Version, on a board that keeps two versions.
+    w.dir().write("QUARVEL.P01", w.dir().read("QUARVEL.PRO"));
+    const TempDir older;
+    w.dir().write("QUARVEL.P02", writeAreaFile(older, {"Alpha", "Bravo", "Charlie"}));
+    bool versionsShown = false;
+    {
+        const WhenModal<ui::CRestoreVersionDlg> versions([&](ui::CRestoreVersionDlg& dialog) {
+            survey.title(QStringLiteral("Restore Previous Version"), dialog);
+            survey.text(QStringLiteral("Restore Previous Version"),
+                        dialog.findChild<QLabel*>(QStringLiteral("versionsNote"))->text());
+            survey.add(QStringLiteral("Restore Previous Version"), dialog);
+            versionsShown = dialog.findChild<QTreeWidget*>(QStringLiteral("versionList"))->topLevelItemCount() == 2;
+            dialog.reject();
+        });
+        w.menuAction("restoreVersionAction")->trigger();
+    }
+    QVERIFY(versionsShown);
+
     ui::CFindDlg find(CodePages::defaults(), &w.dlg());
     survey.add(QStringLiteral("Find"), find);
 
@@ -207,6 +255,27 @@ void surveyWindows(Survey& survey)
     ui::CAboutBox about;
     survey.add(QStringLiteral("About"), about);
 }
+
+// A language's translations that note each text of the program they do not
+// hold: one that went through translation but was never marked for it, so
+// that the translations never got it. Qt's own texts (QFileDialog, the
+// standard buttons) are its translations' to give.
+class NotingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        const bool qtOwn = context[0] == 'Q' && QChar::isUpper(static_cast<unsigned char>(context[1]));
+        if (text.isEmpty() && sourceText != nullptr && *sourceText != '\0' && !qtOwn)
+            m_missing.insert(QString::fromUtf8(sourceText));
+        return text;
+    }
+    QStringList missing() const { return {m_missing.begin(), m_missing.end()}; }
+
+private:
+    mutable QSet<QString> m_missing;
+};
 
 // The translators of one language, installed while it lives.
 class Language {
@@ -257,7 +326,7 @@ void TranslatedLayoutTest::translationsFitEveryWindow_data()
 void TranslatedLayoutTest::translationsFitEveryWindow()
 {
     QFETCH(QString, language);
-    auto* translator = new QTranslator;
+    auto* translator = new NotingTranslator;
     QVERIFY2(translator->load(QStringLiteral("quarvel_") + language, QStringLiteral(QUARVEL_TRANSLATIONS_DIR)),
              QUARVEL_TRANSLATIONS_DIR);
     Language installed(translator);
@@ -265,6 +334,8 @@ void TranslatedLayoutTest::translationsFitEveryWindow()
     survey.setLanguage(language);
     surveyWindows(survey);
     QVERIFY2(survey.faults().isEmpty(), qPrintable(survey.faults().join(QLatin1String("\n"))));
+    QVERIFY2(translator->missing().isEmpty(),
+             qPrintable(QStringLiteral("not translated: ") + translator->missing().join(QLatin1String(" | "))));
 }
 
 QTEST_MAIN(TranslatedLayoutTest)
