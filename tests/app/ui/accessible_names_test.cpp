@@ -3,16 +3,8 @@
 // description too. The names are read the way the platform's bridge reads
 // them, through QAccessible; each window's controls are listed with their
 // names, so a run shows what a screen reader says.
-#include "app/ui/CAboutBox.h"
-#include "app/ui/CDailyTipDlg.h"
-#include "app/ui/CLauncherDlg.h"
-#include "editor/ui/CFindDlg.h"
 #include "editor_fixture.h"
-#include "props/ui/CEditCurrentSheet.h"
-#include "props/ui/CGlobalEditDlg.h"
-#include "select/ui/CSelectGroupDlg.h"
-#include "select/ui/CSelectLevelDlg.h"
-#include "select/ui/CSelectTypeDlg.h"
+#include "every_dialog.h"
 #include "widgets/CSortingDlg.h"
 #include "widgets/CWorkingDlg.h"
 
@@ -184,37 +176,7 @@ void AccessibleNamesTest::everyControlOfEveryWindowHasAName()
     EditorWindow w({"Alpha", "Bravo"});
     survey.add(QStringLiteral("File Areas"), w.dlg());
 
-    ui::CFindDlg find(CodePages::defaults(), &w.dlg());
-    survey.add(QStringLiteral("Find"), find);
-
-    AreaSheetRequest request;
-    request.caption = "Alpha";
-    request.groups = std::vector<std::string>{"Games"};
-    ui::CEditCurrentSheet sheet(request, w.prompt(), CodePages::defaults());
-    sheet.show();
-    for (int page = 0; page < sheet.tabs()->count(); ++page) {
-        sheet.tabs()->setCurrentIndex(page);
-        survey.add(QStringLiteral("Edit Current / ") + sheet.tabs()->tabText(page), sheet);
-    }
-    sheet.hide();
-
-    ui::CGlobalEditDlg global({"Games"}, w.prompt(), CodePages::defaults());
-    survey.add(QStringLiteral("Global Area Editor"), global);
-    ui::CSelectGroupDlg group({"Games"}, CodePages::defaults(), &w.dlg());
-    survey.add(QStringLiteral("Select by Group"), group);
-    ui::CSelectLevelDlg level(w.prompt(), &w.dlg());
-    survey.add(QStringLiteral("Select by Access Level"), level);
-    ui::CSelectTypeDlg type(&w.dlg());
-    survey.add(QStringLiteral("Select by Type"), type);
-
-    FindMemory findMemory;
-    const CodePages pages = CodePages::defaults();
-    ui::CLauncherDlg launcher(ui::DesktopServices{w.prompt(), w.settings(), findMemory, pages}, false);
-    survey.add(QStringLiteral("Launcher"), launcher);
-    ui::CDailyTipDlg tip(w.settings(), w.prompt(), CodePages::defaults(), nullptr, {w.dir().file("quarvel.tip")});
-    survey.add(QStringLiteral("Tip of the Day"), tip);
-    ui::CAboutBox about;
-    survey.add(QStringLiteral("About"), about);
+    visitEveryDialog(w, [&survey](const QString& name, auto& dialog) { survey.add(name, dialog); });
 
     ui::CWorkingDlg working(
         &w.dlg(), [](std::string_view bytes) { return QString::fromLatin1(bytes); }, 0);

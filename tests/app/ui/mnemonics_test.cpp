@@ -4,17 +4,9 @@
 // only move the focus between them; a letter a window shares on purpose is
 // reached through one shortcut of the window's own, and every letter a
 // control shows underlined must still reach something.
-#include "app/ui/CAboutBox.h"
-#include "app/ui/CDailyTipDlg.h"
-#include "app/ui/CLauncherDlg.h"
-#include "editor/ui/CFindDlg.h"
 #include "editor_fixture.h"
-#include "props/ui/CEditCurrentSheet.h"
-#include "props/ui/CGlobalEditDlg.h"
+#include "every_dialog.h"
 #include "res/Translation.h"
-#include "select/ui/CSelectGroupDlg.h"
-#include "select/ui/CSelectLevelDlg.h"
-#include "select/ui/CSelectTypeDlg.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -191,38 +183,7 @@ void MnemonicsTest::eachLetterOfAWindowReachesOneControl()
     menus << w.dlg().contextMenu() << w.dlg().sortPopup();
     survey.addMenus(QStringLiteral("File Areas"), menus);
 
-    ui::CFindDlg find(CodePages::defaults(), &w.dlg());
-    survey.add(QStringLiteral("Find"), find);
-
-    AreaSheetRequest request;
-    request.caption = "Alpha";
-    request.groups = std::vector<std::string>{"Games"};
-    ui::CEditCurrentSheet sheet(request, w.prompt(), CodePages::defaults());
-    sheet.show();
-    for (int page = 0; page < sheet.tabs()->count(); ++page) {
-        sheet.tabs()->setCurrentIndex(page);
-        QCOMPARE(sheet.tabs()->currentIndex(), page);
-        survey.add(QStringLiteral("Edit Current / ") + sheet.tabs()->tabText(page), sheet);
-    }
-    sheet.hide();
-
-    ui::CGlobalEditDlg global({"Games"}, w.prompt(), CodePages::defaults());
-    survey.add(QStringLiteral("Global Area Editor"), global);
-    ui::CSelectGroupDlg group({"Games"}, CodePages::defaults(), &w.dlg());
-    survey.add(QStringLiteral("Select by Group"), group);
-    ui::CSelectLevelDlg level(w.prompt(), &w.dlg());
-    survey.add(QStringLiteral("Select by Access Level"), level);
-    ui::CSelectTypeDlg type(&w.dlg());
-    survey.add(QStringLiteral("Select by Type"), type);
-
-    FindMemory findMemory;
-    const CodePages pages = CodePages::defaults();
-    ui::CLauncherDlg launcher(ui::DesktopServices{w.prompt(), w.settings(), findMemory, pages}, false);
-    survey.add(QStringLiteral("Launcher"), launcher);
-    ui::CDailyTipDlg tip(w.settings(), w.prompt(), CodePages::defaults(), nullptr, {w.dir().file("quarvel.tip")});
-    survey.add(QStringLiteral("Tip of the Day"), tip);
-    ui::CAboutBox about;
-    survey.add(QStringLiteral("About"), about);
+    visitEveryDialog(w, [&survey](const QString& name, auto& dialog) { survey.add(name, dialog); });
 
     QVERIFY2(survey.faults().isEmpty(), qPrintable(survey.faults().join(QLatin1String("\n"))));
 }

@@ -3,19 +3,11 @@
 // then German and Russian. A label, button, box, tab or menu title whose
 // text does not fit where the layout puts it fails, and so does a text the
 // pseudo-translation did not reach: one that never went through translation.
-#include "app/ui/CAboutBox.h"
-#include "app/ui/CDailyTipDlg.h"
-#include "app/ui/CLauncherDlg.h"
-#include "editor/ui/CFindDlg.h"
 #include "editor/ui/CRestoreVersionDlg.h"
 #include "editor_fixture.h"
-#include "props/ui/CEditCurrentSheet.h"
-#include "props/ui/CGlobalEditDlg.h"
+#include "every_dialog.h"
 #include "res/Translation.h"
 #include "screenshots.h"
-#include "select/ui/CSelectGroupDlg.h"
-#include "select/ui/CSelectLevelDlg.h"
-#include "select/ui/CSelectTypeDlg.h"
 #include "widgets/Translations.h"
 
 #include <QAbstractButton>
@@ -224,36 +216,7 @@ void surveyWindows(Survey& survey)
     }
     QVERIFY(versionsShown);
 
-    ui::CFindDlg find(CodePages::defaults(), &w.dlg());
-    survey.add(QStringLiteral("Find"), find);
-
-    AreaSheetRequest request;
-    request.caption = "Alpha";
-    request.groups = std::vector<std::string>{"Games"};
-    ui::CEditCurrentSheet sheet(request, w.prompt(), CodePages::defaults());
-    for (int page = 0; page < sheet.tabs()->count(); ++page) {
-        sheet.tabs()->setCurrentIndex(page);
-        survey.add(QStringLiteral("Edit Current %1").arg(page + 1), sheet);
-    }
-    sheet.hide();
-
-    ui::CGlobalEditDlg global({"Games"}, w.prompt(), CodePages::defaults());
-    survey.add(QStringLiteral("Global Area Editor"), global);
-    ui::CSelectGroupDlg group({"Games"}, CodePages::defaults(), &w.dlg());
-    survey.add(QStringLiteral("Select by Group"), group);
-    ui::CSelectLevelDlg level(w.prompt(), &w.dlg());
-    survey.add(QStringLiteral("Select by Access Level"), level);
-    ui::CSelectTypeDlg type(&w.dlg());
-    survey.add(QStringLiteral("Select by Type"), type);
-
-    FindMemory findMemory;
-    const CodePages pages = CodePages::defaults();
-    ui::CLauncherDlg launcher(ui::DesktopServices{w.prompt(), w.settings(), findMemory, pages}, false);
-    survey.add(QStringLiteral("Launcher"), launcher);
-    ui::CDailyTipDlg tip(w.settings(), w.prompt(), CodePages::defaults(), nullptr, {w.dir().file("quarvel.tip")});
-    survey.add(QStringLiteral("Tip of the Day"), tip);
-    ui::CAboutBox about;
-    survey.add(QStringLiteral("About"), about);
+    visitEveryDialog(w, [&survey](const QString& name, auto& dialog) { survey.add(name, dialog); });
 }
 
 // A language's translations that note each text of the program they do not
