@@ -8,15 +8,16 @@ Run: python3 tools/gen_codepages.py > src/areas/CodePageTables.cpp
 """
 import unicodedata
 
-# Every OEM page of DOS and Windows, and every ANSI page of Windows. 874 is
-# both: Thai Windows gives it as its OEM and its ANSI page alike.
-OEM = [437, 720, 737, 775, 850, 852, 855, 857, 858, 860, 861, 862, 863, 864, 865, 866, 869, 874]
+# Every OEM page of DOS and Windows, and every ANSI page of Windows. 874 and
+# 1258 are both: Thai and Vietnamese Windows give each as the OEM and the ANSI
+# page alike.
+OEM = [437, 720, 737, 775, 850, 852, 855, 857, 858, 860, 861, 862, 863, 864, 865, 866, 869, 874, 1258]
 ANSI = [1252, 874, 1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258]
 # The ANSI page that Windows pairs with each OEM page (that of the same
 # language), taken where a setting names the OEM page alone.
 PARTNER = {437: 1252, 720: 1256, 737: 1253, 775: 1257, 850: 1252, 852: 1250, 855: 1251, 857: 1254,
            858: 1252, 860: 1252, 861: 1252, 862: 1255, 863: 1252, 864: 1256, 865: 1252, 866: 1251,
-           869: 1253, 874: 874}
+           869: 1253, 874: 874, 1258: 1258}
 
 BOX = {}
 for cp in range(0x2500, 0x2580):

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -98,7 +99,7 @@ TEST(CodePageTest, SettingParsesAndRefusesUnknownPages)
     EXPECT_TRUE(parseCodePageSetting("737,1252", oem, ansi)); // any pair, not only a language's own
     EXPECT_EQ(ansi, 1252);
     EXPECT_FALSE(parseCodePageSetting("999", oem, ansi));
-    EXPECT_FALSE(parseCodePageSetting("1252", oem, ansi)); // an ANSI page is no OEM page
+    EXPECT_FALSE(parseCodePageSetting("1252", oem, ansi)); // an ANSI page of no system's OEM page
     EXPECT_FALSE(parseCodePageSetting("866,437", oem, ansi));
     EXPECT_FALSE(parseCodePageSetting("437,", oem, ansi));
     EXPECT_FALSE(parseCodePageSetting("abc", oem, ansi));
@@ -107,13 +108,13 @@ TEST(CodePageTest, SettingParsesAndRefusesUnknownPages)
 }
 
 // An OEM page alone comes with the ANSI page of its language, as Windows
-// pairs them; Thai Windows has 874 for both.
+// pairs them; Thai Windows has 874 for both, Vietnamese 1258.
 TEST(CodePageTest, OemPageAloneTakesItsLanguagesAnsiPage)
 {
     const std::pair<const char*, int> cases[] = {
-        {"437", 1252}, {"720", 1256}, {"737", 1253}, {"775", 1257}, {"850", 1252}, {"852", 1250},
-        {"855", 1251}, {"857", 1254}, {"858", 1252}, {"860", 1252}, {"861", 1252}, {"862", 1255},
-        {"863", 1252}, {"864", 1256}, {"865", 1252}, {"866", 1251}, {"869", 1253}, {"874", 874},
+        {"437", 1252}, {"720", 1256}, {"737", 1253}, {"775", 1257}, {"850", 1252},  {"852", 1250}, {"855", 1251},
+        {"857", 1254}, {"858", 1252}, {"860", 1252}, {"861", 1252}, {"862", 1255},  {"863", 1252}, {"864", 1256},
+        {"865", 1252}, {"866", 1251}, {"869", 1253}, {"874", 874},  {"1258", 1258},
     };
     ASSERT_EQ(CodePages::knownOemPages().size(), std::size(cases));
     for (const auto& [setting, partner] : cases) {
@@ -159,6 +160,7 @@ TEST(CodePageTest, LettersOfEachLanguageCrossToItsAnsiPage)
 TEST(CodePageTest, EveryPageMatchesIconv)
 {
     namespace t = codepage_tables;
+    const std::vector<int>& ansiPages = CodePages::knownAnsiPages();
     for (std::size_t i = 0; i < t::kPageCount; ++i) {
         const t::PageTable& page = t::kPages[i];
         if (page.id == 720) // glibc has no Arabic DOS page: Python's codecs alone give that table
@@ -177,7 +179,8 @@ TEST(CodePageTest, EveryPageMatchesIconv)
             // follow it: the second call gives it out.
             const bool defined = iconv(cd, &inp, &inLeft, &outp, &outLeft) != static_cast<std::size_t>(-1) &&
                                  iconv(cd, nullptr, nullptr, &outp, &outLeft) != static_cast<std::size_t>(-1);
-            char32_t expected = defined ? out[0] : (page.oem && page.id != 874 ? 0xFFFD : static_cast<char32_t>(b));
+            const bool ansi = std::ranges::find(ansiPages, page.id) != ansiPages.end();
+            const char32_t expected = defined ? out[0] : (ansi ? static_cast<char32_t>(b) : 0xFFFD);
             if (defined) {
                 EXPECT_EQ(outLeft, sizeof(char32_t)) << page.id << " byte " << b; // one character a byte
             }
