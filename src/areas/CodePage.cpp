@@ -71,6 +71,15 @@ const std::vector<int>& CodePages::knownAnsiPages()
     return ids;
 }
 
+int CodePages::ansiPartnerOf(int oem)
+{
+    for (std::size_t i = 0; i < t::kPageCount; ++i) {
+        if (t::kPages[i].oem && t::kPages[i].id == oem)
+            return t::kPages[i].ansiPartner;
+    }
+    return 0;
+}
+
 std::string CodePages::oemToAnsi(std::string_view oem) const
 {
     return mapBytes(oem, m_oemToAnsi);
@@ -124,9 +133,9 @@ bool parseCodePageSetting(std::string_view text, int& oem, int& ansi)
     };
     const auto comma = text.find(',');
     int o = 0;
-    int a = ansi;
     if (!parse(text.substr(0, comma), o))
         return false;
+    int a = CodePages::ansiPartnerOf(o);
     if (comma != std::string_view::npos && !parse(text.substr(comma + 1), a))
         return false;
     if (!CodePages::make(o, a).valid())

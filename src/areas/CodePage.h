@@ -21,6 +21,9 @@ public:
     static CodePages defaults() { return make(kDefaultOem, kDefaultAnsi); }
     static const std::vector<int>& knownOemPages();
     static const std::vector<int>& knownAnsiPages();
+    // The ANSI page of the OEM page's language (866 gives 1251), 0 for a page
+    // not known here.
+    static int ansiPartnerOf(int oem);
 
     bool valid() const { return m_oemToAnsi != nullptr; }
     int oemPage() const { return m_oem; }
@@ -50,7 +53,8 @@ private:
     const char16_t* m_oemUnicode = nullptr;
 };
 
-// Parses a setting "OEM" or "OEM,ANSI" (for example "850" or "850,1252").
+// Parses a setting "OEM" or "OEM,ANSI" (for example "866" or "866,1251");
+// an OEM page alone comes with the ANSI page of its language.
 bool parseCodePageSetting(std::string_view text, int& oem, int& ansi);
 
 } // namespace quarvel

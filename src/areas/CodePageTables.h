@@ -7,6 +7,7 @@ namespace quarvel::codepage_tables {
 struct PageTable {
     int id;
     bool oem;
+    int ansiPartner;         // an OEM page's ANSI page of the same language; 0 for an ANSI page
     const char16_t* unicode; // byte -> code point, for every byte (0xFFFD where an OEM page has none)
 };
 

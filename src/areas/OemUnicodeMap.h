@@ -6,7 +6,8 @@
 // page lacks.) The map comes from the page's table; a byte the table leaves
 // without a character, or gives a character an earlier byte has already,
 // takes U+F700 + the byte, from the Private Use Area, which no table uses.
-// Every OEM page known today maps all its bytes one to one on its own.
+// Of the OEM pages known, only 857, 864 and 869 leave bytes without a
+// character; no page gives two bytes one character.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace quarvel {
@@ -28,14 +29,22 @@ void expectOneToOne(const OemUnicodeMap& map)
     EXPECT_EQ(back.bytes, allBytes()) << map.page();
 }
 
-TEST(OemUnicodeMap, EveryKnownOemPageMapsItsBytesOneToOneWithoutFallbacks)
+// Only the bytes a page leaves without a character take fallbacks: no page
+// gives two bytes one character.
+TEST(OemUnicodeMap, EveryKnownOemPageMapsItsBytesOneToOne)
 {
+    const std::map<int, std::vector<std::uint8_t>> open = {
+        {857, {0xD5, 0xE7, 0xF2}},
+        {864, {0x9B, 0x9C, 0x9F, 0xA6, 0xA7, 0xFF}},
+        {869, {0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x87, 0x93, 0x94}},
+    };
     ASSERT_FALSE(CodePages::knownOemPages().empty());
     for (int page : CodePages::knownOemPages()) {
         const auto map = OemUnicodeMap::forPage(page);
         ASSERT_TRUE(map.has_value()) << page;
         expectOneToOne(*map);
-        EXPECT_TRUE(map->fallbackBytes().empty()) << page;
+        const auto it = open.find(page);
+        EXPECT_EQ(map->fallbackBytes(), it == open.end() ? std::vector<std::uint8_t>{} : it->second) << page;
     }
     EXPECT_EQ(OemUnicodeMap::forPage(437)->toUtf8("Caf\x82"), "Caf\xC3\xA9");
     EXPECT_EQ(OemUnicodeMap::forPage(866)->toUtf8("\x80"), "\xD0\x90"); // CYRILLIC CAPITAL A

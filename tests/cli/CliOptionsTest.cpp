@@ -78,6 +78,10 @@ TEST(CliOptions, CodePageOptionAndVariableChooseTheOemPage)
     // The option wins over the variable, and each run starts from its own setting.
     EXPECT_EQ(runQuarvelCli({"--codepage=437", "-d", dir.path(), "list"}, {{"QUARVEL_CODEPAGE", "850"}}).out,
               "1\t\xC2\xA2\n");
+    // An OEM page alone is read through the ANSI page of its language, which
+    // has its letters (1252 has none of them).
+    EXPECT_EQ(runQuarvelCli({"-d", dir.path(), "--codepage", "866", "list"}).out, "1\t\xD0\xAB\n");
+    EXPECT_EQ(runQuarvelCli({"-d", dir.path(), "list"}, {{"QUARVEL_CODEPAGE", "737"}}).out, "1\t\xCE\xB4\n");
 }
 
 // A Global pass killed part way left its journal: the command reads the
