@@ -1326,6 +1326,10 @@ Die Pfade der Bereiche werden so genommen, wie sie gespeichert sind.</translatio
 <context>
     <name>quarvel::ui::CRestoreVersionDlg</name>
     <message>
+        <source>Versions kept</source>
+        <translation>Aufbewahrte Versionen</translation>
+    </message>
+    <message>
         <source>Restore Previous Version</source>
         <translation>Vorherige Version wiederherstellen</translation>
     </message>

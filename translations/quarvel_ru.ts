@@ -1345,6 +1345,10 @@ The paths of the areas are taken as they are stored.</source>
 <context>
     <name>quarvel::ui::CRestoreVersionDlg</name>
     <message>
+        <source>Versions kept</source>
+        <translation>Сохранённые версии</translation>
+    </message>
+    <message>
         <source>Restore Previous Version</source>
         <translation>Восстановить предыдущую версию</translation>
     </message>

@@ -48,6 +48,7 @@ CRestoreVersionDlg::CRestoreVersionDlg(const std::vector<AreaVersionSummary>& ve
     label->setObjectName(QStringLiteral("versionsNote"));
     label->setWordWrap(true);
     m_list->setObjectName(QStringLiteral("versionList"));
+    m_list->setAccessibleName(tr("Versions kept"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setHeaderLabels({tr("Version"), tr("Kept"), tr("Records"), tr("Differing")});

@@ -176,7 +176,9 @@ void AccessibleNamesTest::everyControlOfEveryWindowHasAName()
     EditorWindow w({"Alpha", "Bravo"});
     survey.add(QStringLiteral("File Areas"), w.dlg());
 
-    visitEveryDialog(w, [&survey](const QString& name, auto& dialog) { survey.add(name, dialog); });
+    const auto add = [&survey](const QString& name, auto& dialog) { survey.add(name, dialog); };
+    visitEveryDialog(w, add);
+    QVERIFY(visitMenuDialogs(w, add, [](const QString&, QFileDialog&) {})); // Qt's own chooser
 
     ui::CWorkingDlg working(
         &w.dlg(), [](std::string_view bytes) { return QString::fromLatin1(bytes); }, 0);

@@ -183,7 +183,9 @@ void MnemonicsTest::eachLetterOfAWindowReachesOneControl()
     menus << w.dlg().contextMenu() << w.dlg().sortPopup();
     survey.addMenus(QStringLiteral("File Areas"), menus);
 
-    visitEveryDialog(w, [&survey](const QString& name, auto& dialog) { survey.add(name, dialog); });
+    const auto add = [&survey](const QString& name, auto& dialog) { survey.add(name, dialog); };
+    visitEveryDialog(w, add);
+    QVERIFY(visitMenuDialogs(w, add, [](const QString&, QFileDialog&) {})); // Qt's own chooser
 
     QVERIFY2(survey.faults().isEmpty(), qPrintable(survey.faults().join(QLatin1String("\n"))));
 }

@@ -178,43 +178,17 @@ void surveyWindows(Survey& survey)
     EditorWindow w({"Alpha", "Bravo"});
     survey.add(QStringLiteral("File Areas"), w.dlg());
 
-    // Add Areas from Folders: the folder chooser, which is Qt's own, gives
-    // only its title; the options after it are laid out.
-    bool optionsShown = false;
-    {
-        std::optional<WhenModal<QDialog>> options;
-        const WhenModal<QFileDialog> folder([&](QFileDialog& dialog) {
-            survey.title(QStringLiteral("Add Areas folder"), dialog);
-            options.emplace([&](QDialog& shown) {
-                survey.title(QStringLiteral("Add Areas from Folders"), shown);
-                survey.add(QStringLiteral("Add Areas from Folders"), shown);
-                optionsShown = true;
-            });
-            dialog.setDirectory(QString::fromStdString(w.dir().path()));
-            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->clear();
-            static_cast<QDialog&>(dialog).accept();
-        });
-        w.menuAction("addFolderAreasAction")->trigger();
-    }
-    QVERIFY(optionsShown);
-
-    // Restore Previous Version, on a board that keeps two versions.
-    w.dir().write("QUARVEL.P01", w.dir().read("QUARVEL.PRO"));
-    const TempDir older;
-    w.dir().write("QUARVEL.P02", writeAreaFile(older, {"Alpha", "Bravo", "Charlie"}));
-    bool versionsShown = false;
-    {
-        const WhenModal<ui::CRestoreVersionDlg> versions([&](ui::CRestoreVersionDlg& dialog) {
-            survey.title(QStringLiteral("Restore Previous Version"), dialog);
-            survey.text(QStringLiteral("Restore Previous Version"),
-                        dialog.findChild<QLabel*>(QStringLiteral("versionsNote"))->text());
-            survey.add(QStringLiteral("Restore Previous Version"), dialog);
-            versionsShown = dialog.findChild<QTreeWidget*>(QStringLiteral("versionList"))->topLevelItemCount() == 2;
-            dialog.reject();
-        });
-        w.menuAction("restoreVersionAction")->trigger();
-    }
-    QVERIFY(versionsShown);
+    // The folder chooser of Add Areas from Folders is Qt's own: only its title
+    // is ours. The list of versions has a note beside its labels.
+    QVERIFY(visitMenuDialogs(
+        w,
+        [&survey](const QString& name, auto& dialog) {
+            survey.title(name, dialog);
+            if (auto* note = dialog.template findChild<QLabel*>(QStringLiteral("versionsNote")))
+                survey.text(name, note->text());
+            survey.add(name, dialog);
+        },
+        [&survey](const QString& name, QFileDialog& dialog) { survey.title(name, dialog); }));
 
     visitEveryDialog(w, [&survey](const QString& name, auto& dialog) { survey.add(name, dialog); });
 }
