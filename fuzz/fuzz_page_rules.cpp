@@ -57,7 +57,8 @@ std::optional<int> pageNumber(std::string_view text)
     return static_cast<int>(value);
 }
 
-// "OEM" or "OEM,ANSI", a pair the programs know; OEM alone keeps ansi.
+// "OEM" or "OEM,ANSI", a pair the programs know; OEM alone takes the ANSI
+// page of its language.
 CodePages parseSetting(std::string_view setting)
 {
     constexpr int kUnset = -7;
@@ -67,8 +68,9 @@ CodePages parseSetting(std::string_view setting)
 
     const auto comma = setting.find(',');
     const auto expectedOem = pageNumber(setting.substr(0, comma));
-    const auto expectedAnsi = comma == std::string_view::npos ? std::optional<int>(CodePages::kDefaultAnsi)
-                                                              : pageNumber(setting.substr(comma + 1));
+    const auto expectedAnsi = comma != std::string_view::npos ? pageNumber(setting.substr(comma + 1))
+                              : expectedOem ? std::optional<int>(CodePages::ansiPartnerOf(*expectedOem))
+                                            : std::nullopt;
     const bool known = expectedOem && expectedAnsi && CodePages::make(*expectedOem, *expectedAnsi).valid();
     if (parsed != known)
         std::abort();
