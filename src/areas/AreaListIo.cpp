@@ -31,36 +31,71 @@ std::string progressTextOf(const AreaRecordBytes& record, const CodePages& pages
     return areaDisplayName(def, pages);
 }
 
-// Writes every row's record to target, a window of records at a time:
-// copied from source (the old file whole) by its sourceIndex, its own
-// record for a row made whole, or zeros.
+// Writes every row's record to target: copied from source (the old file
+// whole) by its sourceIndex, its own record for a row made whole, or zeros.
+// Rows that keep a run of the old records in order are written straight
+// from source, one write for the run; other records gather in a window of
+// records written at once. Texts and steps go to a progress that shows them.
 Status writeRows(const AreaList& list, std::span<const std::uint8_t> source, SharedFile& target, ProgressSink& progress,
-                 const CodePages& pages)
+                 bool shown, const CodePages& pages)
 {
     const std::uint64_t old = source.size() / kAreaRecordSize;
     std::vector<std::uint8_t> window;
-    window.reserve(kAreaFileWindowRecords * kAreaRecordSize);
-    AreaRecordBytes record{};
+    const std::uint8_t* run = nullptr; // the first record of the pending run in source
+    std::size_t runBytes = 0;
+    const auto flushWindow = [&] {
+        Status s = window.empty() ? Status::success() : target.write(window.data(), window.size());
+        window.clear();
+        return s;
+    };
+    const auto flushRun = [&] {
+        Status s = runBytes == 0 ? Status::success() : target.write(run, runBytes);
+        runBytes = 0;
+        return s;
+    };
     for (const AreaListEntry& row : list.rows()) {
         if (const auto index = savedRecordIndex(row, old)) {
-            std::memcpy(record.data(), source.data() + *index * kAreaRecordSize, kAreaRecordSize);
-            progress.setText(progressTextOf(record, pages));
-        } else if (row.origin.made) {
-            record = *row.origin.made;
-            progress.setText(progressTextOf(record, pages));
+            const std::uint8_t* record = source.data() + *index * kAreaRecordSize;
+            if (runBytes != 0 && record != run + runBytes) {
+                if (Status s = flushRun(); !s)
+                    return s;
+            }
+            if (runBytes == 0) {
+                if (Status s = flushWindow(); !s)
+                    return s;
+                run = record;
+            }
+            runBytes += kAreaRecordSize;
+            if (shown) {
+                AreaRecordBytes copy;
+                std::memcpy(copy.data(), record, kAreaRecordSize);
+                progress.setText(progressTextOf(copy, pages));
+            }
         } else {
-            record.fill(0);
-            progress.setText(texts::kEmptyAreaProgressText);
-        }
-        window.insert(window.end(), record.begin(), record.end());
-        if (window.size() == window.capacity()) {
-            if (Status s = target.write(window.data(), window.size()); !s)
+            if (Status s = flushRun(); !s)
                 return s;
-            window.clear();
+            if (window.empty())
+                window.reserve(kAreaFileWindowRecords * kAreaRecordSize);
+            if (row.origin.made) {
+                window.insert(window.end(), row.origin.made->begin(), row.origin.made->end());
+                if (shown)
+                    progress.setText(progressTextOf(*row.origin.made, pages));
+            } else {
+                window.resize(window.size() + kAreaRecordSize, 0);
+                if (shown)
+                    progress.setText(texts::kEmptyAreaProgressText);
+            }
+            if (window.size() == kAreaFileWindowRecords * kAreaRecordSize) {
+                if (Status s = flushWindow(); !s)
+                    return s;
+            }
         }
-        progress.stepIt();
+        if (shown)
+            progress.stepIt();
     }
-    return target.write(window.data(), window.size());
+    if (Status s = flushRun(); !s)
+        return s;
+    return flushWindow();
 }
 
 // Whether the rows would write source again byte for byte: each row the
@@ -205,7 +240,7 @@ SaveOutcome saveAreaList(AreaList& list, std::string_view systemDir, ProgressSin
     Status written = Status::success();
     {
         ProgressScope scope(progress, 0, list.count(), 1);
-        written = writeRows(list, source.value(), replace.newFile(), progress, pages);
+        written = writeRows(list, source.value(), replace.newFile(), progress, scope.shown(), pages);
     }
     if (!written)
         return SaveOutcome::failure(SaveFailure::Write, written.message());

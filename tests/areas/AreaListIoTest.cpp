@@ -1,6 +1,8 @@
 #include "areas/AreaListIo.h"
+#include "areas/AreaDefinition.h"
 #include "areas/AreaFile.h"
 #include "platform/FileSystem.h"
+#include "res/Texts.h"
 #include "support/OtherProcess.h"
 #include "support/Recorders.h"
 #include "support/TempDir.h"
@@ -144,6 +146,53 @@ TEST_F(AreaListIoTest, SaveFollowsRowsNewRowsAndClones)
         EXPECT_EQ(record(now, i), expected[i]) << "record " << i;
     for (int i = 0; i < list.count(); ++i)
         EXPECT_EQ(list.sourceIndex(i), static_cast<std::uint32_t>(i));
+}
+
+// Rows made whole and new rows between runs of old records, more of them
+// than Save writes at once: the same bytes whether a progress shows the
+// names or there is no window at all.
+TEST_F(AreaListIoTest, SaveWritesMadeRowsBetweenRunsWithOrWithoutAWindow)
+{
+    AreaRecordBytes madeBytes{};
+    madeBytes[0] = 'M';
+    madeBytes[kAreaTextFieldSize] = 7; // a byte past the name
+    const AreaDefinition made(madeBytes);
+    constexpr int kMadeRows = static_cast<int>(kAreaFileWindowRecords) + 3;
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "no window");
+        const std::string old = test::writeAreaFile(dir, {"A", "B", "C", "D"});
+        AreaList list = loaded();
+        AreaListEntry m;
+        m.text = "M";
+        m.sourceIndex = kNewAreaTag;
+        m.origin = RowOrigin::madeOf(made);
+        list.insertRow(2, m); // A B M C D
+        AreaListEntry fresh;
+        fresh.text = std::string(kEmptyDefinitionText);
+        fresh.sourceIndex = kNewAreaTag;
+        list.addRow(fresh); // A B M C D <new>
+        for (int i = 0; i < kMadeRows; ++i)
+            list.addRow(m);
+        list.addRow(makeCloneOf(list.entry(0))); // ... A
+        ProgressRecorder recorder;
+        NullProgress none;
+        ProgressSink& progress = shown ? static_cast<ProgressSink&>(recorder) : none;
+        ASSERT_TRUE(saveAreaList(list, dir.path(), progress, kPages));
+        const std::string zero(kAreaRecordSize, '\0');
+        const std::string madeRecord(reinterpret_cast<const char*>(madeBytes.data()), kAreaRecordSize);
+        std::string expected = record(old, 0) + record(old, 1) + madeRecord + record(old, 2) + record(old, 3) + zero;
+        for (int i = 0; i < kMadeRows; ++i)
+            expected += madeRecord;
+        expected += record(old, 0);
+        EXPECT_EQ(dir.read("QUARVEL.PRO"), expected);
+        if (shown) {
+            EXPECT_EQ(recorder.steps, list.count());
+            const std::vector<std::string> first(recorder.calls.begin() + 3, recorder.calls.begin() + 15);
+            const std::string empty = "text " + std::string(texts::kEmptyAreaProgressText);
+            EXPECT_EQ(first, (std::vector<std::string>{"text A", "stepIt", "text B", "stepIt", "text M", "stepIt",
+                                                       "text C", "stepIt", "text D", "stepIt", empty, "stepIt"}));
+        }
+    }
 }
 
 // The new QUARVEL.PRO keeps what the BBS or the sysop set on the old one:
