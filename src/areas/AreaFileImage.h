@@ -30,8 +30,9 @@ Result<AreaFileImage> readAreaFileImage(const std::string& path);
 // The stamp of the file at path and a digest of all its bytes, read a window
 // at a time while nobody may write it (as Load opens it). The digest tells a
 // file whose stamp alone changed (a touch, a backup program setting the time
-// back) from one whose bytes did, without keeping the bytes: a 64-bit FNV-1a,
-// which two different files share by chance once in 2^64 (whoever could make
+// back) from one whose bytes did, without keeping the bytes: a 64-bit hash
+// of four multiply-rotate lanes, which two different files share by chance
+// about once in 2^64 (whoever could make
 // them share it on purpose may write QUARVEL.PRO anyway).
 struct AreaFileDigest {
     FileStamp stamp;

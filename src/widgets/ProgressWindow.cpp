@@ -11,16 +11,28 @@
 #include <QWindow>
 
 #include <chrono>
+#include <ctime>
 
 namespace quarvel::ui {
 
 ProgressClock steadyProgressClock()
 {
+#ifdef CLOCK_MONOTONIC_COARSE
+    // Asked at every step of a pass over thousands of records, for a delay of
+    // 150 ms and a pace of 15: the coarse clock (a few ms fine) reads in a
+    // fraction of the time of the precise one.
+    return [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+        return static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    };
+#else
     return [] {
         return static_cast<qint64>(
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
                 .count());
     };
+#endif
 }
 
 ProgressWindow::ProgressWindow(QDialog* dialog, qint64 showDelayMs, ProgressClock clock)
